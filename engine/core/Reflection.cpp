@@ -1,0 +1,86 @@
+#include "engine/core/Reflection.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+struct Registry {
+  std::deque<TypeInfo> types;  // a deque keeps references stable as types are added
+  std::unordered_map<std::string, TypeInfo*> byName;
+};
+
+Registry& registry() {
+  static Registry instance;
+  return instance;
+}
+
+}  // namespace
+
+bool FieldInfo::hasMarker(std::string_view marker) const {
+  return std::find(markers.begin(), markers.end(), marker) != markers.end();
+}
+
+std::vector<const FieldInfo*> TypeInfo::allFields() const {
+  std::vector<const FieldInfo*> all = base_ ? base_->allFields() : std::vector<const FieldInfo*>{};
+  for (const FieldInfo& f : fields_) all.push_back(&f);
+  return all;
+}
+
+const FieldInfo* TypeInfo::findField(std::string_view name) const {
+  for (const TypeInfo* t = this; t; t = t->base_) {
+    for (const FieldInfo& f : t->fields_) {
+      if (f.name == name) return &f;
+    }
+  }
+  return nullptr;
+}
+
+const OperationInfo* TypeInfo::findOperation(std::string_view name) const {
+  for (const TypeInfo* t = this; t; t = t->base_) {
+    for (const OperationInfo& op : t->operations_) {
+      if (op.name == name) return &op;
+    }
+  }
+  return nullptr;
+}
+
+bool TypeInfo::isA(const TypeInfo& other) const {
+  for (const TypeInfo* t = this; t; t = t->base_) {
+    if (t == &other) return true;
+  }
+  return false;
+}
+
+const TypeInfo* Reflection::findType(std::string_view name) {
+  const auto& byName = registry().byName;
+  const auto it = byName.find(std::string(name));
+  return it == byName.end() ? nullptr : it->second;
+}
+
+TypeInfo& Reflection::add(std::string name) {
+  Registry& r = registry();
+  TypeInfo& info = r.types.emplace_back(name);
+  r.byName.emplace(std::move(name), &info);
+  return info;
+}
+
+std::string Reflection::plainName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  // Keep the last component of a qualified name, ignoring template arguments.
+  const std::size_t templateStart = name.find('<');
+  const std::size_t scope = name.rfind("::", templateStart);
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+}  // namespace engine

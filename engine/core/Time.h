@@ -1,0 +1,50 @@
+#pragma once
+
+namespace engine {
+
+// The clocks of a run: game time (scaled), real time, frame and fixed-step counts.
+class Time {
+ public:
+  // Game seconds since the run began; during a fixed step, the time of that step.
+  double time() const { return inFixedStep_ ? fixedTime_ : time_; }
+  // Seconds of game time this frame took; during a fixed step, the fixed step.
+  float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
+  // Real seconds this frame took, capped by the largest frame time and unscaled.
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  // Real seconds since the run began, whatever the time scale.
+  double realTimeSinceStartup() const { return realTime_; }
+  double fixedTime() const { return fixedTime_; }
+  float fixedDeltaTime() const { return fixedDeltaTime_; }
+  float timeScale() const { return timeScale_; }
+  float maximumDeltaTime() const { return maximumDeltaTime_; }
+  long long frameCount() const { return frameCount_; }
+  // Frames per second the driver aims for; headless runs step their virtual clock by its inverse.
+  int targetFrameRate() const { return targetFrameRate_; }
+  bool inFixedStep() const { return inFixedStep_; }
+
+  void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  void setFixedDeltaTime(float step) { fixedDeltaTime_ = step > 1e-5f ? step : 1e-5f; }
+  void setMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // Driver side: starts a frame that took `realSeconds` of real time.
+  void beginFrame(double realSeconds);
+  // Driver side: true while a fixed step of game time is due, entering it.
+  bool enterNextFixedStep();
+  void leaveFixedStep() { inFixedStep_ = false; }
+
+ private:
+  double time_ = 0.0;
+  double realTime_ = 0.0;
+  double fixedTime_ = 0.0;
+  float deltaTime_ = 0.0f;
+  float unscaledDeltaTime_ = 0.0f;
+  float fixedDeltaTime_ = 0.02f;
+  float timeScale_ = 1.0f;
+  float maximumDeltaTime_ = 1.0f / 3.0f;
+  long long frameCount_ = 0;
+  int targetFrameRate_ = 60;
+  bool inFixedStep_ = false;
+};
+
+}  // namespace engine

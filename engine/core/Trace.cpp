@@ -1,0 +1,52 @@
+#include "engine/core/Trace.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace engine::trace {
+
+namespace {
+
+struct State {
+  std::ofstream file;
+  std::function<Stamp()> clock;
+};
+
+State& state() {
+  static State instance;
+  return instance;
+}
+
+}  // namespace
+
+bool open(const std::filesystem::path& path) {
+  State& s = state();
+  s.file.close();
+  if (path.empty()) return true;
+  s.file.open(path, std::ios::trunc);
+  if (!s.file) {
+    log::error("Cannot write the trace file " + path.string());
+    return false;
+  }
+  return true;
+}
+
+void close() { state().file.close(); }
+
+bool enabled() { return state().file.is_open(); }
+
+void setClock(std::function<Stamp()> clock) { state().clock = std::move(clock); }
+
+void event(std::string_view name, const nlohmann::json& fields) {
+  State& s = state();
+  if (!s.file.is_open()) return;
+  const Stamp stamp = s.clock ? s.clock() : Stamp{};
+  nlohmann::json line = {{"frame", stamp.frame}, {"t", stamp.gameTime}, {"real", stamp.realTime},
+                         {"event", name}};
+  for (const auto& [key, value] : fields.items()) line[key] = value;
+  s.file << line.dump() << '\n';
+  s.file.flush();
+}
+
+}  // namespace engine::trace

@@ -1,0 +1,147 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Vector3 Transform::position() const {
+  return parent_ ? parent_->localToWorldMatrix().multiplyPoint3x4(localPosition_) : localPosition_;
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+  return parent_ ? Vector3::scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::setPosition(Vector3 p) {
+  localPosition_ = parent_ ? parent_->worldToLocalMatrix().multiplyPoint3x4(p) : p;
+}
+
+void Transform::setRotation(Quaternion q) {
+  localRotation_ = parent_ ? (Quaternion::inverse(parent_->rotation()) * q).normalized() : q.normalized();
+}
+
+void Transform::setPositionAndRotation(Vector3 p, Quaternion q) {
+  setPosition(p);
+  setRotation(q);
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+  const Matrix4 local = Matrix4::trs(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+void Transform::translate(Vector3 offset, Space space) {
+  setPosition(position() + (space == Space::Self ? transformDirection(offset) : offset));
+}
+
+void Transform::rotate(Vector3 eulerDegrees, Space space) {
+  const Quaternion turn = Quaternion::euler(eulerDegrees);
+  if (space == Space::Self) {
+    localRotation_ = (localRotation_ * turn).normalized();
+  } else {
+    setRotation(turn * rotation());
+  }
+}
+
+void Transform::rotate(Vector3 axis, float degrees, Space space) {
+  if (space == Space::Self) {
+    localRotation_ = (localRotation_ * Quaternion::angleAxis(degrees, axis)).normalized();
+  } else {
+    setRotation(Quaternion::angleAxis(degrees, axis) * rotation());
+  }
+}
+
+void Transform::rotateAround(Vector3 point, Vector3 axis, float degrees) {
+  const Quaternion turn = Quaternion::angleAxis(degrees, axis);
+  setPosition(point + turn * (position() - point));
+  setRotation(turn * rotation());
+}
+
+void Transform::lookAt(Vector3 target, Vector3 worldUp) {
+  const Vector3 direction = target - position();
+  if (direction.sqrMagnitude() < 1e-12f) return;
+  setRotation(Quaternion::lookRotation(direction, worldUp));
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t == &ancestor) return true;
+  }
+  return false;
+}
+
+void Transform::setParent(Transform* newParent, bool keepWorldPlacement) {
+  if (newParent == parent_) return;
+  assert(!(newParent && newParent->isChildOf(*this)) && "an object cannot become its own descendant");
+  const Vector3 worldPosition = position();
+  const Quaternion worldRotation = rotation();
+  const Vector3 worldScale = lossyScale();
+  const bool wasActive = gameObject().activeInHierarchy();
+
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = newParent;
+  if (parent_) parent_->children_.push_back(this);
+
+  if (keepWorldPlacement) {
+    setPosition(worldPosition);
+    setRotation(worldRotation);
+    const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
+    auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)};
+  }
+  gameObject().world().hierarchyActivityChanged(gameObject(), wasActive);
+}
+
+Transform* Transform::child(int index) const {
+  return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int Transform::siblingIndex() const {
+  if (!parent_) return 0;
+  const auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+  return static_cast<int>(it - parent_->children_.begin());
+}
+
+Transform* Transform::find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (const Transform* c : current->children_) {
+      if (c->gameObject().name() == name) {
+        next = c;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+Transform* Transform::findDeep(std::string_view name) const {
+  for (Transform* c : children_) {
+    if (c->gameObject().name() == name) return c;
+    if (Transform* found = c->findDeep(name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace engine
