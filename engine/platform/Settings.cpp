@@ -1,0 +1,100 @@
+#include "engine/platform/Settings.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Resources.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kBuildFile = "settings.json";
+
+}  // namespace
+
+const std::map<std::string, std::string, std::less<>>& Settings::builtIn() {
+  // Must match assets/settings.json (a test compares them).
+  static const std::map<std::string, std::string, std::less<>> values = {
+      {std::string(kLiveCricketScoresUrl), "https://turfmark.example/live/cricket"},
+      {std::string(kLiveFootballScoresUrl), "https://turfmark.example/live/football"},
+      {std::string(kRatingPageUrl), "https://turfmark.example/store/turfmark-league/rate"},
+      {std::string(kOtherGamesUrl), "https://turfmark.example/store/games"},
+      {std::string(kPrivacyPolicyUrl), "https://turfmark.example/privacy"},
+      {std::string(kBannerAdUnitId), "turfmark-house-banner-0001"},
+      {std::string(kInterstitialAdUnitId), "turfmark-house-interstitial-0001"},
+      {std::string(kVideoAdId), "turfmark-house-video-0001"},
+      {std::string(kExtraAdNetworkId), "turfmark-house-network-0001"},
+  };
+  return values;
+}
+
+Settings::Settings() : values_(builtIn()) {}
+
+Settings& Settings::global() {
+  static Settings instance = [] {
+    Settings settings;
+    settings.load();
+    return settings;
+  }();
+  return instance;
+}
+
+void Settings::load() {
+  load(Resources::global().assetsRoot() / kBuildFile,
+       DataDirectory::resolve() / DataDirectory::kSettingsFile);
+}
+
+void Settings::load(const std::filesystem::path& buildFile, const std::filesystem::path& userFile) {
+  values_ = builtIn();
+  apply(buildFile, true, "using the built-in settings");
+  apply(userFile, false, "ignoring it");
+}
+
+void Settings::apply(const std::filesystem::path& file, bool mustExist, std::string_view fallback) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    if (mustExist) log::error(fmt::format("The settings file {} is missing; {}", file.string(), fallback));
+    return;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  const auto broken = [&](std::string_view why) {
+    log::error(fmt::format("The settings file {} is broken ({}); {}", file.string(), why, fallback));
+  };
+  if (!in) return broken("cannot be read");
+
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(content.str());
+  } catch (const nlohmann::json::parse_error& e) {
+    return broken(e.what());
+  }
+  if (!document.is_object()) return broken("not a JSON object");
+  // Every value is checked before any is taken, so a broken file changes nothing.
+  std::map<std::string, std::string, std::less<>> taken;
+  for (const auto& [key, value] : document.items()) {
+    if (!value.is_string()) return broken(fmt::format("the value of \"{}\" is not a text", key));
+    if (!builtIn().contains(key)) {
+      log::warning(
+          fmt::format("The settings file {} has an unknown key \"{}\"; ignoring it", file.string(), key));
+      continue;
+    }
+    taken[key] = value.get<std::string>();
+  }
+  for (auto& [key, value] : taken) values_[key] = std::move(value);
+}
+
+std::string Settings::text(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? std::string() : it->second;
+}
+
+}  // namespace engine
