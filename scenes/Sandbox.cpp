@@ -1,6 +1,7 @@
 #include "scenes/Sandbox.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace scenes {
 
@@ -24,10 +25,15 @@ class Orbit final : public engine::Behaviour {
   float angle_ = 0.0f;
 };
 
-// Reloads the scene after a while, so that a run shows scene loads.
+// Counts its loads in the preference store and reloads the scene after a while, so that a run shows
+// scene loads and preference writes.
 class Reloader final : public engine::Behaviour {
  public:
-  void onStart() override { startRoutine(reloadLater()); }
+  void onStart() override {
+    auto& prefs = engine::PreferenceStore::global();
+    prefs.setInt("SandboxLoads", prefs.getInt("SandboxLoads") + 1);
+    startRoutine(reloadLater());
+  }
 
  private:
   engine::Routine reloadLater() {

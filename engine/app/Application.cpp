@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <iostream>
@@ -7,9 +8,14 @@
 #include <vector>
 
 #include "engine/app/Options.h"
+#include "engine/app/PrefsCommand.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Trace.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Settings.h"
 
 namespace engine {
 
@@ -36,10 +42,36 @@ int runHeadless(Runtime& runtime, const Options& options) {
   return 0;
 }
 
+// `turfmark prefs ...`: looks after the preference store of the same data folder the game uses.
+int runPrefs(std::vector<std::string> arguments) {
+  const auto dataDir = std::find(arguments.begin(), arguments.end(), "--data-dir");
+  if (dataDir != arguments.end()) {
+    if (dataDir + 1 == arguments.end()) {
+      std::cerr << "turfmark: option --data-dir needs a value\n";
+      return 2;
+    }
+    DataDirectory::setOverride(*(dataDir + 1));
+    arguments.erase(dataDir, dataDir + 2);
+  }
+  return runPrefsCommand(arguments, DataDirectory::path(), std::cout, std::cerr);
+}
+
+// Opens what a run keeps in its data folder: the log, the user's settings and the preference store.
+void openDataFolder(const Options& options, World& world) {
+  if (!options.dataDir.empty()) DataDirectory::setOverride(options.dataDir);
+  log::setFile(DataDirectory::logFile());
+  Settings::global().load();
+  PreferenceStore::global().open(DataDirectory::prefsFile());
+  world.beforeSceneLoad.subscribe([] { PreferenceStore::global().save(); });
+}
+
 }  // namespace
 
 int runApplication(int argc, char** argv, const std::function<void(SceneList&)>& registerScenes) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && arguments.front() == "prefs") {
+    return runPrefs(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+  }
   auto parsed = parseOptions(arguments);
   if (auto* error = std::get_if<OptionsError>(&parsed)) {
     std::cerr << "turfmark: " << error->message << " (see --help)\n";
@@ -64,10 +96,13 @@ int runApplication(int argc, char** argv, const std::function<void(SceneList&)>&
     return 2;
   }
   if (!options.traceFile.empty() && !trace::open(options.traceFile)) return 2;
+  if (options.seed) Random::global().seed(*options.seed);
+  openDataFolder(options, world);
 
   world.loadScene(scene->buildIndex);
   world.applyPendingSceneLoad();
   const int status = runHeadless(runtime, options);
+  PreferenceStore::global().save();
   trace::close();
   return status;
 }

@@ -1,5 +1,7 @@
 #include "engine/app/Runtime.h"
 
+#include "engine/platform/PreferenceStore.h"
+
 namespace engine {
 
 Runtime::Runtime() = default;
@@ -35,8 +37,10 @@ void Runtime::runFrame(double realSeconds) {
 
   // 9. Rendering, with onOverlay.
 
-  // 10. End-of-frame routines, deferred destruction, a pending scene load.
+  // 10. End-of-frame routines, deferred destruction, a pending scene load; preferences changed over a
+  //     second ago are written.
   world_.endFrame();
+  PreferenceStore::global().flushIfDue(world_.time().realTimeSinceStartup());
 }
 
 }  // namespace engine
