@@ -1,0 +1,24 @@
+#include "engine/render/Font.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+std::array<std::shared_ptr<Font>, 2>& installed() {
+  static std::array<std::shared_ptr<Font>, 2> fonts;
+  return fonts;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::get(Style style) {
+  return installed()[static_cast<std::size_t>(style)];
+}
+
+void Font::install(Style style, std::shared_ptr<Font> font) {
+  installed()[static_cast<std::size_t>(style)] = std::move(font);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::uint8_t toByte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+std::uint64_t Texture::nextId() {
+  static std::atomic<std::uint64_t> counter{0};
+  return ++counter;
+}
+
+Texture::Texture(int width, int height, Color fill) {
+  resize(width, height, fill);
+}
+
+std::shared_ptr<Texture> Texture::create(int width, int height, Color fill) {
+  return std::make_shared<Texture>(width, height, fill);
+}
+
+void Texture::resize(int width, int height, Color fillColor) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+  fill(fillColor);
+}
+
+Color Texture::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  return Color::fromBytes(p[0], p[1], p[2], p[3]);
+}
+
+void Texture::setPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  p[0] = toByte(color.r);
+  p[1] = toByte(color.g);
+  p[2] = toByte(color.b);
+  p[3] = toByte(color.a);
+  markChanged();
+}
+
+void Texture::fill(Color color) {
+  const std::uint8_t rgba[4] = {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+  for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(rgba, rgba + 4, &pixels_[i]);
+  markChanged();
+}
+
+Color Texture::sample(float u, float v) const {
+  if (empty()) return Color::clear();
+  const float x = std::clamp(u, 0.0f, 1.0f) * width_ - 0.5f;
+  const float y = std::clamp(v, 0.0f, 1.0f) * height_ - 0.5f;
+  const int x0 = static_cast<int>(std::floor(x));
+  const int y0 = static_cast<int>(std::floor(y));
+  const float fx = x - x0;
+  const float fy = y - y0;
+  auto at = [this](int px, int py) {
+    return pixel(std::clamp(px, 0, width_ - 1), std::clamp(py, 0, height_ - 1));
+  };
+  const Color bottom = Color::lerp(at(x0, y0), at(x0 + 1, y0), fx);
+  const Color top = Color::lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
+  return Color::lerp(bottom, top, fy);
+}
+
+void Texture::setFilter(Filter filter) {
+  filter_ = filter;
+  markChanged();
+}
+
+void Texture::setWrap(Wrap wrap) {
+  wrap_ = wrap;
+  markChanged();
+}
+
+void Texture::setMipmaps(bool mipmaps) {
+  mipmaps_ = mipmaps;
+  markChanged();
+}
+
+}  // namespace engine

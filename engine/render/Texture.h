@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+// An RGBA8 image made in code and kept on the CPU; the renderer uploads it on first use and again
+// whenever its change counter moves. Row 0 is the bottom row, as everywhere on screen.
+class Texture {
+ public:
+  // How the texture is sampled between its pixels.
+  enum class Filter { Point, Bilinear };
+  // What a texture coordinate outside [0, 1] reads.
+  enum class Wrap { Repeat, Clamp };
+
+  // An empty texture: no pixels, nothing drawn.
+  Texture() = default;
+  // A texture of this size with every pixel set to `fill`.
+  Texture(int width, int height, Color fill = Color::clear());
+
+  // A shared texture, the form materials, sprites and draw commands keep.
+  static std::shared_ptr<Texture> create(int width, int height, Color fill = Color::clear());
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // True when the texture has no pixels.
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+  // A unique number for this texture, never reused, so caches can tell textures apart.
+  std::uint64_t id() const { return id_; }
+  // Moves on every change of the pixels or of the sampling; the renderer re-uploads when it does.
+  std::uint64_t version() const { return version_; }
+
+  // Changes the size; every pixel becomes `fill`.
+  void resize(int width, int height, Color fill = Color::clear());
+  // The pixel at (x, y), y counted from the bottom; clear outside the texture.
+  Color pixel(int x, int y) const;
+  // Sets one pixel; outside the texture nothing happens.
+  void setPixel(int x, int y, Color color);
+  // Sets every pixel to one colour.
+  void fill(Color color);
+  // The colour at texture coordinates (u, v) in [0, 1], sampled bilinearly with clamping.
+  Color sample(float u, float v) const;
+
+  // The raw RGBA8 bytes, width * height * 4 of them, bottom row first.
+  const std::vector<std::uint8_t>& bytes() const { return pixels_; }
+  // Writable raw bytes; call markChanged() after writing through this.
+  std::vector<std::uint8_t>& mutableBytes() { return pixels_; }
+  // Tells the renderer the pixels changed and must be uploaded again.
+  void markChanged() { ++version_; }
+
+  Filter filter() const { return filter_; }
+  void setFilter(Filter filter);
+  Wrap wrap() const { return wrap_; }
+  void setWrap(Wrap wrap);
+  // True when the renderer makes mipmaps for this texture (for textures seen at a slant).
+  bool mipmaps() const { return mipmaps_; }
+  void setMipmaps(bool mipmaps);
+
+  // A name for logs and debugging.
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+ private:
+  static std::uint64_t nextId();
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> pixels_;
+  Filter filter_ = Filter::Bilinear;
+  Wrap wrap_ = Wrap::Repeat;
+  bool mipmaps_ = false;
+  std::uint64_t id_ = nextId();
+  std::uint64_t version_ = 1;
+  std::string name_;
+};
+
+}  // namespace engine
