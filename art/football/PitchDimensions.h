@@ -37,9 +37,8 @@ struct PitchDimensions {
   // Mown stripes across the pitch, counted along its length.
   static constexpr int kGrassStripes = 12;
 
-  // Around the pitch: grass run-off, advertising boards, then the stands.
+  // Around the pitch: grass run-off up to the advertising boards, then a gap and the stands.
   static constexpr float kRunOff = 3.0f;
-  static constexpr float kBoardGap = 2.2f;
   static constexpr float kBoardHeight = 0.9f;
   static constexpr float kBoardThickness = 0.12f;
   static constexpr float kStandGap = 1.0f;

@@ -1,0 +1,215 @@
+#include "art/football/PitchTexture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "art/football/PitchDimensions.h"
+#include "engine/core/Vector2.h"
+
+namespace art {
+
+namespace {
+
+using D = PitchDimensions;
+using engine::Color;
+using engine::Vector2;
+
+constexpr Color kStripeLight{0.42f, 0.68f, 0.27f};
+constexpr Color kStripeDark{0.34f, 0.59f, 0.22f};
+constexpr Color kLineWhite{0.95f, 0.97f, 0.93f};
+// The run-off is cut less often than the field of play and reads a shade darker.
+constexpr float kRunOffShade = 0.92f;
+// How far the grass colour wanders from blade to blade and patch to patch.
+constexpr float kFineNoise = 0.035f;
+constexpr float kPatchNoise = 0.04f;
+
+// One marking: a straight line, a ring (with an optional mask on where it is drawn) or a filled disc.
+struct Marking {
+  enum class Kind { Segment, Ring, Disc };
+  Kind kind;
+  Vector2 a;
+  Vector2 b;
+  float radius = 0.0f;
+  // Rings are drawn only where this holds (the penalty arc outside the area, corner arcs inside the field).
+  bool (*drawnAt)(Vector2) = nullptr;
+
+  float distance(Vector2 p) const {
+    switch (kind) {
+      case Kind::Segment: {
+        const Vector2 ab = b - a;
+        const float t = std::clamp(Vector2::dot(p - a, ab) / ab.sqrMagnitude(), 0.0f, 1.0f);
+        return Vector2::distance(p, a + ab * t);
+      }
+      case Kind::Ring:
+        if (drawnAt && !drawnAt(p)) return 1e9f;
+        return std::fabs(Vector2::distance(p, a) - radius);
+      case Kind::Disc:
+        // The rim of a disc is where a line's edge would be, so both share one edge rule.
+        return Vector2::distance(p, a) - radius + D::kLineWidth / 2.0f;
+    }
+    return 1e9f;
+  }
+  // The corners of the box outside which the marking leaves the grass untouched.
+  Vector2 boundsMin() const {
+    return kind == Kind::Segment ? Vector2{std::min(a.x, b.x), std::min(a.y, b.y)}
+                                 : Vector2{a.x - radius, a.y - radius};
+  }
+  Vector2 boundsMax() const {
+    return kind == Kind::Segment ? Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}
+                                 : Vector2{a.x + radius, a.y + radius};
+  }
+};
+
+// Lines belong to the area they bound, so the outer lines sit just inside the field's edge.
+constexpr float kLineHalfWidth = D::kHalfWidth - D::kLineWidth / 2.0f;
+constexpr float kLineHalfLength = D::kHalfLength - D::kLineWidth / 2.0f;
+
+bool outsidePenaltyArea(Vector2 p) {
+  return std::fabs(p.y) < kLineHalfLength - D::kPenaltyAreaDepth;
+}
+bool insideField(Vector2 p) {
+  return std::fabs(p.x) <= kLineHalfWidth && std::fabs(p.y) <= kLineHalfLength;
+}
+
+std::vector<Marking> markings() {
+  using K = Marking::Kind;
+  const float hw = kLineHalfWidth;
+  const float hl = kLineHalfLength;
+  std::vector<Marking> m = {
+      {K::Segment, {-hw, -hl}, {-hw, hl}},
+      {K::Segment, {hw, -hl}, {hw, hl}},
+      {K::Segment, {-hw, 0.0f}, {hw, 0.0f}},
+      {K::Ring, {0.0f, 0.0f}, {}, D::kCentreCircleRadius},
+      {K::Disc, {0.0f, 0.0f}, {}, D::kCentreSpotRadius},
+  };
+  for (const float end : {-1.0f, 1.0f}) {
+    const float goalLine = end * hl;
+    m.push_back({K::Segment, {-hw, goalLine}, {hw, goalLine}});
+
+    const float areaFront = end * (hl - D::kPenaltyAreaDepth);
+    const float areaHalf = D::kPenaltyAreaWidth / 2.0f;
+    m.push_back({K::Segment, {-areaHalf, areaFront}, {areaHalf, areaFront}});
+    m.push_back({K::Segment, {-areaHalf, areaFront}, {-areaHalf, goalLine}});
+    m.push_back({K::Segment, {areaHalf, areaFront}, {areaHalf, goalLine}});
+
+    const float boxFront = end * (hl - D::kGoalAreaDepth);
+    const float boxHalf = D::kGoalAreaWidth / 2.0f;
+    m.push_back({K::Segment, {-boxHalf, boxFront}, {boxHalf, boxFront}});
+    m.push_back({K::Segment, {-boxHalf, boxFront}, {-boxHalf, goalLine}});
+    m.push_back({K::Segment, {boxHalf, boxFront}, {boxHalf, goalLine}});
+
+    const Vector2 spot{0.0f, end * (D::kHalfLength - D::kPenaltySpotDistance)};
+    m.push_back({K::Disc, spot, {}, D::kCentreSpotRadius * 0.8f});
+    m.push_back({K::Ring, spot, {}, D::kPenaltyArcRadius, outsidePenaltyArea});
+
+    for (const float side : {-1.0f, 1.0f}) {
+      m.push_back({K::Ring, {side * hw, goalLine}, {}, D::kCornerArcRadius, insideField});
+    }
+  }
+  return m;
+}
+
+float coverageAt(const Marking& marking, Vector2 p, float pixelSize) {
+  return std::clamp((D::kLineWidth / 2.0f - marking.distance(p)) / pixelSize + 0.5f, 0.0f, 1.0f);
+}
+
+// A repeatable pseudo-random value in [0, 1) for an integer lattice point.
+float hash(int x, int y) {
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  h ^= h >> 16;
+  return static_cast<float>(h & 0xffffffu) / static_cast<float>(0x1000000u);
+}
+
+// Smooth value noise: the lattice values blended with a smoothstep.
+float valueNoise(float x, float y) {
+  const float fx = std::floor(x);
+  const float fy = std::floor(y);
+  const int ix = static_cast<int>(fx);
+  const int iy = static_cast<int>(fy);
+  const float tx = (x - fx) * (x - fx) * (3.0f - 2.0f * (x - fx));
+  const float ty = (y - fy) * (y - fy) * (3.0f - 2.0f * (y - fy));
+  const float a = hash(ix, iy) + (hash(ix + 1, iy) - hash(ix, iy)) * tx;
+  const float b = hash(ix, iy + 1) + (hash(ix + 1, iy + 1) - hash(ix, iy + 1)) * tx;
+  return a + (b - a) * ty;
+}
+
+}  // namespace
+
+float PitchTexture::grassHalfWidth() {
+  return D::kHalfWidth + D::kRunOff;
+}
+
+float PitchTexture::grassHalfLength() {
+  return D::kHalfLength + D::kRunOff;
+}
+
+float PitchTexture::lineCoverage(float x, float z, float pixelSize) {
+  float coverage = 0.0f;
+  for (const Marking& marking : markings())
+    coverage = std::max(coverage, coverageAt(marking, {x, z}, pixelSize));
+  return coverage;
+}
+
+Color PitchTexture::grassAt(float x, float z) {
+  const float stripeLength = D::kLength / static_cast<float>(D::kGrassStripes);
+  const int stripe = static_cast<int>(std::floor((z + D::kHalfLength) / stripeLength));
+  Color c = (stripe % 2 == 0) ? kStripeLight : kStripeDark;
+  const bool inField = std::fabs(x) <= D::kHalfWidth && std::fabs(z) <= D::kHalfLength;
+  float shade = inField ? 1.0f : kRunOffShade;
+  shade += (valueNoise(x * 9.0f, z * 9.0f) - 0.5f) * 2.0f * kFineNoise;
+  shade += (valueNoise(x * 0.35f, z * 0.35f) - 0.5f) * 2.0f * kPatchNoise;
+  return {c.r * shade, c.g * shade, c.b * shade, 1.0f};
+}
+
+std::shared_ptr<engine::Texture> PitchTexture::make() {
+  const int width = static_cast<int>(std::lround(grassHalfWidth() * 2.0f * kPixelsPerUnit));
+  const int height = static_cast<int>(std::lround(grassHalfLength() * 2.0f * kPixelsPerUnit));
+  const float pixel = 1.0f / static_cast<float>(kPixelsPerUnit);
+  auto centreOf = [&](int i, int j) {
+    return Vector2{-grassHalfWidth() + (static_cast<float>(i) + 0.5f) * pixel,
+                   -grassHalfLength() + (static_cast<float>(j) + 0.5f) * pixel};
+  };
+
+  // The lines cover little of the grass: each is painted only over its own box.
+  std::vector<float> coverage(static_cast<std::size_t>(width) * height, 0.0f);
+  const float margin = D::kLineWidth + pixel;
+  for (const Marking& marking : markings()) {
+    const Vector2 lo = marking.boundsMin() - Vector2{margin, margin};
+    const Vector2 hi = marking.boundsMax() + Vector2{margin, margin};
+    const int i0 = std::max(0, static_cast<int>((lo.x + grassHalfWidth()) * kPixelsPerUnit));
+    const int i1 = std::min(width - 1, static_cast<int>((hi.x + grassHalfWidth()) * kPixelsPerUnit));
+    const int j0 = std::max(0, static_cast<int>((lo.y + grassHalfLength()) * kPixelsPerUnit));
+    const int j1 = std::min(height - 1, static_cast<int>((hi.y + grassHalfLength()) * kPixelsPerUnit));
+    for (int j = j0; j <= j1; ++j) {
+      for (int i = i0; i <= i1; ++i) {
+        float& c = coverage[static_cast<std::size_t>(j) * width + i];
+        c = std::max(c, coverageAt(marking, centreOf(i, j), pixel));
+      }
+    }
+  }
+
+  auto texture = engine::Texture::create(width, height);
+  texture->setName("Pitch");
+  std::vector<std::uint8_t>& bytes = texture->mutableBytes();
+  for (int j = 0; j < height; ++j) {
+    for (int i = 0; i < width; ++i) {
+      const std::size_t index = static_cast<std::size_t>(j) * width + i;
+      const Vector2 p = centreOf(i, j);
+      const Color c = Color::lerp(grassAt(p.x, p.y), kLineWhite, coverage[index]);
+      std::uint8_t* out = &bytes[index * 4];
+      out[0] = static_cast<std::uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255.0f));
+      out[1] = static_cast<std::uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255.0f));
+      out[2] = static_cast<std::uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255.0f));
+      out[3] = 255;
+    }
+  }
+  texture->markChanged();
+  texture->setWrap(engine::Texture::Wrap::Clamp);
+  texture->setMipmaps(true);
+  return texture;
+}
+
+}  // namespace art
