@@ -13,8 +13,9 @@ class AdvertNetwork;
 namespace shell {
 
 // The one object through which the game shows adverts. It lives from the first scene to the end of the
-// run. Callers never wait for an advert: they ask and carry on. Every request is traced as an "ad" event
-// naming its kind and its caller.
+// run, and so does what it remembers (the network and the wish for a full-screen advert). Callers never
+// wait for an advert: they ask and carry on. Every request is traced as an "ad" event naming its kind
+// and its caller.
 class AdsManager final : public engine::Behaviour {
  public:
   static constexpr bool kCloneable = false;
@@ -37,7 +38,7 @@ class AdsManager final : public engine::Behaviour {
   // Forgets a wished-for full-screen advert that has not loaded yet.
   void HideAdmobInterstitial();
   // True while a full-screen advert is wished for and not yet shown.
-  bool interstitialPending() const { return interstitialWanted_; }
+  bool interstitialPending() const;
   // Shows a loaded rewarded video, else asks for one. Watching it to the end stores "GetReward" = "true".
   void showRewardedVideo(std::string_view caller);
 
@@ -52,18 +53,6 @@ class AdsManager final : public engine::Behaviour {
 
   void onCreate() override;
   void onFrame() override;
-  void onOverlay(engine::Overlay& overlay) override;
-  void onDestroy() override;
-
- private:
-  void interstitialLoaded();
-  void interstitialClosed();
-  void videoClosed(bool completed);
-  void requestInterstitial();
-
-  bool interstitialWanted_ = false;
-  bool interstitialLoading_ = false;
-  bool videoLoading_ = false;
 };
 
 }  // namespace shell
