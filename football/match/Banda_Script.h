@@ -23,6 +23,10 @@ class Banda_Script final : public engine::Behaviour {
   // What the touchline does when this object enters it; the trigger callback passes the collider's object.
   void entered(engine::GameObject& other);
 
+  // A field player who runs into a line without the ball turns back home and cannot be picked for a
+  // moment; the goal lines do the same.
+  static void sendPlayerHome(engine::GameObject& player, const engine::GameObject* ballOwner);
+
  private:
   engine::Ref<CoreGame> coreGame_;
 };

@@ -197,8 +197,10 @@ class CoreGame final : public engine::Behaviour {
   void stepSaquePuertaCarrerilla();
   void stepSaquePuertaSacando();
 
-  // Places a restart taker, aims it and returns it; shared by throw-ins and corners.
-  void aimTaker(Player& taker, engine::Vector3 spot, bool visitingTaker);
+  // Reads one team file into one side; false when it stopped at a fault (logged).
+  bool loadTeam(const std::string& resource, bool localTeam);
+  // Places a restart taker at its spot and aims it; shared by throw-ins and corners.
+  void aimTaker(Player& chosen, engine::Vector3 spot, bool visitingTaker);
   void setTeamState(Player::Player_State s);
   void releaseBall(engine::Vector3 force);
   void holdBallKinematic(bool kinematic);
@@ -209,8 +211,8 @@ class CoreGame final : public engine::Behaviour {
   // Writes a "state" trace line when the state differs from the one last traced.
   void traceStateChange();
 
+  // Whether the restart under way is the human's (it waits for the pass button) or the computer's.
   bool localTakesRestart_ = false;
-  bool localTouchedLastCorner_ = false;
   InGameState tracedState_ = InGameState::PLAYING;
   engine::Ref<engine::GameObject> loadingads_;
 };

@@ -1,0 +1,52 @@
+#include "football/match/Banda_Script.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "football/match/CoreGame.h"
+#include "football/match/Tags.h"
+#include "football/players/Ball.h"
+#include "football/players/Player.h"
+
+namespace football {
+
+namespace {
+
+// How long a player sent home from a line cannot be selected.
+constexpr float kUnselectableAfterLine = 0.5f;
+
+}  // namespace
+
+void Banda_Script::onStart() {
+  engine::World& world = gameObject().world();
+  if (!sphere) sphere = world.findWithTag(kTagBall);
+  coreGame_ = world.findObjectOfType<CoreGame>();
+}
+
+void Banda_Script::onTriggerEnter(engine::Collider& other) {
+  entered(other.gameObject());
+}
+
+void Banda_Script::sendPlayerHome(engine::GameObject& player, const engine::GameObject* ballOwner) {
+  Player* p = player.getComponent<Player>();
+  if (!p || ballOwner == &player) return;
+  p->temporallyUnselectable = true;
+  p->timeToBeSelectable = kUnselectableAfterLine;
+  p->SetState(Player::Player_State::GO_ORIGIN);
+}
+
+void Banda_Script::entered(engine::GameObject& other) {
+  CoreGame* director = coreGame_.get();
+  if (!director || director->state != CoreGame::InGameState::PLAYING) return;
+  Ball* ball = other.compareTag(kTagBall) ? other.getComponent<Ball>() : nullptr;
+  if (other.compareTag(kTagPlayerTeam1) || other.compareTag(kTagOponentTeam)) {
+    const Ball* matchBall = director->Ball.get();
+    sendPlayerHome(other, matchBall ? matchBall->owner.get() : nullptr);
+  } else if (ball) {
+    ball->owner.reset();
+    director->timeToChangeState = kDelayBeforeThrowIn;
+    director->SetState(CoreGame::InGameState::SAQUE_BANDA);
+    director->postionBanda = other.transform().position();
+  }
+}
+
+}  // namespace football

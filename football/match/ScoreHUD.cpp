@@ -1,0 +1,21 @@
+#include "football/match/ScoreHUD.h"
+
+#include "engine/core/World.h"
+#include "football/match/CoreGame.h"
+
+namespace football {
+
+std::string ScoreHUD::format(int scoreLocal, int scoreVisiting) {
+  return std::to_string(scoreLocal) + "    " + std::to_string(scoreVisiting);
+}
+
+void ScoreHUD::onStart() {
+  if (!coreGame) coreGame = gameObject().world().findObjectOfType<CoreGame>();
+}
+
+void ScoreHUD::onLateFrame() {
+  if (const CoreGame* director = coreGame.get())
+    text_ = format(director->score_local, director->score_visiting);
+}
+
+}  // namespace football
