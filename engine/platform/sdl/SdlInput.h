@@ -10,7 +10,8 @@ namespace engine {
 
 // Translates SDL's input events into the engine's input events. The event pump hands it every event:
 //
-//   SdlInput sdlInput;                       // after SDL_Init(SDL_INIT_VIDEO)
+//   SdlInput sdlInput;                                       // after SDL_Init(SDL_INIT_VIDEO)
+//   sdlInput.reportWindowSize(window, runtime.input().eventSink());  // once the window exists
 //   while (SDL_PollEvent(&event)) sdlInput.handleEvent(event, runtime.input().eventSink());
 //
 // It flips SDL's top-left y to the engine's bottom-left, turns window points into drawable pixels and
@@ -26,6 +27,8 @@ class SdlInput {
 
   // Delivers one SDL event to `sink` in engine terms; events that are not input are ignored.
   void handleEvent(const SDL_Event& event, InputEventSink& sink);
+  // Tells `sink` the window's drawable size; SDL reports only later changes as events.
+  void reportWindowSize(SDL_Window* window, InputEventSink& sink);
 
  private:
   // The sizes of a window in points (SDL's event coordinates) and in drawable pixels.
