@@ -1,0 +1,20 @@
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+
+void Toggle::setIsOn(bool on) {
+  if (isOn_ == on) return;
+  isOn_ = on;
+  onValueChanged.raise(isOn_);
+}
+
+void Toggle::onPointerClick(const PointerEventData&) {
+  if (isInteractable()) setIsOn(!isOn_);
+}
+
+bool Toggle::refreshLook() {
+  if (Graphic* check = graphic_.get()) check->setShown(isOn_);
+  return Selectable::refreshLook();
+}
+
+}  // namespace engine

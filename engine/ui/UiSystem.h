@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/input/Touch.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/LabelCache.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class Input;
+class Selectable;
+class World;
+
+// The screen interface of a runtime: lays the canvases out, routes the pointers to the top-most
+// target after the input poll, and at the rendering stage fills the frame's screen draw list with the
+// canvases (in sort order) and then every behaviour's onOverlay drawing. Headless runs do all of it
+// too, so layout, routing and the draw list can be checked without a GPU. The screen is Screen's size.
+class UiSystem {
+ public:
+  // Pixels a pointer must travel from where it went down before it drags.
+  static constexpr float kDragThreshold = 10.0f;
+
+  // Stage 1, after the input poll: pointer down, up, click, drag, enter and exit to their targets.
+  void routePointers(World& world, const Input& input);
+  // Stage 9: appends the canvases, then every behaviour's overlay drawing, to the frame's screen list.
+  void buildDrawList(World& world, ScreenDrawList& list);
+
+  // Lays every canvas out for a screen of this size now, updating each rect transform's placement.
+  void layout(World& world, Vector2 screenSize);
+  // The object whose graphic is the top-most raycast target at this point, by the last layout.
+  GameObject* hitAt(Vector2 screenPoint) const;
+
+ private:
+  // A graphic in drawing order, with where the layout put it.
+  struct Item {
+    Graphic* graphic;
+    RectTransform::Placement placement;
+  };
+  // What one pointer is doing.
+  struct Pointer {
+    Ref<GameObject> press;
+    Ref<GameObject> hover;
+    Vector2 pressPosition;
+    bool dragging = false;
+  };
+  using Handler = void (PointerHandler::*)(const PointerEventData&);
+
+  void visit(GameObject& object, const RectTransform::Placement& parent, bool isCanvas);
+  GameObject* handlerAt(Vector2 screenPoint) const;
+  void setHover(Pointer& pointer, GameObject* target, const PointerEventData& event);
+  void trackTouch(Pointer& pointer, const Touch& touch);
+  static bool hasHandler(const GameObject& object);
+  static void send(GameObject* target, Handler handler, const PointerEventData& event);
+
+  std::vector<Item> items_;
+  std::vector<Selectable*> selectables_;
+  std::map<int, Pointer> touches_;
+  Pointer mouse_;
+  LabelCache labels_;
+};
+
+}  // namespace engine
