@@ -37,6 +37,8 @@ class Joystick_Script : public engine::Behaviour {
   engine::Vector2 position;
   int tapCount = 0;
 
+  // Lays the stick out again for the screen as it is now (done when created and when the screen changes).
+  void layout();
   // Releases the finger held by this stick and puts the knob back.
   void resetJoystick();
   // Holds this finger (released if it was held by another stick).
@@ -58,8 +60,6 @@ class Joystick_Script : public engine::Behaviour {
   void onOverlay(engine::Overlay& overlay) override;
 
  private:
-  void layout();
-
   std::vector<engine::Ref<Joystick_Script>> joysticks_;
   engine::Rect defaultRect_;
   engine::Rect gui_;
@@ -67,6 +67,7 @@ class Joystick_Script : public engine::Behaviour {
   engine::Vector2 guiCenter_;
   engine::Vector2 guiBoundaryMin_;
   engine::Vector2 guiBoundaryMax_;
+  engine::Vector2 fingerDownPosition_;
   int lastFingerId_ = -1;
   float tapTimeWindow_ = 0.0f;
   float laidOutWidth_ = 0.0f;

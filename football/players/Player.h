@@ -117,7 +117,8 @@ class Player : public engine::Behaviour {
   void _eventShoot();
   void _eventTackle();
 
-  // The clip player of this figure (on the object or its rig), or null.
+  // The clip player of this figure, or null. It sits on the player's own object, so that its clip
+  // events reach the operations below by name.
   engine::ClipPlayer* animation() const;
   // The capsule collider of the body, or null.
   engine::CapsuleCollider* capsule() const;
@@ -164,13 +165,10 @@ class Player : public engine::Behaviour {
   bool isPlaying(const char* clip) const;
   bool ownsBall() const;
   engine::GameObject* ballOwner() const;
-  engine::Vector3 keeperStart() const;
 
   engine::Ref<engine::GameObject> inGame_;
-  // The alert chaser's turn toward the ball carrier, spread over half a second.
-  engine::Quaternion alertFrom_;
-  engine::Quaternion alertTo_;
-  float alertTurn_ = 1.0f;
+  // Where the visiting keeper stood when play began: the chaser stands between the ball and that goal.
+  engine::Vector3 keeperStart_;
 };
 
 }  // namespace football

@@ -1,0 +1,255 @@
+#include "football/players/AutoplayPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Screen.h"
+#include "football/match/CoreGame.h"
+#include "football/match/Tags.h"
+#include "football/players/Ball.h"
+#include "football/players/GoalKeeperr.h"
+#include "football/players/Joystick_Script.h"
+#include "football/players/Pass.h"
+#include "football/players/Player.h"
+#include "football/players/Shoott.h"
+
+namespace football {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using State = Player::Player_State;
+using Match = CoreGame::InGameState;
+
+namespace {
+
+Vector3 flat(Vector3 v) {
+  return {v.x, 0.0f, v.z};
+}
+
+// The centre of a control laid out on the design screen, on the real screen.
+Vector2 buttonCentre(engine::Rect design) {
+  return Joystick_Script::layoutRect(design, static_cast<float>(engine::Screen::width()),
+                                     static_cast<float>(engine::Screen::height()))
+      .center();
+}
+
+// A world direction turned by `degrees` about the vertical.
+Vector3 turned(Vector3 direction, float degrees) {
+  return engine::Quaternion::euler(0.0f, degrees, 0.0f) * direction;
+}
+
+}  // namespace
+
+Vector2 AutoplayPilot::stickFor(Vector3 direction, Vector3 cameraRight, Vector3 cameraForward) {
+  Vector3 right = flat(cameraRight).normalized();
+  Vector3 forward = flat(cameraForward).normalized();
+  if (right == Vector3::zero() || forward == Vector3::zero()) {
+    right = Vector3::right();
+    forward = Vector3::forward();
+  }
+  const Vector3 d = flat(direction);
+  const float h = Vector3::dot(d, right);
+  const float v = Vector3::dot(d, forward);
+  // Full deflection along the wanted direction: the larger axis at the knob's bound.
+  const float largest = std::max(std::fabs(h), std::fabs(v));
+  if (largest < 1e-4f) return Vector2::zero();
+  return {h / largest, v / largest};
+}
+
+void AutoplayPilot::onStart() {
+  findControls();
+}
+
+void AutoplayPilot::findControls() {
+  engine::World& world = engine::World::current();
+  if (!coreGame_) coreGame_ = world.findObjectOfType<CoreGame>();
+  if (!ball_) ball_ = world.findObjectOfType<football::Ball>();
+  if (!joystick_) joystick_ = world.findObjectOfType<Joystick_Script>();
+  if (!pass_) pass_ = world.findObjectOfType<Pass>();
+  if (!shoot_) shoot_ = world.findObjectOfType<Shoott>();
+}
+
+void AutoplayPilot::onFrame() {
+  findControls();
+  const float dt = engine::World::current().time().deltaTime();
+  cooldown_ = std::max(0.0f, cooldown_ - dt);
+
+  // A shot is let go once the button has been held a moment, as a thumb would.
+  if (shootDown_) {
+    shootHeld_ += dt;
+    if (shootHeld_ >= shootHoldSeconds && shoot_) {
+      engine::ScriptedInput().touchUp(kShootFinger, buttonCentre(shoot_->pixelInset));
+      shootDown_ = false;
+    }
+  }
+
+  if (!unfrozen_) {
+    // The first press of pass is what starts the match; it also counts as a press.
+    tapPass();
+    unfrozen_ = pass_ != nullptr;
+    return;
+  }
+  if (!coreGame_ || !ball_) return;
+  if (coreGame_->end) {
+    releaseFingers();
+    return;
+  }
+  if (coreGame_->state == Match::PLAYING) {
+    restartTime_ = 0.0f;
+    decideOpenPlay(dt);
+  } else {
+    decideRestart(dt);
+  }
+}
+
+Player* AutoplayPilot::controlledPlayer() const {
+  GameObject* selected = ball_ ? ball_->inputPlayer.get() : nullptr;
+  if (!selected || !selected->compareTag(kTagPlayerTeam1)) return nullptr;
+  return selected->getComponent<Player>();
+}
+
+Vector3 AutoplayPilot::attackedGoal() const {
+  if (coreGame_) {
+    if (GameObject* keeper = coreGame_->GoalKeeper_Opponent.get()) {
+      if (const GoalKeeperr* gk = keeper->getComponent<GoalKeeperr>(); gk && gk->hasStarted()) {
+        return gk->initial_Position;
+      }
+      return keeper->transform().position();
+    }
+  }
+  return Vector3::zero();
+}
+
+bool AutoplayPilot::opponentClose(const GameObject& carrier, float distance) const {
+  if (!coreGame_) return false;
+  const engine::Transform& self = carrier.transform();
+  for (const auto& ref : coreGame_->oponents) {
+    if (!ref) continue;
+    const Vector3 local = self.inverseTransformPoint(ref->transform().position());
+    if (local.z > -0.5f && flat(local).magnitude() < distance) return true;
+  }
+  return false;
+}
+
+void AutoplayPilot::decideOpenPlay(float) {
+  Player* me = controlledPlayer();
+  if (!me || me->state != State::CONTROLLING) {
+    steer(Vector2::zero());
+    return;
+  }
+  const engine::Transform& body = me->transform();
+  const Vector3 position = body.position();
+  const engine::Transform& camera = coreGame_->transform();
+  GameObject* owner = ball_->owner.get();
+  const Vector3 ballPosition = ball_->transform().position();
+
+  if (owner == &me->gameObject()) {
+    const Vector3 toGoal = flat(attackedGoal() - position);
+    const float angle = Vector3::angle(body.forward(), toGoal);
+    if (toGoal.magnitude() < shootDistance && angle < shootAngle) {
+      pressShoot();
+    } else if (opponentClose(me->gameObject(), pressedDistance) &&
+               Player::chooseReceiver(body, me->players)) {
+      tapPass();
+    }
+    // Run at goal, bending away from an opponent standing in the way.
+    Vector3 run = toGoal.normalized();
+    for (const auto& ref : coreGame_->oponents) {
+      if (!ref) continue;
+      const Vector3 local = body.inverseTransformPoint(ref->transform().position());
+      if (local.z > 0.0f && local.z < 3.0f && std::fabs(local.x) < 1.2f) {
+        run = turned(run, local.x > 0.0f ? -40.0f : 40.0f);
+        break;
+      }
+    }
+    steer(stickFor(run, camera.right(), camera.forward()));
+    return;
+  }
+
+  if (owner && owner->compareTag(kTagOponentTeam)) {
+    const Vector3 toCarrier = flat(owner->transform().position() - position);
+    if (toCarrier.magnitude() < tackleDistance && Vector3::angle(body.forward(), toCarrier) < 45.0f)
+      tapPass();
+    steer(stickFor(toCarrier, camera.right(), camera.forward()));
+    return;
+  }
+
+  // A free ball: meet it a little ahead of where it rolls.
+  Vector3 lead = ballPosition;
+  if (const engine::Rigidbody* rb = ball_->rigidbody()) lead += flat(rb->velocity()) * 0.25f;
+  const Vector3 toBall = flat(lead - position);
+  steer(toBall.magnitude() < 0.2f ? Vector2::zero() : stickFor(toBall, camera.right(), camera.forward()));
+}
+
+void AutoplayPilot::decideRestart(float dt) {
+  steer(Vector2::zero());
+  // The human takes a throw-in or corner with pass, after a moment of aim.
+  bool localTaker = false;
+  for (const auto& ref : coreGame_->players) {
+    const Player* p = ref ? ref->getComponent<Player>() : nullptr;
+    if (p && (p->state == State::SAQUE_BANDA || p->state == State::SAQUE_CORNER)) localTaker = true;
+  }
+  const bool aiming =
+      coreGame_->state == Match::SAQUE_BANDA_APUNTANDO || coreGame_->state == Match::CORNER_APUNTANDO;
+  if (!aiming || !localTaker) {
+    restartTime_ = 0.0f;
+    return;
+  }
+  restartTime_ += dt;
+  if (restartTime_ >= restartAimSeconds) {
+    tapPass();
+    restartTime_ = 0.0f;
+  }
+}
+
+void AutoplayPilot::steer(Vector2 deflection) {
+  stick_ = deflection;
+  if (!joystick_) return;
+  engine::ScriptedInput script;
+  const engine::Rect rest = joystick_->defaultRect();
+  const Vector2 centre = rest.center();
+  if (!stickDown_) {
+    // The finger lands on the knob first; the stick follows it from the next frame.
+    script.touchDown(kStickFinger, centre);
+    stickDown_ = true;
+    return;
+  }
+  // Just inside the knob's bounds, so a full deflection reads as one.
+  const Vector2 reach(rest.width * 0.5f * 0.99f, rest.height * 0.5f * 0.99f);
+  script.touchMove(kStickFinger,
+                   Vector2(centre.x + deflection.x * reach.x, centre.y + deflection.y * reach.y));
+}
+
+void AutoplayPilot::tapPass() {
+  if (!pass_ || cooldown_ > 0.0f) return;
+  engine::ScriptedInput script;
+  const Vector2 centre = buttonCentre(pass_->pixelInset);
+  // Down and up in one go: the input spreads them over two frames, a tap of one frame.
+  script.touchDown(kPassFinger, centre);
+  script.touchUp(kPassFinger, centre);
+  cooldown_ = buttonCooldown;
+}
+
+void AutoplayPilot::pressShoot() {
+  if (!shoot_ || cooldown_ > 0.0f || shootDown_) return;
+  engine::ScriptedInput().touchDown(kShootFinger, buttonCentre(shoot_->pixelInset));
+  shootDown_ = true;
+  shootHeld_ = 0.0f;
+  cooldown_ = buttonCooldown;
+}
+
+void AutoplayPilot::releaseFingers() {
+  engine::ScriptedInput script;
+  if (stickDown_ && joystick_) script.touchUp(kStickFinger, joystick_->defaultRect().center());
+  if (shootDown_ && shoot_) script.touchUp(kShootFinger, buttonCentre(shoot_->pixelInset));
+  stickDown_ = false;
+  shootDown_ = false;
+  stick_ = Vector2::zero();
+}
+
+}  // namespace football

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace football {
+
+class Ball;
+class CoreGame;
+class Joystick_Script;
+class Pass;
+class Shoott;
+class Player;
+
+// Plays the human's side with the same stick and buttons a person uses: each frame it decides where
+// the stick points and whether to tap pass or press and release shoot, and puts those touches into
+// the input as scripted fingers. Its first act is the button press that unfreezes the match. Added to
+// the match scene when the run asks for autoplay.
+class AutoplayPilot : public engine::Behaviour {
+ public:
+  // The scripted fingers, numbered apart from any real ones.
+  static constexpr std::int64_t kStickFinger = 9001;
+  static constexpr std::int64_t kPassFinger = 9002;
+  static constexpr std::int64_t kShootFinger = 9003;
+
+  AutoplayPilot() = default;
+  AutoplayPilot(const AutoplayPilot&) = default;
+
+  // Tuning: how the pilot plays.
+  float shootDistance = 15.0f;     // shoots from this near the goal it attacks
+  float shootAngle = 30.0f;        // when the goal lies within this angle of the carrier's run
+  float pressedDistance = 2.5f;    // passes when an opponent is this close in front
+  float tackleDistance = 1.6f;     // tackles an opponent carrier this close
+  float buttonCooldown = 0.6f;     // game seconds between two presses of the buttons
+  float shootHoldSeconds = 0.1f;   // how long the shoot button is held before the release
+  float restartAimSeconds = 1.0f;  // how long a restart is aimed before pass takes it
+
+  // What the pilot decided this frame, for tests and the trace of a run.
+  engine::Vector2 stick() const { return stick_; }
+
+  // The stick deflection that runs toward `direction` (a world direction on the pitch) for a camera
+  // with these right and forward directions; both axes in [-1, 1].
+  static engine::Vector2 stickFor(engine::Vector3 direction, engine::Vector3 cameraRight,
+                                  engine::Vector3 cameraForward);
+
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  void findControls();
+  void decideOpenPlay(float dt);
+  void decideRestart(float dt);
+  void steer(engine::Vector2 deflection);
+  void tapPass();
+  void pressShoot();
+  void releaseFingers();
+  engine::Vector3 attackedGoal() const;
+  Player* controlledPlayer() const;
+  bool opponentClose(const engine::GameObject& carrier, float distance) const;
+
+  engine::Ref<CoreGame> coreGame_;
+  engine::Ref<football::Ball> ball_;
+  engine::Ref<Joystick_Script> joystick_;
+  engine::Ref<Pass> pass_;
+  engine::Ref<Shoott> shoot_;
+  engine::Vector2 stick_;
+  bool stickDown_ = false;
+  bool shootDown_ = false;
+  bool unfrozen_ = false;
+  float cooldown_ = 0.0f;
+  float shootHeld_ = 0.0f;
+  float restartTime_ = 0.0f;
+};
+
+}  // namespace football

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/Texture.h"
+#include "football/players/AutoplayPilot.h"
+#include "football/players/Joystick_Script.h"
+#include "football/players/Shoott.h"
+#include "tests/football/players/PlayerFixture.h"
+
+namespace football_test {
+namespace {
+
+using engine::Vector2;
+using football::AutoplayPilot;
+
+TEST(ControlsAutoplayStick, PointsWhereThePlayerShouldRunSeenFromTheCamera) {
+  struct Case {
+    Vector3 direction, cameraRight, cameraForward;
+    Vector2 stick;
+  };
+  const Vector3 pitchedForward = Vector3(0.0f, -0.6f, 0.8f);  // a camera looking down the pitch
+  const Case cases[] = {
+      {{0, 0, 1}, {1, 0, 0}, pitchedForward, {0, 1}},     {{1, 0, 0}, {1, 0, 0}, pitchedForward, {1, 0}},
+      {{-1, 0, -1}, {1, 0, 0}, pitchedForward, {-1, -1}}, {{2, 0, 1}, {1, 0, 0}, pitchedForward, {1, 0.5f}},
+      {{1, 0, 0}, {0, 0, -1}, {1, 0, 0}, {0, 1}},  // a camera looking along +x
+      {{0, 0, 0}, {1, 0, 0}, pitchedForward, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    const Vector2 s = AutoplayPilot::stickFor(c.direction, c.cameraRight, c.cameraForward);
+    EXPECT_NEAR(s.x, c.stick.x, 1e-5f) << c.direction.x << "," << c.direction.z;
+    EXPECT_NEAR(s.y, c.stick.y, 1e-5f) << c.direction.x << "," << c.direction.z;
+  }
+}
+
+// The pilot plays through the real controls: a stick, the two buttons and its scripted fingers.
+class ControlsAutoplay : public PlayerFixture {
+ protected:
+  ControlsAutoplay() {
+    engine::GameObject& stickObject = test.create("Stick");
+    stickObject.setTag(std::string(football::kTagJoystick));
+    stick = &stickObject.addComponent<football::Joystick_Script>();
+    stick->texture = engine::Texture::create(8, 8, engine::Color::white());
+    engine::GameObject& buttons = test.create("Buttons");
+    buttons.addComponent<football::Pass>();
+    buttons.addComponent<football::Shoott>();
+  }
+  void addPilot() { pilot = &test.create("Autoplay").addComponent<AutoplayPilot>(); }
+
+  football::Joystick_Script* stick = nullptr;
+  AutoplayPilot* pilot = nullptr;
+};
+
+// Its first act is the press that starts the match.
+TEST_F(ControlsAutoplay, FirstPressUnfreezesTheMatch) {
+  local("Human", Vector3(0.0f, 0.0f, -8.0f));
+  addPilot();
+  test.step();
+  EXPECT_FLOAT_EQ(test.time().timeScale(), football::Pass::kFrozenTimeScale);
+  test.step(3);
+  EXPECT_FLOAT_EQ(test.time().timeScale(), 1.0f);
+  EXPECT_TRUE(football::Pass::firstpass);
+}
+
+// Without the ball it runs the stick's player to a free ball and takes it.
+TEST_F(ControlsAutoplay, RunsToAFreeBallAndTakesIt) {
+  Player& human = local("Human", Vector3(-6.0f, 0.0f, -8.0f), 90.0f);
+  addPilot();
+  ball->transform().setPosition(Vector3(4.0f, kBallRadius, 2.0f));
+  bool owned = false;
+  for (int i = 0; i < 300 && !owned; ++i) {
+    test.step();
+    owned = ball->owner.get() == &human.gameObject();
+  }
+  EXPECT_TRUE(owned);
+  EXPECT_TRUE(stick->isFingerDown());
+}
+
+// With the ball near the goal it attacks and facing it, the pilot shoots: hold, then release.
+TEST_F(ControlsAutoplay, ShootsNearTheGoal) {
+  Player& human = local("Human", Vector3(0.0f, 0.0f, kKeeperZ - 11.0f));
+  addPilot();
+  ball->transform().setPosition(Vector3(0.0f, kBallRadius, kKeeperZ - 10.0f));
+  start();
+  test.step(2);                         // the unfreezing press of pass lands on the button
+  ball->pressiPhonePassButton = false;  // and is spent elsewhere
+  ball->owner = &human.gameObject();
+  bool shot = false;
+  for (int i = 0; i < 90 && !shot; ++i) {
+    test.step();
+    shot = body->velocity().z > 15.0f;
+  }
+  EXPECT_TRUE(shot);
+  EXPECT_NE(human.state, State::CONTROLLING);
+}
+
+// Pressed by an opponent in front, with a team-mate up the pitch, the pilot passes.
+TEST_F(ControlsAutoplay, PassesWhenPressed) {
+  Player& human = local("Human", Vector3(0.0f, 0.0f, -10.0f));
+  Player& mate = local("Mate", Vector3(2.0f, 0.0f, 0.0f));
+  Player& presser = visitor("Presser", Vector3(0.0f, 0.0f, -7.8f), 180.0f);
+  addPilot();
+  ball->transform().setPosition(Vector3(0.0f, kBallRadius, -9.0f));
+  start();
+  presser.timeToBeSelectable = 100.0f;  // stands where it is
+  presser.state = State::RESTING;
+  test.step(2);
+  ball->pressiPhonePassButton = false;
+  ball->owner = &human.gameObject();
+  bool passed = false;
+  for (int i = 0; i < 45 && !passed; ++i) {
+    test.step();
+    passed = mate.state == State::WAITING_FOR_PASS || ball->passingDest.get() == &mate.transform();
+  }
+  EXPECT_TRUE(passed);
+  EXPECT_EQ(human.state, State::PASSING);
+}
+
+// A local throw-in waits for the pass button: the pilot presses it after a moment of aim.
+TEST_F(ControlsAutoplay, TakesTheHumansThrowIn) {
+  Player& thrower = local("Thrower", Vector3(-19.0f, 0.0f, 0.0f), 90.0f);
+  addPilot();
+  start();
+  test.step(3);
+  thrower.state = State::SAQUE_BANDA;
+  director->state = football::CoreGame::InGameState::SAQUE_BANDA_APUNTANDO;
+  director->timeToChangeState = 100.0f;  // the director's own step stays out of it
+  ball->pressiPhonePassButton = false;
+  run(0.5f);
+  EXPECT_FALSE(ball->pressiPhonePassButton);
+  run(1.0f);
+  EXPECT_TRUE(ball->pressiPhonePassButton);
+}
+
+}  // namespace
+}  // namespace football_test
