@@ -146,6 +146,8 @@ void UiSystem::trackTouch(Pointer& pointer, const Touch& touch) {
 }
 
 void UiSystem::routePointers(World& world, const Input& input) {
+  // Nothing to route (a headless run, a phone with no finger down): skip the layout as well.
+  if (input.touches().empty() && touches_.empty() && !input.mousePresent()) return;
   layout(world, screenSize());
   std::set<int> seen;
   for (const Touch& touch : input.touches()) {

@@ -173,3 +173,44 @@ TEST_F(SdlInputTest, AResizeReportsTheNewSize) {
 }
 
 }  // namespace
+
+// With a real window (SDL's offscreen driver: no display needed) sizes come from the window itself.
+class SdlInputWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      GTEST_SKIP() << "SKIPPED LOUDLY: no SDL video (" << SDL_GetError() << ")";
+    }
+    window = SDL_CreateWindow("input", 0, 0, 320, 200, SDL_WINDOW_HIDDEN);
+    if (!window) GTEST_SKIP() << "SKIPPED LOUDLY: no SDL window (" << SDL_GetError() << ")";
+  }
+  void TearDown() override {
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  SDL_Window* window = nullptr;
+};
+
+TEST_F(SdlInputWindowTest, EventsOfAWindowAreConvertedWithItsSize) {
+  engine::SdlInput sdl;
+  RecordingSink sink;
+  sdl.reportWindowSize(window, sink);
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.windowID = SDL_GetWindowID(window);
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 0;
+  down.button.y = 0;
+  sdl.handleEvent(down, sink);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.windowID = SDL_GetWindowID(window);
+  finger.tfinger.fingerId = 9;
+  finger.tfinger.x = 0.25f;
+  finger.tfinger.y = 0.5f;
+  sdl.handleEvent(finger, sink);
+  EXPECT_EQ(sink.lines,
+            (std::vector<std::string>{"window 320x200", "mouseDown 0 (0,199)", "fingerDown 9 (80,100)"}));
+}
