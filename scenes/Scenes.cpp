@@ -1,9 +1,13 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/Sandbox.h"
+#include "scenes/StadiumPreview.h"
 
 namespace scenes {
 
-void registerAll(engine::SceneList& list) { list.addDevelopment("Sandbox", buildSandbox); }
+void registerAll(engine::SceneList& list) {
+  list.addDevelopment("Sandbox", buildSandbox);
+  list.addDevelopment("StadiumPreview", buildStadiumPreview);
+}
 
 }  // namespace scenes
