@@ -42,7 +42,7 @@ constexpr float kKickSoundSpeed = 2.0f;
 // Players pushing each other apart leave this much room.
 constexpr float kPushClearance = 0.05f;
 
-float now() {
+float frameTime() {
   return engine::World::current().time().deltaTime();
 }
 
@@ -140,10 +140,7 @@ void GoalKeeperr::onStart() {
   altura = transform().position().y;
   hand_bone = transform().findDeep("Bip001 R Hand");
   headTransform = transform().findDeep("Bip001 Head");
-  if (engine::CapsuleCollider* body = capsule()) {
-    colliderRadius_ = body->radius();
-    colliderHeight_ = body->height();
-  }
+  if (engine::CapsuleCollider* body = capsule()) colliderRadius_ = body->radius();
   initial_Position = transform().position();
   state = State::RESTING;
   if (engine::ClipPlayer* clips = animation()) {
@@ -166,7 +163,7 @@ void GoalKeeperr::onStart() {
 }
 
 void GoalKeeperr::onFrame() {
-  currentAcceleration = engine::mathf::clamp01(currentAcceleration - now());
+  currentAcceleration = engine::mathf::clamp01(currentAcceleration - frameTime());
   if (engine::ClipPlayer* clips = animation()) {
     if (engine::ClipState* running = clips->clip("running")) running->setSpeed(currentAcceleration + 0.7f);
   }
@@ -282,7 +279,7 @@ void GoalKeeperr::stepUpWithBall() {
   }
   setBallKinematic(true);
   holdBallAtHand(transform().forward(), 0.3f);
-  timeToSacar -= now();
+  timeToSacar -= frameTime();
   if (timeToSacar < 0.0f) {
     timeToSacar = engine::Random::global().range(2.0f, 3.0f);
     play("gk_throw_up");
@@ -315,7 +312,8 @@ void GoalKeeperr::stepDive() {
   divingCollider(low);
   if (normalizedTime(clip) < kDiveSlideUntil) {
     const float side = (state == State::JUMP_LEFT || state == State::JUMP_LEFT_RASO) ? -1.0f : 1.0f;
-    transform().setPosition(transform().position() + transform().right() * (side * now() * distanceToJump));
+    transform().setPosition(transform().position() +
+                            transform().right() * (side * frameTime() * distanceToJump));
   } else {
     engine::World::current().time().setTimeScale(1.0f);
   }
@@ -442,12 +440,12 @@ void GoalKeeperr::walkOrRun() {
 }
 
 void GoalKeeperr::accelerate() {
-  currentAcceleration += accelerationValue * now();
+  currentAcceleration += accelerationValue * frameTime();
 }
 
 void GoalKeeperr::moveForward(float factor) {
   transform().setPosition(transform().position() +
-                          transform().forward() * (factor * now() * currentAcceleration));
+                          transform().forward() * (factor * frameTime() * currentAcceleration));
 }
 
 void GoalKeeperr::faceHorizontally(Vector3 point) {

@@ -153,7 +153,6 @@ class GoalKeeperr final : public engine::Behaviour {
   CoreGame::LevelOfDifficulty difficulty() const;
 
   float colliderRadius_ = 0.0f;
-  float colliderHeight_ = 0.0f;
 };
 
 }  // namespace football
