@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ using engine::MouseButton;
 using engine::Vector2;
 
 std::string text(Vector2 v) {
-  return "(" + std::to_string(int(v.x)) + "," + std::to_string(int(v.y)) + ")";
+  return fmt::format("({},{})", int(v.x), int(v.y));
 }
 
 // Writes every event it receives as one line.
@@ -22,33 +24,29 @@ class RecordingSink : public engine::InputEventSink {
  public:
   std::vector<std::string> lines;
 
-  void fingerDown(std::int64_t f, Vector2 p) override {
-    add("fingerDown " + std::to_string(f) + " " + text(p));
-  }
-  void fingerMove(std::int64_t f, Vector2 p) override {
-    add("fingerMove " + std::to_string(f) + " " + text(p));
-  }
-  void fingerUp(std::int64_t f, Vector2 p) override { add("fingerUp " + std::to_string(f) + " " + text(p)); }
-  void fingerCancel(std::int64_t f) override { add("fingerCancel " + std::to_string(f)); }
-  void mouseMove(Vector2 p) override { add("mouseMove " + text(p)); }
+  void fingerDown(std::int64_t f, Vector2 p) override { add(fmt::format("fingerDown {} {}", f, text(p))); }
+  void fingerMove(std::int64_t f, Vector2 p) override { add(fmt::format("fingerMove {} {}", f, text(p))); }
+  void fingerUp(std::int64_t f, Vector2 p) override { add(fmt::format("fingerUp {} {}", f, text(p))); }
+  void fingerCancel(std::int64_t f) override { add(fmt::format("fingerCancel {}", f)); }
+  void mouseMove(Vector2 p) override { add(fmt::format("mouseMove {}", text(p))); }
   void mouseButtonDown(MouseButton b, Vector2 p) override {
-    add("mouseDown " + std::to_string(int(b)) + " " + text(p));
+    add(fmt::format("mouseDown {} {}", int(b), text(p)));
   }
   void mouseButtonUp(MouseButton b, Vector2 p) override {
-    add("mouseUp " + std::to_string(int(b)) + " " + text(p));
+    add(fmt::format("mouseUp {} {}", int(b), text(p)));
   }
-  void mouseWheel(Vector2 d) override { add("wheel " + text(d)); }
+  void mouseWheel(Vector2 d) override { add(fmt::format("wheel {}", text(d))); }
   void keyDown(KeyCode k, bool repeat) override {
-    add("keyDown " + std::to_string(int(k)) + (repeat ? " repeat" : ""));
+    add(fmt::format("keyDown {}{}", int(k), repeat ? " repeat" : ""));
   }
-  void keyUp(KeyCode k) override { add("keyUp " + std::to_string(int(k))); }
-  void textInput(std::string_view utf8) override { add("text " + std::string(utf8)); }
+  void keyUp(KeyCode k) override { add(fmt::format("keyUp {}", int(k))); }
+  void textInput(std::string_view utf8) override { add(fmt::format("text {}", utf8)); }
   void gamepadAxis(GamepadAxis a, float v) override {
-    add("axis " + std::to_string(int(a)) + " " + std::to_string(int(v * 100.0f)));
+    add(fmt::format("axis {} {}", int(a), int(v * 100.0f)));
   }
-  void gamepadButtonDown(GamepadButton b) override { add("padDown " + std::to_string(int(b))); }
-  void gamepadButtonUp(GamepadButton b) override { add("padUp " + std::to_string(int(b))); }
-  void windowResized(int w, int h) override { add("window " + std::to_string(w) + "x" + std::to_string(h)); }
+  void gamepadButtonDown(GamepadButton b) override { add(fmt::format("padDown {}", int(b))); }
+  void gamepadButtonUp(GamepadButton b) override { add(fmt::format("padUp {}", int(b))); }
+  void windowResized(int w, int h) override { add(fmt::format("window {}x{}", w, h)); }
 
  private:
   void add(std::string line) { lines.push_back(std::move(line)); }
@@ -132,11 +130,11 @@ TEST_F(SdlInputTest, KeysByMeaningWithRepeatAndText) {
   typed.type = SDL_TEXTINPUT;
   std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "\xC3\xB1");
   send(typed);
-  const auto code = [](KeyCode k) { return std::to_string(int(k)); };
   EXPECT_EQ(sink.lines,
-            (std::vector<std::string>{
-                "keyDown " + code(KeyCode::W), "keyDown " + code(KeyCode::W) + " repeat",
-                "keyUp " + code(KeyCode::LeftArrow), "keyDown " + code(KeyCode::Alpha7), "text \xC3\xB1"}))
+            (std::vector<std::string>{fmt::format("keyDown {}", int(KeyCode::W)),
+                                      fmt::format("keyDown {} repeat", int(KeyCode::W)),
+                                      fmt::format("keyUp {}", int(KeyCode::LeftArrow)),
+                                      fmt::format("keyDown {}", int(KeyCode::Alpha7)), "text \xC3\xB1"}))
       << "a key with no engine code is dropped";
 }
 
@@ -153,9 +151,9 @@ TEST_F(SdlInputTest, GamepadSticksReadUpPositiveAndButtonsMap) {
   button.type = SDL_CONTROLLERBUTTONDOWN;
   button.cbutton.button = SDL_CONTROLLER_BUTTON_B;
   send(button);
-  EXPECT_EQ(sink.lines, (std::vector<std::string>{"axis " + std::to_string(int(GamepadAxis::LeftY)) + " 100",
-                                                  "axis " + std::to_string(int(GamepadAxis::LeftX)) + " 50",
-                                                  "padDown " + std::to_string(int(GamepadButton::B))}));
+  EXPECT_EQ(sink.lines, (std::vector<std::string>{fmt::format("axis {} 100", int(GamepadAxis::LeftY)),
+                                                  fmt::format("axis {} 50", int(GamepadAxis::LeftX)),
+                                                  fmt::format("padDown {}", int(GamepadButton::B))}));
 }
 
 TEST_F(SdlInputTest, AResizeReportsTheNewSize) {
