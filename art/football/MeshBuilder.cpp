@@ -38,7 +38,7 @@ void MeshBuilder::quad(const Vector3 (&corners)[4], const Vector2 (&uv)[4], Vect
 }
 
 void MeshBuilder::box(Vector3 centre, Vector3 size, Color colour, engine::Quaternion rotation,
-                      bool withBottom) {
+                      unsigned faces) {
   const Vector3 h = size * 0.5f;
   const Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(),
                            rotation * Vector3::forward()};
@@ -47,7 +47,8 @@ void MeshBuilder::box(Vector3 centre, Vector3 size, Color colour, engine::Quater
     const Vector3 u = axes[(axis + 1) % 3] * h[(axis + 1) % 3];
     const Vector3 v = axes[(axis + 2) % 3] * h[(axis + 2) % 3];
     for (const float sign : {-1.0f, 1.0f}) {
-      if (axis == 1 && sign < 0.0f && !withBottom) continue;
+      const unsigned face = 1u << (axis * 2 + (sign > 0.0f ? 1 : 0));
+      if ((faces & face) == 0) continue;
       const Vector3 n = axes[axis] * sign;
       const Vector3 c = centre + n * h[axis];
       const Vector3 corners[4] = {c - u - v, c + u - v, c + u + v, c - u + v};

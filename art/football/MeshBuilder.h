@@ -16,10 +16,21 @@ namespace art {
 // a crowd or a goal frame is drawn in one go.
 class MeshBuilder {
  public:
-  // A box of `size` around `centre`, turned by `rotation`; `withBottom` false leaves out the face that
-  // nobody sees from above.
+  // Faces of a box in its own frame, to leave out the ones nobody ever sees.
+  enum Face : unsigned {
+    kLeft = 1u << 0,
+    kRight = 1u << 1,
+    kBottom = 1u << 2,
+    kTop = 1u << 3,
+    kBack = 1u << 4,
+    kFront = 1u << 5,
+    kAllFaces = 0x3fu,
+    kNoBottom = kAllFaces & ~kBottom,
+  };
+
+  // A box of `size` around `centre`, turned by `rotation`, with the faces in `faces`.
   void box(engine::Vector3 centre, engine::Vector3 size, engine::Color colour,
-           engine::Quaternion rotation = engine::Quaternion::identity(), bool withBottom = true);
+           engine::Quaternion rotation = engine::Quaternion::identity(), unsigned faces = kAllFaces);
   // A round rod of `radius` from `from` to `to`, with `sides` faces around it and flat ends.
   void rod(engine::Vector3 from, engine::Vector3 to, float radius, engine::Color colour, int sides = 10);
   // A flat four-cornered face with texture coordinates, seen from the side `normal` points to (or from

@@ -41,6 +41,8 @@ constexpr Color kSkins[] = {
     {0.96f, 0.80f, 0.66f}, {0.85f, 0.65f, 0.48f}, {0.62f, 0.44f, 0.30f}, {0.40f, 0.27f, 0.18f}};
 constexpr Color kNeutralShirts[] = {{0.95f, 0.95f, 0.95f}, {0.18f, 0.18f, 0.22f}, {0.55f, 0.56f, 0.60f}};
 
+// The crowd is only ever seen from the pitch side: their backs face the stand's wall.
+constexpr unsigned kSeenFromThePitch = MeshBuilder::kNoBottom & ~MeshBuilder::kBack;
 // The stands: the first row starts this high (above the boards) and the rows climb from there.
 constexpr float kFirstRowHeight = 0.7f;
 constexpr int kEndStandRows = 8;
@@ -135,7 +137,7 @@ void board(MeshBuilder& bodies, MeshBuilder& faces, Vector3 from, Vector3 to, Ve
   const Quaternion turn = Quaternion::lookRotation(towardPitch);
   // The body stands just behind the advert face rather than flush with it, for the same reason.
   bodies.box(middle - towardPitch * (D::kBoardThickness / 2.0f + 0.04f),
-             Vector3(length, D::kBoardHeight, D::kBoardThickness), kBoardBack, turn, false);
+             Vector3(length, D::kBoardHeight, D::kBoardThickness), kBoardBack, turn, MeshBuilder::kNoBottom);
   const Vector3 lift{0.0f, D::kBoardHeight * 0.94f, 0.0f};
   const Vector3 base{0.0f, D::kBoardHeight * 0.06f, 0.0f};
   const float u0 = advertU;
@@ -169,7 +171,7 @@ void stand(MeshBuilder& structure, MeshBuilder& crowd, const StandSide& s, engin
     const float top = kFirstRowHeight + static_cast<float>(row) * D::kStandRowRise;
     const Vector3 middle = s.outward * (front + D::kStandRowDepth / 2.0f) + Vector3(0.0f, top / 2.0f, 0.0f);
     structure.box(middle, Vector3(2.0f * s.halfLength, top, D::kStandRowDepth),
-                  row % 2 ? kConcrete : shade(kConcrete, 0.94f), facing, false);
+                  row % 2 ? kConcrete : shade(kConcrete, 0.94f), facing, MeshBuilder::kNoBottom);
     // Seats in blocks of alternating shade, each block a few metres long.
     const float blockLength = 4.0f;
     const int blocks = static_cast<int>(std::ceil(2.0f * s.halfLength / blockLength));
@@ -179,7 +181,7 @@ void stand(MeshBuilder& structure, MeshBuilder& crowd, const StandSide& s, engin
       const Vector3 centre = s.outward * (front + D::kStandRowDepth * 0.7f) + s.along * (a + length / 2.0f) +
                              Vector3(0.0f, top + 0.12f, 0.0f);
       structure.box(centre, Vector3(length - 0.1f, 0.24f, D::kStandRowDepth * 0.35f),
-                    block % 2 ? seatA : seatB, facing, false);
+                    block % 2 ? seatA : seatB, facing, MeshBuilder::kNoBottom);
     }
     // The crowd, seated, each a body and a head, some with arms up.
     for (float a = -s.halfLength + kSeatSpacing / 2.0f; a < s.halfLength; a += kSeatSpacing) {
@@ -195,12 +197,13 @@ void stand(MeshBuilder& structure, MeshBuilder& crowd, const StandSide& s, engin
                            s.along * (a + random.range(-0.06f, 0.06f)) + Vector3(0.0f, top, 0.0f);
       const float bodyHeight = random.range(0.48f, 0.58f);
       crowd.box(seat + Vector3(0.0f, bodyHeight / 2.0f + 0.08f, 0.0f), Vector3(0.36f, bodyHeight, 0.24f),
-                shirt, facing, false);
-      crowd.box(seat + Vector3(0.0f, bodyHeight + 0.2f, 0.0f), Vector3(0.2f, 0.22f, 0.2f), skin, facing);
+                shirt, facing, kSeenFromThePitch);
+      crowd.box(seat + Vector3(0.0f, bodyHeight + 0.2f, 0.0f), Vector3(0.2f, 0.22f, 0.2f), skin, facing,
+                kSeenFromThePitch);
       if (random.value() < 0.22f) {
         for (const float side : {-1.0f, 1.0f}) {
           crowd.box(seat + s.along * (side * 0.2f) + Vector3(0.0f, bodyHeight + 0.32f, 0.0f),
-                    Vector3(0.08f, 0.42f, 0.08f), shirt, facing, false);
+                    Vector3(0.08f, 0.42f, 0.08f), shirt, facing, kSeenFromThePitch);
         }
       }
     }
@@ -209,7 +212,8 @@ void stand(MeshBuilder& structure, MeshBuilder& crowd, const StandSide& s, engin
   const float wallHeight =
       kFirstRowHeight + static_cast<float>(s.rows - 1) * D::kStandRowRise + kWallAboveLastRow;
   structure.box(s.outward * (lastRow + 0.3f) + Vector3(0.0f, wallHeight / 2.0f, 0.0f),
-                Vector3(2.0f * s.halfLength + 0.6f, wallHeight, 0.6f), kBackWall, facing, false);
+                Vector3(2.0f * s.halfLength + 0.6f, wallHeight, 0.6f), kBackWall, facing,
+                MeshBuilder::kNoBottom);
   if (!s.roof) return;
   const Vector3 roofMiddle =
       s.outward * (lastRow + 0.6f - kRoofReach / 2.0f) + Vector3(0.0f, wallHeight + 0.4f, 0.0f);
@@ -345,7 +349,8 @@ engine::GameObject& Stadium::build(engine::World& world, Color home, Color away)
       for (const float sx : {-1.0f, 1.0f}) {
         for (const float sz : {-1.0f, 1.0f}) {
           corners.box({sx * (innerX + outerX) / 2.0f, height / 2.0f, sz * (innerZ + outerZ) / 2.0f},
-                      {outerX - innerX, height, outerZ - innerZ}, kBackWall, Quaternion::identity(), false);
+                      {outerX - innerX, height, outerZ - innerZ}, kBackWall, Quaternion::identity(),
+                      MeshBuilder::kNoBottom);
         }
       }
       draw(child(world, stands, "Corners"), corners.build("Stand corners"), vertexColoured);
