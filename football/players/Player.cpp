@@ -149,7 +149,11 @@ void Player::onStart() {
       transform().gameObject().name() == "RightToeBase" ? &transform() : transform().findDeep("RightToeBase");
   headTransform = transform().findDeep("Bip001 Head");
 
-  if (engine::CapsuleCollider* body = capsule()) radiusCapsule = body->radius();
+  if (engine::CapsuleCollider* body = capsule()) {
+    radiusCapsule = body->radius();
+    // A player set up by code may get its body after this component.
+    if (originalCapsuleHeight <= 0.0f) originalCapsuleHeight = body->height();
+  }
   players.clear();
   for (GameObject* p : world.findAllWithTag(kTagPlayerTeam1)) players.emplace_back(p);
   oponents.clear();

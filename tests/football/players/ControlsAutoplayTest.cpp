@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Texture.h"
 #include "football/players/AutoplayPilot.h"
 #include "football/players/Joystick_Script.h"
@@ -41,15 +42,35 @@ class ControlsAutoplay : public PlayerFixture {
     stickObject.setTag(std::string(football::kTagJoystick));
     stick = &stickObject.addComponent<football::Joystick_Script>();
     stick->texture = engine::Texture::create(8, 8, engine::Color::white());
-    engine::GameObject& buttons = test.create("Buttons");
-    buttons.addComponent<football::Pass>();
-    buttons.addComponent<football::Shoott>();
+    buttons = &test.create("Buttons");
+    buttons->addComponent<football::Pass>();
+    buttons->addComponent<football::Shoott>();
   }
   void addPilot() { pilot = &test.create("Autoplay").addComponent<AutoplayPilot>(); }
 
   football::Joystick_Script* stick = nullptr;
+  engine::GameObject* buttons = nullptr;
   AutoplayPilot* pilot = nullptr;
 };
+
+// At scene start nothing moves until the first press of a control; then play starts at once.
+TEST_F(ControlsAutoplay, NothingMovesBeforeTheFirstPress) {
+  Player& chaser = visitor("Chaser", Vector3(0.0f, 0.0f, 8.0f), 180.0f);
+  // The first frame's time was taken before the button froze the match.
+  test.step();
+  const Vector3 start = chaser.transform().position();
+  test.step(90);
+  EXPECT_NEAR(Vector3::distance(chaser.transform().position(), start), 0.0f, 1e-4f);
+
+  const engine::Rect button = buttons->getComponent<football::Pass>()->screenRect();
+  engine::ScriptedInput script;
+  script.touchDown(1, button.center());
+  script.touchUp(1, button.center());
+  test.step(2);
+  EXPECT_FLOAT_EQ(test.time().timeScale(), 1.0f);
+  run(2.0f);
+  EXPECT_LT(chaser.transform().position().z, start.z - 1.0f);
+}
 
 // Its first act is the press that starts the match.
 TEST_F(ControlsAutoplay, FirstPressUnfreezesTheMatch) {

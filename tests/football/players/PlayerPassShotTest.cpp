@@ -112,7 +112,9 @@ TEST_F(PlayerPass, ToNobodyInFrontReleasesTheBallWhereItIs) {
   EXPECT_TRUE(playing(passer, "pass"));
   EXPECT_FALSE(ball->pressiPhonePassButton);
   // "pass" runs at speed 2: its event at 0.5 s of clip time comes a quarter second later.
-  run(0.3f);
+  run(0.2f);
+  EXPECT_EQ(ball->owner.get(), &passer.gameObject());
+  run(0.1f);
   EXPECT_FALSE(ball->owner);
   EXPECT_FALSE(ball->isPassing);
   EXPECT_NEAR(body->velocity().magnitude(), 0.0f, 1e-3f);
@@ -136,7 +138,9 @@ TEST_F(PlayerPass, HumanShotLeavesAtTwentyFiveWithALift) {
   EXPECT_TRUE(playing(shooter, "shoot"));
   EXPECT_FALSE(ball->pressiPhoneShootButtonEnded);
   // "shoot" plays at speed 1.5: its event at 0.4 s comes after about 0.27 s.
-  run(0.35f);
+  run(0.2f);
+  EXPECT_EQ(ball->owner.get(), &shooter.gameObject());
+  run(0.15f);
   EXPECT_FALSE(ball->owner);
   const Vector3 v = body->velocity();
   EXPECT_NEAR(std::hypot(v.x, v.z), 25.0f, 0.05f);
