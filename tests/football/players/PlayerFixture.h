@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/figures/ClipLibrary.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Quaternion.h"
@@ -28,7 +29,7 @@ using State = football::Player::Player_State;
 
 // A small pitch: the director on a camera behind the local half looking up the pitch (+z), a ball,
 // the visiting keeper's place at the far end, and field players made on demand. Physics runs; the
-// players carry clip players with timing-only clips of the lengths the figures use.
+// players play the figures' own clips, so the clip events fall where the match's do.
 class PlayerFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 30.0f;
@@ -74,14 +75,7 @@ class PlayerFixture : public ::testing::Test {
     capsule.setCenter(Vector3(0.0f, 0.9f, 0.0f));
     auto& rb = object.addComponent<engine::Rigidbody>();
     rb.setKinematic(true);
-    auto& clips = object.addComponent<engine::ClipPlayer>();
-    for (const char* looping : {"rest", "tired", "walk", "running", "runtired", "alert", "win", "lose"}) {
-      clips.addClip(looping, 1.0f, engine::WrapMode::Loop);
-    }
-    clips.addClip("pass", 1.0f);
-    clips.addClip("shoot", 1.0f);
-    clips.addClip("shoot2", 1.6f);
-    clips.addClip("tackle", 1.0f);
+    art::ClipLibrary::addTo(object.addComponent<engine::ClipPlayer>(), art::ClipLibrary::Cast::FieldPlayer);
     object.addComponent<engine::AudioSource>();
     Player& player = object.addComponent<Player>();
     player.coreGame = director;
