@@ -8,6 +8,7 @@
 #include "engine/platform/HouseAdNetwork.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
+#include "shell/HouseAdView.h"
 
 namespace shell {
 
@@ -217,6 +218,13 @@ void AdsManager::onFrame() {
   for (const engine::Touch& touch : input.touches())
     touched = touched || touch.phase == engine::TouchPhase::Began;
   if (input.anyKeyDown() || touched) net.dismiss();
+}
+
+void AdsManager::onOverlay(engine::Overlay& overlay) {
+  if (service().registered.get() != this) return;
+  if (const auto* house = dynamic_cast<const engine::HouseAdNetwork*>(service().network.get())) {
+    HouseAdView::draw(overlay, *house);
+  }
 }
 
 }  // namespace shell

@@ -53,6 +53,7 @@ class AdsManager final : public engine::Behaviour {
 
   void onCreate() override;
   void onFrame() override;
+  void onOverlay(engine::Overlay& overlay) override;
 };
 
 }  // namespace shell

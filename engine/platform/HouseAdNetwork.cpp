@@ -6,10 +6,10 @@ namespace engine {
 
 const std::array<HouseAdNetwork::Card, 2>& HouseAdNetwork::cards() {
   static const std::array<Card, 2> kCards = {{
-      {"PENALTY SHOOT-OUT", "Five kicks each. Beat the keeper, then save the shots.", "Tap to play",
-       Color::fromBytes(18, 94, 54), Color::fromBytes(255, 214, 64)},
-      {"CRICKET CHASE", "One innings, one target. Can your team chase it down?", "Tap to play",
-       Color::fromBytes(24, 52, 112), Color::fromBytes(240, 120, 48)},
+      {Picture::GoalAndBall, "PENALTY SHOOT-OUT", "Five kicks each. Beat the keeper, then save the shots.",
+       "Tap to play", Color::fromBytes(18, 94, 54), Color::fromBytes(255, 214, 64)},
+      {Picture::StumpsAndBall, "CRICKET CHASE", "One innings, one target. Can your team chase it down?",
+       "Tap to play", Color::fromBytes(24, 52, 112), Color::fromBytes(240, 120, 48)},
   }};
   return kCards;
 }

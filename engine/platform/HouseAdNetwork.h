@@ -20,8 +20,11 @@ class HouseAdNetwork final : public AdvertNetwork {
   // Real seconds a video runs before it counts as watched and closes itself.
   static constexpr double kVideoLength = 5.0;
 
+  // The picture a card draws.
+  enum class Picture { GoalAndBall, StumpsAndBall };
   // What a card says and how it looks.
   struct Card {
+    Picture picture;
     std::string_view title;
     std::string_view tagline;
     std::string_view action;

@@ -16,6 +16,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "football/match/ScorerTimeHUD.h"
 #include "football/match/Tags.h"
 #include "football/match/TeamSheet.h"
@@ -381,8 +382,9 @@ void CoreGame::startShowShedule() {
 }
 
 void CoreGame::finishShieldTween() {
-  if (GameObject* shield = spriteShieldLocal.get()) shield->transform().setLocalScale(Vector3::one());
-  if (GameObject* shield = spriteShieldVisit.get()) shield->transform().setLocalScale(Vector3::one());
+  for (const auto* shield : {&spriteShieldLocal, &spriteShieldVisit}) {
+    if (engine::Image* image = shield->get()) image->transform().setLocalScale(Vector3::one());
+  }
 }
 
 void CoreGame::setTeamState(Player::Player_State s) {

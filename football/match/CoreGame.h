@@ -17,6 +17,7 @@
 
 namespace engine {
 class AudioClip;
+class Image;
 class Rigidbody;
 }  // namespace engine
 
@@ -63,6 +64,12 @@ class CoreGame final : public engine::Behaviour {
 
   // How many colours a team file may give.
   static constexpr std::size_t kTeamColors = 8;
+  // A team's colours before its file is read: all zero, alpha included.
+  static constexpr std::array<engine::Color, kTeamColors> noColors() {
+    std::array<engine::Color, kTeamColors> colors;
+    colors.fill(engine::Color::clear());
+    return colors;
+  }
 
   static void reflect(engine::TypeBuilder<CoreGame>& t);
 
@@ -90,8 +97,8 @@ class CoreGame final : public engine::Behaviour {
   engine::Ref<engine::GameObject> celebratingEnemy;
   engine::Ref<engine::GameObject> completepanel;
   engine::Ref<engine::GameObject> sheduleChart;
-  engine::Ref<engine::GameObject> spriteShieldLocal;
-  engine::Ref<engine::GameObject> spriteShieldVisit;
+  engine::Ref<engine::Image> spriteShieldLocal;
+  engine::Ref<engine::Image> spriteShieldVisit;
   std::shared_ptr<engine::AudioClip> finalSound;
 
   // Restart bookkeeping, written by the goal-line triggers.
@@ -122,8 +129,8 @@ class CoreGame final : public engine::Behaviour {
   engine::Ref<engine::GameObject> candidateTosaqueBanda;
   engine::Vector3 postionBanda;
   engine::Vector3 target_saque_banda;
-  std::array<engine::Color, kTeamColors> colorsTeamLocal{};
-  std::array<engine::Color, kTeamColors> colorsTeamVisit{};
+  std::array<engine::Color, kTeamColors> colorsTeamLocal = noColors();
+  std::array<engine::Color, kTeamColors> colorsTeamVisit = noColors();
   engine::Ref<engine::GameObject> DualJoystick;
   engine::Ref<engine::GameObject> fifaaudio;
 

@@ -1,6 +1,7 @@
 #include "football/match/ScoreHUD.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "football/match/CoreGame.h"
 
 namespace football {
@@ -14,8 +15,10 @@ void ScoreHUD::onStart() {
 }
 
 void ScoreHUD::onLateFrame() {
-  if (const CoreGame* director = coreGame.get())
-    text_ = format(director->score_local, director->score_visiting);
+  const CoreGame* director = coreGame.get();
+  if (!director) return;
+  text_ = format(director->score_local, director->score_visiting);
+  if (engine::Text* label = getComponent<engine::Text>()) label->setText(text_);
 }
 
 }  // namespace football

@@ -17,7 +17,7 @@ class ScoreHUD final : public engine::Behaviour {
   // "2    1" for two to one.
   static std::string format(int scoreLocal, int scoreVisiting);
 
-  // What the score display shows.
+  // What the score display shows; also written to the text element on its object, when there is one.
   const std::string& text() const { return text_; }
 
   void onStart() override;

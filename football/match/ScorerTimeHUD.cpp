@@ -6,6 +6,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "football/match/CoreGame.h"
 
 namespace football {
@@ -46,6 +47,7 @@ void ScorerTimeHUD::onFixedStep() {
 
 void ScorerTimeHUD::show() {
   text_ = format(minutes, seconds);
+  if (engine::Text* label = getComponent<engine::Text>()) label->setText(text_);
 }
 
 }  // namespace football

@@ -29,7 +29,7 @@ class ScorerTimeHUD final : public engine::Behaviour {
   // "07:05" for 7 minutes and 5 seconds; at least two digits each.
   static std::string format(int minutes, int seconds);
 
-  // What the clock shows.
+  // What the clock shows; also written to the text element on its object, when there is one.
   const std::string& text() const { return text_; }
 
   void onStart() override;

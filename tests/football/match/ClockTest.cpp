@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "football/match/ScoreHUD.h"
 #include "tests/football/match/MatchWorld.h"
 #include "tests/shell/TraceLog.h"
@@ -105,7 +106,9 @@ TEST_F(OpenPlayClockTest, StandsStillInRestartsAndCelebrations) {
 TEST(ClockOptionTest, AStoredMatchLengthChangesTheRate) {
   MatchWorld world(false);
   engine::PreferenceStore::global().setInt("TimeMatch", 3);
+  const auto& label = world.clock->gameObject().addComponent<engine::Text>();
   world.run(10.0f);
+  EXPECT_EQ(label.text(), "10:00");
   EXPECT_EQ(world.clock->timeMatchOptions, 3);
   EXPECT_NEAR(world.clock->timeMatch, 600.0f, 1.5f);
 }
@@ -124,13 +127,16 @@ TEST(ClockOptionTest, AMatchLengthThatIsNoLengthPlaysTheDefault) {
 TEST(ScoreHUDTest, ShowsBothScoresFourSpacesApart) {
   EXPECT_EQ(football::ScoreHUD::format(0, 0), "0    0");
   MatchWorld world(false);
-  auto& score = world.test.create("Score").addComponent<football::ScoreHUD>();
+  GameObject& object = world.test.create("Score");
+  const auto& label = object.addComponent<engine::Text>();
+  const auto& score = object.addComponent<football::ScoreHUD>();
   world.test.step();
   EXPECT_EQ(score.text(), "0    0");
   world.director->score_local = 2;
   world.director->score_visiting = 1;
   world.test.step();
   EXPECT_EQ(score.text(), "2    1");
+  EXPECT_EQ(label.text(), "2    1");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Operations.h"
+#include "engine/ui/Image.h"
 #include "tests/football/match/MatchWorld.h"
 #include "tests/shell/TraceLog.h"
 
@@ -294,6 +296,36 @@ TEST(DirectorRulesTest, RestartDecisions) {
   EXPECT_FALSE(CoreGame::isGoalKick(true, false));
   EXPECT_TRUE(CoreGame::isGoalKick(false, false));
   EXPECT_FALSE(CoreGame::isGoalKick(false, true));
+}
+
+TEST(DirectorControlsTest, TheEndScreenControlsReachTheDirectorByName) {
+  MatchWorld world(false);
+  CoreGame& d = *world.director;
+  d.completepanel = &world.test.create("complete");
+  d.sheduleChart = &world.test.create("chart");
+  d.sheduleChart->setActive(false);
+  GameObject& shield = world.test.create("shield");
+  shield.transform().setLocalScale(Vector3::zero());
+  d.spriteShieldLocal = &shield.addComponent<engine::Image>();
+  world.test.world().scenes().add(1, "MainMenu", [](engine::World& w) { w.createObject("Menu"); });
+  world.test.step();
+
+  EXPECT_EQ(engine::callOperation(d.gameObject(), "finishShieldTween"), 1);
+  EXPECT_EQ(shield.transform().localScale(), Vector3::one());
+  EXPECT_EQ(engine::callOperation(d.gameObject(), "Nothing"), 1);
+
+  EXPECT_EQ(engine::callOperation(d.gameObject(), "ShowShedule"), 1);
+  world.run(11.9f);
+  EXPECT_TRUE(d.completepanel->activeSelf());
+  world.run(0.2f);
+  EXPECT_FALSE(d.completepanel->activeSelf());
+  EXPECT_TRUE(d.sheduleChart->activeSelf());
+
+  EXPECT_EQ(engine::callOperation(d.gameObject(), "LoadScene", std::string("MainMenu")), 1);
+  world.test.step(2);
+  EXPECT_NE(world.test.world().sceneName(), "MainMenu") << "the load waits 0.1 s";
+  world.run(0.1f);
+  EXPECT_EQ(world.test.world().sceneName(), "MainMenu");
 }
 
 }  // namespace

@@ -212,15 +212,15 @@ class MatchWorld {
     line.transform().setPosition({0.0f, 0.0f, z});
     auto& trigger = line.addComponent<football::Corner_Script>();
     GameObject& up = test.create(name + " corner +x");
-    up.transform().setPosition({kHalfWidth, 0.0f, z});
+    up.transform().setPosition({kHalfWidth, kBallRadius, z});
     GameObject& down = test.create(name + " corner -x");
-    down.transform().setPosition({-kHalfWidth, 0.0f, z});
+    down.transform().setPosition({-kHalfWidth, kBallRadius, z});
     GameObject& area = test.create(name + " area");
     const float inside = z > 0.0f ? -1.0f : 1.0f;
     area.transform().setPosition({0.0f, 0.0f, z + inside * 5.0f});
     area.addComponent<engine::BoxCollider>(Vector3(12.0f, 2.0f, 6.0f)).setTrigger(true);
     GameObject& spot = test.create(name + " goal-kick spot");
-    spot.transform().setPosition({3.0f, 0.0f, z + inside * 4.0f});
+    spot.transform().setPosition({3.0f, kBallRadius, z + inside * 4.0f});
     spot.transform().setEulerAngles({0.0f, z > 0.0f ? 180.0f : 0.0f, 0.0f});
     trigger.upPosition = &up.transform();
     trigger.downPosition = &down.transform();
