@@ -10,7 +10,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "football/match/CoreGame.h"
 #include "football/match/Tags.h"
-#include "football/players/GoalKeeperr.h"
 #include "football/players/Joystick_Script.h"
 #include "football/players/Pass.h"
 #include "football/players/Player.h"

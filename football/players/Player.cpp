@@ -11,7 +11,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "football/match/CoreGame.h"
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
@@ -131,10 +130,11 @@ void Player::onCreate() {
 
 void Player::onStart() {
   engine::World& world = engine::World::current();
+  inGame_ = world.find("InGame");
+  if (!coreGame && inGame_) coreGame = inGame_->getComponent<CoreGame>();
   if (!coreGame) coreGame = world.findObjectOfType<CoreGame>();
   if (!Ball) Ball = world.findObjectOfType<football::Ball>();
 
-  inGame_ = world.find("InGame");
   if (GameObject* keeper = world.findWithTag(kTagGoalKeeperOpponent)) {
     goalKeeperOponent = keeper->getComponent<GoalKeeperr>();
     keeperStart_ = keeper->transform().position();
