@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 
 #include "engine/core/CloneContext.h"
 #include "engine/core/Log.h"
@@ -120,7 +121,7 @@ void World::unregisterBehaviour(Behaviour& b) {
 }
 
 void World::activate(Behaviour& b) {
-  if (b.isDestroyed()) return;
+  if (b.isDestroyed() || heldCreation_ > 0) return;
   if (!b.created_) {
     b.created_ = true;
     b.onCreate();
@@ -176,6 +177,19 @@ void World::propagateActivity(GameObject& object, bool parentActive) {
   }
   const std::vector<Transform*> children = object.transform().children();
   for (Transform* child : children) propagateActivity(child->gameObject(), active);
+}
+
+void World::createTogether(const std::function<void()>& build) {
+  const std::size_t firstNew = behaviours_.size();
+  ++heldCreation_;
+  build();
+  --heldCreation_;
+  if (heldCreation_ > 0) return;
+  // In the order the components were added; the list only grows while a frame is not being flushed.
+  for (std::size_t i = firstNew; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && !b->created_ && b->gameObject().activeInHierarchy()) activate(*b);
+  }
 }
 
 // Frame stages ----------------------------------------------------------------------------------------------
@@ -433,7 +447,7 @@ void World::applyPendingSceneLoad() {
   sceneName_ = entry.name;
   sceneBuildIndex_ = entry.buildIndex;
   trace::event("scene", {{"name", entry.name}, {"index", entry.buildIndex}});
-  entry.build(*this);
+  createTogether([&] { entry.build(*this); });
   for (auto& load : pendingLoads_) {
     load->isDone = true;
     load->progress = 1.0f;

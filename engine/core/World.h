@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ class World {
   GameObject& clone(const GameObject& original, Transform* parent);
   // Keeps the object (moved to the top level) when another scene loads.
   void keepAcrossScenes(GameObject& object);
+  // Runs `build`, holding back the creation hooks of the components it adds until it returns, as a loaded
+  // scene's components wake only once every object and reference is in place. Scene builders run so.
+  void createTogether(const std::function<void()>& build);
 
   // Finding: only live, active objects unless asked otherwise.
   GameObject* find(std::string_view name) const;
@@ -129,6 +133,8 @@ class World {
   std::vector<ObjectId> pendingDestroy_;
   std::vector<DelayedDestroy> delayedDestroys_;
   bool needsCompaction_ = false;
+  // While positive, components are attached without their creation hooks; createTogether runs them.
+  int heldCreation_ = 0;
 
   std::string sceneName_;
   int sceneBuildIndex_ = -1;

@@ -195,3 +195,53 @@ TEST_F(LifecycleTest, RefEmptiesOnlyWhenTheTargetIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads, when it is created, a value the builder sets only after adding it.
+class WiredAtCreation : public engine::Behaviour {
+ public:
+  int wired = 0;
+  int seenAtCreation = -1;
+  void onCreate() override { seenAtCreation = wired; }
+};
+
+TEST(CreateTogetherTest, ComponentsWakeOnlyOnceTheBuildHasWiredThem) {
+  testing_support::TestWorld test;
+  WiredAtCreation* early = nullptr;
+  WiredAtCreation* hidden = nullptr;
+  test.world().createTogether([&] {
+    engine::GameObject& object = test.create("Wired");
+    early = &object.addComponent<WiredAtCreation>();
+    early->wired = 7;
+    engine::GameObject& inactive = test.create("Inactive");
+    inactive.setActive(false);
+    hidden = &inactive.addComponent<WiredAtCreation>();
+    hidden->wired = 3;
+    EXPECT_EQ(early->seenAtCreation, -1) << "held back while the build runs";
+  });
+  EXPECT_EQ(early->seenAtCreation, 7);
+  EXPECT_EQ(hidden->seenAtCreation, -1) << "an inactive object wakes when it is activated";
+  hidden->gameObject().setActive(true);
+  EXPECT_EQ(hidden->seenAtCreation, 3);
+}
+
+TEST(CreateTogetherTest, SceneBuildersRunSo) {
+  testing_support::TestWorld test;
+  int seen = -1;
+  struct Reader : engine::Behaviour {
+    int* out = nullptr;
+    int value = 0;
+    void onCreate() override { *out = value; }
+  };
+  test.world().scenes().add(0, "Wired", [&](engine::World& w) {
+    Reader& r = w.createObject("Reader").addComponent<Reader>();
+    r.out = &seen;
+    r.value = 42;
+  });
+  test.world().loadScene(0);
+  test.step();
+  EXPECT_EQ(seen, 42);
+}
+
+}  // namespace
