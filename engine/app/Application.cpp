@@ -4,7 +4,9 @@
 #include <charconv>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Options.h"
@@ -16,6 +18,11 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/sdl/SdlFont.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -39,6 +46,63 @@ int runHeadless(Runtime& runtime, const Options& options) {
     if (options.seconds && world.time().realTimeSinceStartup() + 1e-9 >= *options.seconds) break;
     runtime.runFrame(frameSeconds);
   }
+  return 0;
+}
+
+// Opens the window (or the offscreen context) with its renderer, before the scene is built so that
+// the scene sees the real screen size. Null when no GL context can be had.
+std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& options) {
+  SdlWindow::Config config;
+  config.offscreen = options.offscreen;
+  config.fullScreen = options.fullscreen && !options.offscreen;
+  if (options.windowWidth > 0 && options.windowHeight > 0) {
+    config.width = options.windowWidth;
+    config.height = options.windowHeight;
+  }
+  std::unique_ptr<SdlPlatform> platform =
+      SdlPlatform::open(config, options.fullscreen, runtime.input().eventSink());
+  if (!platform) return nullptr;
+  auto renderer = std::make_unique<Renderer>();
+  if (!renderer->ready()) return nullptr;
+  runtime.setRenderer(std::move(renderer));
+  return platform;
+}
+
+// The windowed and offscreen loop: events, a frame, the picture shown. Windowed runs step by the real
+// time that passed and keep to the target frame rate; offscreen runs step a virtual clock like headless
+// ones, so their screenshots repeat exactly.
+int runRendered(Runtime& runtime, SdlPlatform& platform, const Options& options) {
+  using Clock = std::chrono::steady_clock;
+  World& world = runtime.world();
+  const bool wantShot = !options.screenshotFile.empty();
+  Texture shot;
+  bool paused = false;
+  Clock::time_point last = Clock::now();
+  for (long long frame = 0;; ++frame) {
+    if (options.frames && frame >= *options.frames) break;
+    if (options.seconds && world.time().realTimeSinceStartup() + 1e-9 >= *options.seconds) break;
+    const SdlPlatform::Events events = platform.pumpEvents(runtime.input().eventSink());
+    if (events.paused && *events.paused != paused) {
+      paused = *events.paused;
+      world.sendAppPause(paused);
+    }
+    if (events.quit) break;
+    platform.applyScreenRequests();
+
+    const Clock::time_point start = Clock::now();
+    const int targetRate = world.time().targetFrameRate();
+    const double seconds = options.offscreen ? 1.0 / std::max(1, targetRate)
+                                             : std::chrono::duration<double>(start - last).count();
+    last = start;
+    runtime.runFrame(seconds);
+    // The picture of frame N when --frames N was given; otherwise every frame may be the last one.
+    const bool lastFrame = options.frames && frame + 1 >= *options.frames;
+    if (wantShot && (lastFrame || !options.frames)) shot = runtime.renderer()->readPixels();
+    platform.window().swap();
+    if (!options.offscreen && targetRate > 0)
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / targetRate));
+  }
+  if (wantShot && !png::write(options.screenshotFile, shot)) return 1;
   return 0;
 }
 
@@ -91,17 +155,30 @@ int runApplication(int argc, char** argv, const std::function<void(SceneList&)>&
     std::cerr << "turfmark: unknown scene: " << (options.scene.empty() ? "(none built)" : options.scene) << '\n';
     return 2;
   }
-  if (!options.headless) {
-    std::cerr << "turfmark: this build has no window yet; run it with --headless\n";
-    return 2;
-  }
   if (!options.traceFile.empty() && !trace::open(options.traceFile)) return 2;
   if (options.seed) Random::global().seed(*options.seed);
   openDataFolder(options, world);
+  // Texts lay out the same in every kind of run, so fonts are there even without a renderer.
+  SdlFont::installDefaults();
+  std::unique_ptr<SdlPlatform> platform;
+  if (options.headless) {
+    if (options.windowWidth > 0 && options.windowHeight > 0)
+      Screen::setSize(options.windowWidth, options.windowHeight);
+  } else {
+    platform = openPlatform(runtime, options);
+    if (!platform) {
+      std::cerr << "turfmark: cannot open " << (options.offscreen ? "an offscreen" : "a window's")
+                << " OpenGL 3.3 context (see the log); --headless runs without one\n";
+      return 1;
+    }
+  }
 
   world.loadScene(scene->buildIndex);
   world.applyPendingSceneLoad();
-  const int status = runHeadless(runtime, options);
+  const int status = platform ? runRendered(runtime, *platform, options) : runHeadless(runtime, options);
+  // The renderer's GL objects go while their context is still open.
+  runtime.setRenderer(nullptr);
+  platform.reset();
   PreferenceStore::global().save();
   trace::close();
   return status;

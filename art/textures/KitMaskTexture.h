@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace art {
+
+// The mask the "Kit" shader recolours: red where the shirt takes the team's primary colour, green for
+// the secondary (stripes, collar, cuffs), blue for skin, black for the rest ("_Color": shorts).
+// Laid out for a capsule's texture coordinates: u around the body (0.5 at the front), v up it.
+class KitMaskTexture {
+ public:
+  // Where the shirt ends and the shorts begin, and where the neck begins, as fractions of v.
+  static constexpr float kShirtBottom = 0.42f;
+  static constexpr float kNeckBottom = 0.86f;
+
+  // The mask with `stripes` vertical secondary stripes on the shirt (0 for a plain shirt).
+  static std::shared_ptr<engine::Texture> make(int stripes = 3);
+};
+
+}  // namespace art

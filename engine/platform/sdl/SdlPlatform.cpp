@@ -1,0 +1,88 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include "engine/platform/sdl/SdlInput.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlWindow::Config& config, bool allowFullScreen,
+                                               InputEventSink& input) {
+  std::unique_ptr<SdlWindow> window = SdlWindow::open(config);
+  if (!window) return nullptr;
+  std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+  platform->window_ = std::move(window);
+  platform->allowFullScreen_ = allowFullScreen;
+  platform->input_ = std::make_unique<SdlInput>();
+  platform->input_->reportWindowSize(platform->window_->handle(), input);
+  platform->updateScreenSize();
+  platform->applyScreenRequests();
+  return platform;
+}
+
+SdlPlatform::~SdlPlatform() {
+  // Input before the window: the input backend closes its pads while SDL is still up.
+  input_.reset();
+  window_.reset();
+}
+
+void SdlPlatform::updateScreenSize() {
+  Screen::setSize(window_->drawableWidth(), window_->drawableHeight());
+  Screen::setDisplay(window_->dpi(), window_->fullScreen());
+}
+
+SdlPlatform::Events SdlPlatform::pumpEvents(InputEventSink& input) {
+  Events events;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    input_->handleEvent(event, input);
+    switch (event.type) {
+      case SDL_QUIT:
+        events.quit = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        events.paused = true;
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        events.paused = false;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            events.paused = true;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            if (minimised_) {
+              minimised_ = false;
+              events.paused = false;
+            }
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateScreenSize();
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return events;
+}
+
+void SdlPlatform::applyScreenRequests() {
+  if (const auto request = Screen::takeResolutionRequest()) {
+    const bool fullScreen = request->fullScreen && allowFullScreen_;
+    if (window_->fullScreen() != fullScreen) window_->setFullScreen(fullScreen);
+    if (!fullScreen) window_->setSize(request->width, request->height);
+    updateScreenSize();
+  }
+  if (Screen::neverSleep() != keptAwake_) {
+    keptAwake_ = Screen::neverSleep();
+    window_->keepAwake(keptAwake_);
+  }
+}
+
+}  // namespace engine

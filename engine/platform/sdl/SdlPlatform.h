@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/input/InputEventSink.h"
+#include "engine/platform/sdl/SdlWindow.h"
+
+namespace engine {
+
+class SdlInput;
+
+// The desktop platform of a rendered run: the window with its GL context, the SDL input backend and
+// the event pump between them, and the screen requests the game makes.
+class SdlPlatform {
+ public:
+  // What the event pump saw that the frame loop must act on.
+  struct Events {
+    // The user closed the window (or the system asked the program to end).
+    bool quit = false;
+    // The window was minimised (true) or came back (false): the application pauses or resumes.
+    std::optional<bool> paused;
+  };
+
+  // Opens the window and input; null (logged) when no GL context can be had. `allowFullScreen` is
+  // false unless the run was started with --fullscreen: the game's own resolution requests then size
+  // the window but never take the whole display.
+  static std::unique_ptr<SdlPlatform> open(const SdlWindow::Config& config, bool allowFullScreen,
+                                           InputEventSink& input);
+  ~SdlPlatform();
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  SdlWindow& window() { return *window_; }
+  // Hands every pending SDL event to the input backend, keeps Screen's size up to date, and reports
+  // what the loop must do.
+  Events pumpEvents(InputEventSink& input);
+  // Applies the resolution and keep-awake requests the game made since the last call.
+  void applyScreenRequests();
+
+ private:
+  SdlPlatform() = default;
+  void updateScreenSize();
+
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlInput> input_;
+  bool allowFullScreen_ = false;
+  bool minimised_ = false;
+  bool keptAwake_ = false;
+};
+
+}  // namespace engine

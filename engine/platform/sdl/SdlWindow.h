@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// The SDL window with its OpenGL 3.3 core context: a real window on a desktop, or (offscreen) a
+// context on SDL's offscreen driver that renders with no display at all.
+class SdlWindow {
+ public:
+  // What to open.
+  struct Config {
+    std::string title = "Turfmark League";
+    int width = 1280;
+    int height = 720;
+    // Draw with no window: SDL's offscreen driver, whatever SDL_VIDEODRIVER says.
+    bool offscreen = false;
+    bool fullScreen = false;
+    bool resizable = true;
+    // Wait for the display's refresh on every swap.
+    bool vsync = true;
+    // Samples per pixel for smoothed edges; 0 for none.
+    int multisamples = 4;
+    // An OpenGL ES 3.0 context instead of desktop GL 3.3 core (what phones have).
+    bool gles = false;
+  };
+
+  // Opens the window and makes its context current; null (logged) when SDL or GL cannot.
+  static std::unique_ptr<SdlWindow> open(const Config& config);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // The size of the drawing area in pixels.
+  int drawableWidth() const;
+  int drawableHeight() const;
+  // True when this is an offscreen context.
+  bool offscreen() const { return offscreen_; }
+  // The display's pixels per inch; 96 when SDL cannot say.
+  float dpi() const;
+  bool fullScreen() const;
+
+  // Resizes the window (offscreen: the drawing surface).
+  void setSize(int width, int height);
+  // Covers the display or goes back to a window.
+  void setFullScreen(bool fullScreen);
+  // Keeps the display awake, or lets it sleep again.
+  void keepAwake(bool awake);
+  // Shows the frame just drawn.
+  void swap();
+  // The SDL window, for the input backend.
+  SDL_Window* handle() const { return window_; }
+
+ private:
+  SdlWindow() = default;
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool offscreen_ = false;
+};
+
+}  // namespace engine
