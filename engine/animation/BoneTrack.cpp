@@ -1,0 +1,40 @@
+#include "engine/animation/BoneTrack.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// The keys on either side of `time` and how far between them it lies.
+template <class Key>
+std::pair<const Key*, const Key*> bracket(const std::vector<Key>& keys, float time, float& fraction) {
+  fraction = 0.0f;
+  if (time <= keys.front().time) return {&keys.front(), &keys.front()};
+  if (time >= keys.back().time) return {&keys.back(), &keys.back()};
+  const auto after =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
+  const Key& b = *after;
+  const Key& a = *(after - 1);
+  const float span = b.time - a.time;
+  fraction = span > 0.0f ? (time - a.time) / span : 0.0f;
+  return {&a, &b};
+}
+
+}  // namespace
+
+std::optional<Vector3> BoneTrack::positionAt(float time) const {
+  if (positions.empty()) return std::nullopt;
+  float f = 0.0f;
+  const auto [a, b] = bracket(positions, time, f);
+  return Vector3::lerpUnclamped(a->value, b->value, f);
+}
+
+std::optional<Quaternion> BoneTrack::rotationAt(float time) const {
+  if (rotations.empty()) return std::nullopt;
+  float f = 0.0f;
+  const auto [a, b] = bracket(rotations, time, f);
+  return Quaternion::slerp(a->value, b->value, f);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Log.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using testing_support::TestWorld;
+
+TEST(AudioSystemTest, MixesExactlyTheFramesOfTheRealTimeThatPassed) {
+  TestWorld test(1.0 / 7.0);
+  test.step(70);
+  auto& device = dynamic_cast<engine::NullAudioDevice&>(test.runtime().audio().device());
+  // 10 s at 44.1 kHz: the fractions of each uneven frame add up instead of being lost.
+  EXPECT_EQ(test.runtime().audio().framesMixed(), 441000);
+  EXPECT_EQ(device.framesReceived(), 441000);
+}
+
+TEST(AudioSystemTest, ANewDeviceTakesOverAndNullFallsBackToSilence) {
+  TestWorld test;
+  engine::AudioSystem& audio = test.runtime().audio();
+  audio.setDevice(std::make_unique<engine::NullAudioDevice>(engine::AudioFormat{22050, 1}));
+  test.step(60);
+  EXPECT_EQ(audio.device().format(), (engine::AudioFormat{22050, 1}));
+  EXPECT_EQ(audio.framesMixed(), 22050);
+  audio.setDevice(nullptr);
+  EXPECT_EQ(audio.device().name(), "null");
+  EXPECT_EQ(audio.device().format().sampleRate, 22050);
+}
+
+TEST(AudioSystemTest, IsTheCurrentOneOfItsRun) {
+  EXPECT_FALSE(engine::AudioSystem::exists());
+  {
+    TestWorld test;
+    EXPECT_EQ(&engine::AudioSystem::current(), &test.runtime().audio());
+  }
+  EXPECT_FALSE(engine::AudioSystem::exists());
+}
+
+}  // namespace

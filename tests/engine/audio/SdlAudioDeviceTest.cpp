@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
+
+namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnvironment {
+ public:
+  void set(const char* name, const std::string& value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second) {
+        setenv(it->first, it->second->c_str(), 1);
+      } else {
+        unsetenv(it->first);
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST(SdlAudioDeviceTest, WithoutAUsableDriverOpensNothingAndSaysSoOnce) {
+  ScopedEnvironment env;
+  env.set("SDL_AUDIODRIVER", "no_such_driver");
+  engine::log::Capture log;
+  EXPECT_FALSE(engine::SdlAudioDevice::open());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, engine::log::Level::Info);
+  EXPECT_NE(log.lines()[0].text.find("playing silently"), std::string::npos);
+}
+
+TEST(SdlAudioDeviceTest, TheDiskDriverWritesWhatWasSubmittedAfterTheLead) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("turfmark-disk-audio-" + std::to_string(::getpid()) + ".raw");
+  ScopedEnvironment env;
+  env.set("SDL_AUDIODRIVER", "disk");
+  env.set("SDL_DISKAUDIOFILE", file.string());
+  env.set("SDL_DISKAUDIODELAY", "1");
+  const engine::AudioFormat format{8000, 1};
+  {
+    auto device = engine::SdlAudioDevice::open(format);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->name(), "sdl:disk");
+    std::vector<float> tone(800);
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * std::sin(0.1f * static_cast<float>(i));
+    device->submit(tone);
+    for (int i = 0; i < 200 && device->queuedSeconds() > 0.0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(device->queuedSeconds(), 0.0);
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> written;
+  float sample = 0.0f;
+  while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) written.push_back(sample);
+  std::filesystem::remove(file);
+
+  const auto lead = static_cast<std::size_t>(engine::SdlAudioDevice::kLeadSeconds * format.sampleRate);
+  ASSERT_GE(written.size(), lead + 800);
+  for (std::size_t i = 0; i < lead; ++i) ASSERT_EQ(written[i], 0.0f) << "lead sample " << i;
+  for (std::size_t i = 0; i < 800; ++i) {
+    ASSERT_NEAR(written[lead + i], 0.5f * std::sin(0.1f * static_cast<float>(i)), 1e-6f) << "sample " << i;
+  }
+}
+
+}  // namespace
