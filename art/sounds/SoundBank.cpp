@@ -1,0 +1,356 @@
+#include "art/sounds/SoundBank.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "art/sounds/Noise.h"
+#include "art/sounds/Voices.h"
+#include "engine/core/Log.h"
+
+namespace art {
+
+namespace {
+
+using voices::kRate;
+using Kind = Biquad::Kind;
+
+// Every effect is normalised to this peak; the loops sit lower so effects stand out over them.
+constexpr float kEffectPeak = 0.9f;
+constexpr float kLoopPeak = 0.6f;
+
+// A ball struck by a boot: the body's thump, the leather's slap and the click of contact.
+Signal kick(float hardness, std::uint32_t seed) {
+  Signal s = voices::thump(0.4, 170.0 + 40.0 * hardness, 55.0, 0.03, 0.07 + 0.03 * hardness);
+  s.mix(voices::noiseHit(0.12, Kind::BandPass, 950.0, 1.1, 0.0005, 0.018, seed), 0.0,
+        0.55f + 0.3f * hardness);
+  s.mix(voices::noiseHit(0.03, Kind::HighPass, 2500.0, 0.7, 0.0002, 0.0035, seed + 1), 0.0, 0.5f);
+  s.normalize(kEffectPeak);
+  return s;
+}
+
+// A ball into a body or gloves: low, muffled, short.
+Signal bodyHit(double lowHz, double slapHz, std::uint32_t seed) {
+  Signal s = voices::thump(0.35, lowHz * 1.5, lowHz, 0.02, 0.045);
+  s.mix(voices::noiseHit(0.3, Kind::LowPass, 500.0, 0.7, 0.001, 0.035, seed), 0.0, 0.9f);
+  s.mix(voices::noiseHit(0.1, Kind::BandPass, slapHz, 1.0, 0.0005, 0.008, seed + 1), 0.0, 0.6f);
+  s.normalize(kEffectPeak);
+  return s;
+}
+
+// The swish of a net taking the ball.
+Signal netSwish(std::uint32_t seed) {
+  Signal s(kRate, 0.8);
+  Noise noise(seed);
+  Biquad band(Kind::BandPass, 2800.0, 0.7, kRate);
+  Biquad low(Kind::HighPass, 900.0, 0.7, kRate);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double t = s.timeOf(i);
+    // Fine grains: the cords brushing past one another.
+    const float grain = 0.6f + 0.4f * noise.next();
+    const double envelope = t < 0.035 ? t / 0.035 : std::exp(-(t - 0.035) / 0.16);
+    s[i] = static_cast<float>(envelope) * grain * low.process(band.process(noise.next()));
+  }
+  s.mix(voices::thump(0.2, 110.0, 80.0, 0.02, 0.05), 0.0, 0.12f);
+  s.normalize(0.7f);
+  return s;
+}
+
+// The crowd's roar after a goal: a shout rising on "ye-ah" over a bright murmur, held, then settling.
+Signal cheer(double seconds, std::uint32_t seed) {
+  Signal s = voices::crowd(seconds, seed, 1.5);
+  s.mix(voices::shout(seconds, seed + 1, 0.95, 1.15, 750.0, 1250.0), 0.0, 0.25f);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double t = s.timeOf(i);
+    const double rise = std::min(1.0, t / 0.35);
+    const double settle = t < 0.45 * seconds ? 1.0 : std::exp(-(t - 0.45 * seconds) / (0.3 * seconds));
+    s[i] *= static_cast<float>(rise * rise * settle);
+  }
+  s.fadeOut(0.3);
+  s.normalize(kEffectPeak);
+  return s;
+}
+
+Signal refereeWhistle(double seconds, std::uint32_t seed) {
+  Signal s = voices::peaWhistle(seconds, 2950.0, seed);
+  s.normalize(kEffectPeak);
+  return s;
+}
+
+Signal crowdBed(double seconds, std::uint32_t seed) {
+  Signal s = voices::crowd(seconds + 1.0, seed, 1.0);
+  s.makeLoop(1.0);
+  s.normalize(kLoopPeak);
+  return s;
+}
+
+// A chord change a bar for four bars, drums and bass under it, rendered round a loop so every tail wraps.
+struct Song {
+  double bpm;
+  std::vector<std::vector<int>> chords;  // MIDI notes per bar, root first
+  bool driving;                          // the fast loop: eighth-note bass, four on the floor, claps
+};
+
+Signal music(const Song& song, std::uint32_t seed) {
+  const double beat = 60.0 / song.bpm;
+  const double bar = 4.0 * beat;
+  Signal s(kRate, bar * static_cast<double>(song.chords.size()));
+  Noise noise(seed);
+  for (std::size_t b = 0; b < song.chords.size(); ++b) {
+    const std::vector<int>& chord = song.chords[b];
+    const double at = bar * static_cast<double>(b);
+    for (int note : chord) s.mixWrapped(voices::pad(voices::noteHz(note), bar * 1.05), at, 0.11f);
+    // Keys: an arpeggio up and down the chord in eighths.
+    const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 3};
+    for (int e = 0; e < 8; ++e) {
+      const int index = pattern[e] % static_cast<int>(chord.size() + 1);
+      const int note = index < static_cast<int>(chord.size()) ? chord[static_cast<std::size_t>(index)] + 12
+                                                              : chord[0] + 24;
+      const float velocity = e % 2 == 0 ? 0.8f : 0.55f;
+      if (song.driving) {
+        s.mixWrapped(voices::pluck(voices::noteHz(note), beat * 0.5), at + e * beat * 0.5, 0.16f * velocity);
+      } else {
+        s.mixWrapped(voices::electricPiano(voices::noteHz(note), beat * 1.5, velocity), at + e * beat * 0.5,
+                     0.16f);
+      }
+    }
+    const double root = voices::noteHz(chord[0] - 12);
+    for (int step = 0; step < (song.driving ? 8 : 4); ++step) {
+      const double length = song.driving ? beat * 0.5 : beat;
+      const double hz = song.driving && step % 2 ? root * 2.0 : root;
+      s.mixWrapped(voices::bass(hz, length * 0.95), at + step * length, 0.32f);
+    }
+    for (int q = 0; q < 4; ++q) {
+      const double t = at + q * beat;
+      if (song.driving || q % 2 == 0) s.mixWrapped(voices::kickDrum(), t, 0.55f);
+      if (q % 2 == 1) {
+        s.mixWrapped(song.driving ? voices::clap(seed + static_cast<std::uint32_t>(b * 4 + q))
+                                  : voices::snare(seed + static_cast<std::uint32_t>(b * 4 + q)),
+                     t, 0.35f);
+      }
+      for (int half = 0; half < 2; ++half) {
+        const bool open = song.driving && half == 1;
+        s.mixWrapped(voices::hiHat(seed + static_cast<std::uint32_t>(100 + b * 8 + q * 2 + half), open),
+                     t + half * beat * 0.5, (half == 0 ? 0.12f : 0.08f) * noise.between(0.8f, 1.0f));
+      }
+    }
+  }
+  s.normalize(kLoopPeak);
+  return s;
+}
+
+using Recipe = std::function<Signal()>;
+
+const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
+  static const std::vector<std::pair<std::string_view, Recipe>> table = {
+      {"Sound/shoot", [] { return kick(1.0f, 11); }},
+      {"Sound/kick", [] { return kick(0.5f, 12); }},
+      {"Sound/goalkeeper_catch",
+       [] {
+         Signal s = bodyHit(95.0, 700.0, 21);
+         s.mix(voices::noiseHit(0.2, Kind::BandPass, 450.0, 0.9, 0.002, 0.04, 22), 0.004, 0.6f);
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/whistle", [] { return refereeWhistle(0.7, 31); }},
+      {"Sound/final_whistle",
+       [] {
+         Signal s = voices::crowd(4.5, 32, 1.2);
+         s.scale(0.35f);
+         const double blasts[3][2] = {{0.05, 0.35}, {0.55, 0.35}, {1.1, 1.4}};
+         for (const auto& blast : blasts) s.mix(voices::peaWhistle(blast[1], 2950.0, 33), blast[0], 1.0f);
+         s.fadeOut(0.8);
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/crowd_whistles",
+       [] {
+         Signal s = voices::crowd(9.0, 34, 1.1);
+         Noise noise(35);
+         for (int w = 0; w < 18; ++w) {
+           const float from = noise.between(1500.0f, 2600.0f);
+           const float to = from * noise.between(0.8f, 1.3f);
+           s.mix(voices::fanWhistle(noise.between(0.25f, 0.7f), from, to, 36 + w), noise.between(0.0f, 8.2f),
+                 noise.between(0.08f, 0.2f));
+         }
+         s.makeLoop(1.0);
+         s.normalize(kLoopPeak);
+         return s;
+       }},
+      {"Sound/goalAnnounce", [] { return cheer(4.5, 41); }},
+      {"Sound/goal_cheer", [] { return cheer(4.0, 42); }},
+      {"Sound/goal_cheer_2",
+       [] {
+         Signal s = cheer(4.5, 43);
+         s.mix(voices::applause(4.5, 44, 40.0), 0.8, 0.25f);
+         s.fadeOut(0.6);
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/crowd_out",
+       [] {
+         Signal s = voices::crowd(2.8, 45, 0.9);
+         s.scale(0.6f);
+         s.mix(voices::shout(2.8, 46, 1.1, 0.75, 560.0, 900.0), 0.0, 0.35f);
+         for (std::size_t i = 0; i < s.size(); ++i) {
+           const double t = s.timeOf(i);
+           s[i] *= static_cast<float>(std::min(1.0, t / 0.18) * std::exp(-std::max(0.0, t - 0.5) / 0.8));
+         }
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/crowd_appreciate",
+       [] {
+         Signal s = voices::applause(3.0, 47, 55.0);
+         s.mix(voices::crowd(3.0, 48, 1.2), 0.0, 0.5f);
+         for (std::size_t i = 0; i < s.size(); ++i) {
+           const double t = s.timeOf(i);
+           s[i] *= static_cast<float>(std::min(1.0, t / 0.3) * std::min(1.0, (3.0 - t) / 1.2));
+         }
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/button",
+       [] {
+         Signal s(kRate, 0.1);
+         s.mix(voices::thump(0.1, 1500.0, 1150.0, 0.02, 0.018), 0.0, 0.8f);
+         s.mix(voices::thump(0.1, 2250.0, 1750.0, 0.02, 0.012), 0.0, 0.35f);
+         s.normalize(0.7f);
+         return s;
+       }},
+      {"Sound/menu_click",
+       [] {
+         Signal s = voices::noiseHit(0.05, Kind::HighPass, 3000.0, 0.7, 0.0002, 0.002, 51);
+         s.mix(voices::thump(0.05, 3200.0, 2800.0, 0.01, 0.006), 0.0, 0.7f);
+         s.normalize(0.7f);
+         return s;
+       }},
+      {"Sound/ball_hit_bar",
+       [] {
+         Signal s = voices::ring(1.8, {523.0, 1187.0, 2205.0, 3463.0, 4975.0}, {1.1, 0.75, 0.5, 0.32, 0.22},
+                                 {1.0f, 0.75f, 0.55f, 0.35f, 0.22f});
+         s.mix(voices::noiseHit(0.05, Kind::HighPass, 2000.0, 0.7, 0.0002, 0.004, 61), 0.0, 1.2f);
+         s.mix(kick(0.6f, 62), 0.0, 0.35f);
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/ball_hit_net", [] { return netSwish(71); }},
+      {"Sound/ball_hit_player_wall", [] { return bodyHit(120.0, 1200.0, 81); }},
+      {"Sound/ball_hit_goal_signal",
+       [] {
+         Signal s(kRate, 3.6);
+         s.mix(netSwish(91), 0.0, 0.6f);
+         s.mix(cheer(3.4, 92), 0.15, 1.0f);
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/ball_hit_goal_extra_signal",
+       [] {
+         Signal s(kRate, 3.8);
+         s.mix(netSwish(93), 0.0, 0.6f);
+         s.mix(cheer(3.5, 94), 0.15, 0.9f);
+         const int notes[5] = {84, 88, 91, 96, 100};
+         for (int n = 0; n < 5; ++n)
+           s.mix(voices::bell(voices::noteHz(notes[n]), 1.4), 0.2 + 0.085 * n, 0.22f);
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/BG_crowd", [] { return crowdBed(10.0, 101); }},
+      {"Sound/crowd_loop",
+       [] {
+         Signal s = voices::crowd(12.0, 102, 1.1);
+         // A fans' drum two beats a second, far off, under the murmur.
+         for (int beat = 0; beat < 24; ++beat) {
+           s.mix(voices::thump(0.3, 90.0, 60.0, 0.02, 0.09), beat * 0.5, beat % 4 == 0 ? 0.35f : 0.22f);
+         }
+         s.makeLoop(1.0);
+         s.normalize(kLoopPeak);
+         return s;
+       }},
+      {"Sound/BG_Football_Menu",
+       [] {
+         // C, G, A minor, F at a relaxed tempo.
+         return music({100.0, {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}, false}, 111);
+       }},
+      {"Sound/BG_Football_Fast",
+       [] {
+         // A minor, F, C, G, driving.
+         return music({128.0, {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}}, true}, 121);
+       }},
+      {"Sound/skid",
+       [] {
+         Signal s(kRate, 0.65);
+         Noise noise(131);
+         Biquad band(Kind::BandPass, 1700.0, 0.8, kRate);
+         Biquad rumble(Kind::LowPass, 280.0, 0.7, kRate);
+         for (std::size_t i = 0; i < s.size(); ++i) {
+           const double t = s.timeOf(i);
+           // Grit: the boot catching on the turf many times a second.
+           const float grit =
+               0.55f + 0.45f * std::sin(static_cast<float>(t) * 6.2831853f * 90.0f + 3.0f * noise.next());
+           const double envelope = std::min({1.0, t / 0.04, (0.65 - t) / 0.25});
+           s[i] = static_cast<float>(envelope) *
+                  (grit * band.process(noise.next()) + 0.8f * rumble.process(noise.next()));
+         }
+         s.normalize(0.8f);
+         return s;
+       }},
+      {"Sound/tackle",
+       [] {
+         Signal s = bodyHit(85.0, 900.0, 141);
+         s.mix(bodyHit(70.0, 700.0, 142), 0.07, 0.7f);
+         s.mix(voices::noiseHit(0.3, Kind::BandPass, 1500.0, 0.8, 0.01, 0.08, 143), 0.05, 0.3f);
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/keeper_land",
+       [] {
+         Signal s = voices::thump(0.5, 100.0, 65.0, 0.03, 0.08);
+         s.mix(voices::noiseHit(0.5, Kind::LowPass, 400.0, 0.7, 0.002, 0.09, 151), 0.0, 1.0f);
+         s.mix(voices::noiseHit(0.5, Kind::HighPass, 3000.0, 0.7, 0.01, 0.12, 152), 0.0, 0.15f);
+         s.normalize(0.85f);
+         return s;
+       }},
+      {"Sound/win_jingle",
+       [] {
+         Signal s(kRate, 2.6);
+         const int run[4] = {60, 64, 67, 72};
+         for (int n = 0; n < 4; ++n) s.mix(voices::brass(voices::noteHz(run[n]), 0.16), 0.14 * n, 0.5f);
+         for (int note : {60, 64, 67, 72}) s.mix(voices::brass(voices::noteHz(note), 1.5), 0.6, 0.3f);
+         s.mix(voices::noiseHit(2.0, Kind::HighPass, 6000.0, 0.7, 0.002, 0.6, 161), 0.6, 0.25f);
+         s.mix(voices::kickDrum(), 0.6, 0.5f);
+         s.fadeOut(0.3);
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& soundNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all;
+    for (const auto& [name, recipe] : recipes()) all.push_back(name);
+    return all;
+  }();
+  return names;
+}
+
+std::shared_ptr<engine::AudioClip> makeSound(std::string_view name) {
+  for (const auto& [known, recipe] : recipes()) {
+    if (known == name) return recipe().toClip(std::string(name));
+  }
+  engine::log::error("Sound bank: no recipe for '" + std::string(name) + "'");
+  return nullptr;
+}
+
+void registerSounds(engine::ResourceRegistry& registry) {
+  for (const auto& [name, recipe] : recipes()) {
+    registry.add<engine::AudioClip>(std::string(name), recipe().toClip(std::string(name)));
+  }
+}
+
+}  // namespace art
