@@ -1,0 +1,92 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Screen.h"
+#include "tests/engine/render/OffscreenRender.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::SdlPlatform;
+
+// The platform of an offscreen run, with the test world's input as the sink of its events.
+class SdlPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SdlWindow::Config config;
+    config.offscreen = true;
+    config.width = 320;
+    config.height = 200;
+    config.multisamples = 0;
+    platform = SdlPlatform::open(config, false, sink());
+    if (!platform) GTEST_SKIP() << render_test::kNoContext;
+  }
+  void TearDown() override {
+    platform.reset();
+    engine::Screen::reset();
+  }
+  engine::InputEventSink& sink() { return test.runtime().input().eventSink(); }
+  void push(Uint8 windowEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = windowEvent;
+    event.window.windowID = SDL_GetWindowID(platform->window().handle());
+    SDL_PushEvent(&event);
+  }
+
+  testing_support::TestWorld test;
+  std::unique_ptr<SdlPlatform> platform;
+};
+
+TEST_F(SdlPlatformTest, OpeningSetsTheScreenSizeAndTellsTheInput) {
+  EXPECT_EQ(engine::Screen::width(), 320);
+  EXPECT_EQ(engine::Screen::height(), 200);
+  test.step();
+  EXPECT_EQ(test.runtime().input().windowSize(), engine::Vector2(320, 200));
+}
+
+TEST_F(SdlPlatformTest, MinimiseAndRestoreArePauseAndResume) {
+  EXPECT_FALSE(platform->pumpEvents(sink()).paused.has_value()) << "nothing happened yet";
+  push(SDL_WINDOWEVENT_MINIMIZED);
+  const SdlPlatform::Events minimised = platform->pumpEvents(sink());
+  ASSERT_TRUE(minimised.paused.has_value());
+  EXPECT_TRUE(*minimised.paused);
+  push(SDL_WINDOWEVENT_RESTORED);
+  const SdlPlatform::Events restored = platform->pumpEvents(sink());
+  ASSERT_TRUE(restored.paused.has_value());
+  EXPECT_FALSE(*restored.paused);
+  push(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_FALSE(platform->pumpEvents(sink()).paused.has_value())
+      << "a restore without a minimise is no resume";
+}
+
+TEST_F(SdlPlatformTest, AQuitEventEndsTheRun) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_TRUE(platform->pumpEvents(sink()).quit);
+}
+
+TEST_F(SdlPlatformTest, AResolutionRequestSizesTheWindowButFullScreenNeedsTheOption) {
+  engine::Screen::setResolution(400, 240, true);
+  platform->applyScreenRequests();
+  EXPECT_FALSE(platform->window().fullScreen()) << "full screen only with --fullscreen";
+  EXPECT_EQ(platform->window().drawableWidth(), 400);
+  EXPECT_EQ(platform->window().drawableHeight(), 240);
+  EXPECT_EQ(engine::Screen::width(), 400);
+  EXPECT_EQ(engine::Screen::height(), 240);
+}
+
+TEST_F(SdlPlatformTest, KeepingTheScreenAwakeTurnsTheScreenSaverOff) {
+  engine::Screen::setNeverSleep(true);
+  platform->applyScreenRequests();
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  engine::Screen::setNeverSleep(false);
+  platform->applyScreenRequests();
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+}  // namespace
