@@ -1,0 +1,24 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void CapsuleCollider::setRadius(float radius) {
+  if (radius < 0.0f) log::warning("CapsuleCollider: a negative radius is taken as 0");
+  radius_ = radius < 0.0f ? 0.0f : radius;
+  shapeChanged();
+}
+
+void CapsuleCollider::setHeight(float height) {
+  if (height < 0.0f) log::warning("CapsuleCollider: a negative height is taken as 0");
+  height_ = height < 0.0f ? 0.0f : height;
+  shapeChanged();
+}
+
+void CapsuleCollider::setDirection(Axis direction) {
+  direction_ = direction;
+  shapeChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace engine::internal {
+
+struct BodyProxy;
+
+// How a collider takes part in the Bullet world.
+enum class Placement {
+  None,       // not in the Bullet world (between a change and the next refresh)
+  Static,     // a plain collider: a static object that follows its transform
+  Kinematic,  // a solid collider of a kinematic body: a kinematic object that follows its transform
+  Trigger,    // a trigger volume, on a body or not: an object with no contact response
+  Compound,   // a solid collider of a dynamic body: a child shape of the body's compound
+};
+
+// The Bullet side of one enabled collider.
+struct ColliderProxy {
+  ObjectId collider;
+  // Registration order: orders events and pairs the same way in identical runs.
+  std::uint64_t serial = 0;
+  // The body it moves with; null for a plain collider.
+  BodyProxy* body = nullptr;
+  Placement placement = Placement::None;
+  std::unique_ptr<btCollisionShape> shape;
+  // The standalone object for every placement but Compound.
+  std::unique_ptr<btRigidBody> object;
+  // Compound only: the child index in the body's compound.
+  int childIndex = -1;
+  // Ids of the transforms above the collider's object, nearest first, when its body was last chosen.
+  std::vector<ObjectId> ancestors;
+
+  // What the Bullet side was built from: a difference means a rebuild.
+  std::uint32_t builtRevision = 0;
+  Vector3 builtScale;
+  bool builtTrigger = false;
+  int layer = 0;
+
+  // Volume of the shape (for spreading a body's mass) and the radius of a ball that fits inside
+  // (for continuous collision detection).
+  float volume = 0.0f;
+  float innerRadius = 0.0f;
+
+  // Standalone objects: the pose last given to Bullet.
+  Vector3 syncedPosition;
+  Quaternion syncedRotation;
+  // Compound children: the pose relative to the body's object last given to the compound.
+  Vector3 relativePosition;
+  Quaternion relativeRotation;
+};
+
+}  // namespace engine::internal

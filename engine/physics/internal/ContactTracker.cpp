@@ -1,0 +1,251 @@
+#include "engine/physics/internal/ContactTracker.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BodyProxy.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderProxy.h"
+#include "engine/physics/internal/LayerMatrix.h"
+#include "engine/physics/internal/PhysicsScene.h"
+
+namespace engine::internal {
+
+namespace {
+
+template <class T>
+T* live(ObjectId id) {
+  auto* found = static_cast<T*>(Object::find(id));
+  return found && !found->isDestroyed() ? found : nullptr;
+}
+
+}  // namespace
+
+ContactTracker::Side ContactTracker::sideOf(const ColliderProxy& proxy) {
+  if (!proxy.body) return {proxy.collider, {}, {}};
+  return {proxy.collider, proxy.body->body, proxy.body->stepVelocity};
+}
+
+void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene, const LayerMatrix& layers) {
+  touches_.clear();
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    // A pair touches when its manifold holds a point. Points live up to a small gap, so a ball at
+    // rest does not flicker in and out the way "distance below zero" would.
+    if (manifold.getNumContacts() > 0) gather(manifold, scene, layers);
+  }
+  // Stable: the points of one pair keep Bullet's order.
+  order_.resize(touches_.size());
+  for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  auto key = [this](std::uint32_t i) {
+    const Touch& t = touches_[i];
+    return std::tuple(t.first->serial, t.second->serial, t.trigger);
+  };
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+
+  next_.clear();
+  points_.clear();
+  for (std::uint32_t i : order_) {
+    const Touch& touch = touches_[i];
+    if (next_.empty() || next_.back().firstSerial != touch.first->serial ||
+        next_.back().secondSerial != touch.second->serial || next_.back().trigger != touch.trigger) {
+      Pair pair;
+      pair.firstSerial = touch.first->serial;
+      pair.secondSerial = touch.second->serial;
+      pair.trigger = touch.trigger;
+      pair.first = sideOf(*touch.first);
+      pair.second = sideOf(*touch.second);
+      pair.pointsBegin = static_cast<std::uint32_t>(points_.size());
+      next_.push_back(pair);
+    }
+    points_.push_back(touch.point);
+    next_.back().pointsEnd = static_cast<std::uint32_t>(points_.size());
+  }
+
+  events_.clear();
+  std::size_t before = 0;
+  std::size_t now = 0;
+  while (before < current_.size() || now < next_.size()) {
+    if (now == next_.size() || (before < current_.size() && current_[before] < next_[now])) {
+      events_.push_back({Kind::Exit, current_[before++]});
+    } else if (before == current_.size() || next_[now] < current_[before]) {
+      events_.push_back({Kind::Enter, next_[now++]});
+    } else {
+      events_.push_back({Kind::Stay, next_[now++]});
+      ++before;
+    }
+  }
+  current_.swap(next_);
+}
+
+void ContactTracker::gather(const btPersistentManifold& manifold, const PhysicsScene& scene,
+                            const LayerMatrix& layers) {
+  // Only a compound's points can belong to different colliders of one manifold.
+  const bool compound0 = manifold.getBody0()->getCollisionShape()->isCompound();
+  const bool compound1 = manifold.getBody1()->getCollisionShape()->isCompound();
+  const ColliderProxy* only0 = compound0 ? nullptr : scene.colliderAt(*manifold.getBody0(), -1);
+  const ColliderProxy* only1 = compound1 ? nullptr : scene.colliderAt(*manifold.getBody1(), -1);
+  for (int p = 0; p < manifold.getNumContacts(); ++p) {
+    const btManifoldPoint& point = manifold.getContactPoint(p);
+    const ColliderProxy* a = compound0 ? scene.colliderAt(*manifold.getBody0(), point.m_index0) : only0;
+    const ColliderProxy* b = compound1 ? scene.colliderAt(*manifold.getBody1(), point.m_index1) : only1;
+    if (!a || !b) continue;
+    // Events need a body on one side; the colliders of one body never touch each other.
+    if (!a->body && !b->body) continue;
+    if (a->body == b->body) continue;
+    if (!layers.collide(a->layer, b->layer)) continue;
+
+    // Bullet's normal lies on B and points toward A.
+    ContactPoint contact{fromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+                         fromBullet(point.m_normalWorldOnB), point.getDistance()};
+    if (b->serial < a->serial) {
+      std::swap(a, b);
+      contact.normal = -contact.normal;
+    }
+    touches_.push_back(
+        {a, b, a->placement == Placement::Trigger || b->placement == Placement::Trigger, contact});
+  }
+}
+
+template <class Hook>
+void ContactTracker::callEach(GameObject& object, Hook&& hook) {
+  const Component* transform = &object.transform();
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    if (object.isDestroyed() || !object.activeInHierarchy()) return;
+    Component* component = object.components()[i].get();
+    // Every object has a transform, and it is no behaviour: spare it the cast.
+    if (component == transform) continue;
+    if (!isBehaviourType(*component)) continue;
+    // Disabled behaviours hear touches too, so that a behaviour can switch itself on in answer to one.
+    auto& behaviour = static_cast<Behaviour&>(*component);
+    if (!behaviour.isDestroyed()) hook(behaviour);
+  }
+}
+
+bool ContactTracker::isBehaviourType(const Component& component) {
+  const TypeInfo* type = &component.typeInfo();
+  for (const auto& [known, behaviour] : behaviourTypes_) {
+    if (known == type) return behaviour;
+  }
+  const bool behaviour = dynamic_cast<const Behaviour*>(&component) != nullptr;
+  behaviourTypes_.emplace_back(type, behaviour);
+  return behaviour;
+}
+
+void ContactTracker::dispatch() {
+  const std::uint64_t removals = removals_;
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    const Event& event = events_[i];
+    if (event.kind != Kind::Exit && removals_ != removals && !isCurrent(event.pair)) continue;
+    raise(event.kind, event.pair);
+  }
+  events_.clear();
+}
+
+void ContactTracker::colliderRemoved(ObjectId collider) {
+  std::vector<Pair> ended;
+  std::erase_if(current_, [&](const Pair& pair) {
+    if (pair.first.collider != collider && pair.second.collider != collider) return false;
+    ended.push_back(pair);
+    return true;
+  });
+  if (ended.empty()) return;
+  ++removals_;
+  for (const Pair& pair : ended) raise(Kind::Exit, pair);
+}
+
+std::vector<ObjectId> ContactTracker::partnerBodies(ObjectId collider) const {
+  std::vector<ObjectId> bodies;
+  for (const Pair& pair : current_) {
+    if (pair.first.collider == collider && !pair.second.body.isNull()) bodies.push_back(pair.second.body);
+    if (pair.second.collider == collider && !pair.first.body.isNull()) bodies.push_back(pair.first.body);
+  }
+  return bodies;
+}
+
+bool ContactTracker::isCurrent(const Pair& pair) const {
+  return std::binary_search(current_.begin(), current_.end(), pair);
+}
+
+void ContactTracker::raise(Kind kind, const Pair& pair) {
+  const std::uint64_t removals = removals_;
+  tell(kind, pair, true);
+  // The first side's answer may have ended the pair already; the second side then hears only the exit.
+  if (kind != Kind::Exit && removals_ != removals && !isCurrent(pair)) return;
+  tell(kind, pair, false);
+}
+
+void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
+  const Side& self = toFirst ? pair.first : pair.second;
+  const Side& other = toFirst ? pair.second : pair.first;
+  Collider* selfCollider = static_cast<Collider*>(Object::find(self.collider));
+  Collider* otherCollider = static_cast<Collider*>(Object::find(other.collider));
+  if (!selfCollider || !otherCollider) return;
+  // A collider being destroyed is gone for the game already; only its exit is still told.
+  if (kind != Kind::Exit && (selfCollider->isDestroyed() || otherCollider->isDestroyed())) return;
+  Rigidbody* selfBody = live<Rigidbody>(self.body);
+  Rigidbody* otherBody = live<Rigidbody>(other.body);
+
+  GameObject& selfObject = selfCollider->gameObject();
+  GameObject* bodyObject =
+      selfBody && &selfBody->gameObject() != &selfObject ? &selfBody->gameObject() : nullptr;
+  auto tellObjects = [&](auto&& hook) {
+    callEach(selfObject, hook);
+    if (bodyObject) callEach(*bodyObject, hook);
+  };
+
+  if (pair.trigger) {
+    switch (kind) {
+      case Kind::Enter:
+        tellObjects([&](Behaviour& b) { b.onTriggerEnter(*otherCollider); });
+        break;
+      case Kind::Stay:
+        tellObjects([&](Behaviour& b) { b.onTriggerStay(*otherCollider); });
+        break;
+      case Kind::Exit:
+        tellObjects([&](Behaviour& b) { b.onTriggerExit(*otherCollider); });
+        break;
+    }
+    return;
+  }
+
+  // The outermost delivery reuses one contact and its points' storage; a delivery from inside a
+  // receiver (an exit raised by a disable) takes its own.
+  Contact nested;
+  Contact& contact = delivering_ ? nested : scratch_;
+  const bool outermost = !delivering_;
+  delivering_ = true;
+  contact.contacts.clear();
+  contact.thisCollider = selfCollider;
+  contact.collider = otherCollider;
+  contact.rigidbody = otherBody;
+  contact.gameObject = otherBody ? &otherBody->gameObject() : &otherCollider->gameObject();
+  contact.relativeVelocity = other.velocity - self.velocity;
+  if (kind != Kind::Exit) {
+    const float sign = toFirst ? 1.0f : -1.0f;
+    for (std::uint32_t i = pair.pointsBegin; i < pair.pointsEnd; ++i) {
+      ContactPoint point = points_[i];
+      point.normal = point.normal * sign;
+      contact.contacts.push_back(point);
+    }
+  }
+  switch (kind) {
+    case Kind::Enter:
+      tellObjects([&](Behaviour& b) { b.onContactEnter(contact); });
+      break;
+    case Kind::Stay:
+      tellObjects([&](Behaviour& b) { b.onContactStay(contact); });
+      break;
+    case Kind::Exit:
+      tellObjects([&](Behaviour& b) { b.onContactExit(contact); });
+      break;
+  }
+  if (outermost) delivering_ = false;
+}
+
+}  // namespace engine::internal

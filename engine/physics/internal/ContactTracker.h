@@ -1,0 +1,105 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/ContactPoint.h"
+
+namespace engine {
+class Behaviour;
+class GameObject;
+class TypeInfo;
+}  // namespace engine
+
+namespace engine::internal {
+
+class PhysicsScene;
+class LayerMatrix;
+struct ColliderProxy;
+
+// Turns Bullet's manifolds into enter, stay and exit events: after each step it gathers the pairs of
+// colliders that touch (one entry per pair, however many manifolds and points Bullet has for it),
+// compares them with the last step's and tells both sides. Pairs are ordered by the colliders'
+// registration serials, so identical runs raise identical events in the same order.
+class ContactTracker {
+ public:
+  // Gathers this step's touching pairs and works out what changed since the last step.
+  void collect(btDispatcher& dispatcher, const PhysicsScene& scene, const LayerMatrix& layers);
+  // Raises the events collect() found.
+  void dispatch();
+  // The collider left the simulation: its pairs end now, and both sides hear the exit.
+  void colliderRemoved(ObjectId collider);
+  // The bodies on the other side of the collider's current pairs.
+  std::vector<ObjectId> partnerBodies(ObjectId collider) const;
+
+ private:
+  enum class Kind { Enter, Stay, Exit };
+
+  struct Side {
+    ObjectId collider;
+    ObjectId body;
+    Vector3 velocity;
+  };
+
+  struct Pair {
+    std::uint64_t firstSerial = 0;
+    std::uint64_t secondSerial = 0;
+    bool trigger = false;
+    Side first;
+    Side second;
+    // This step's points, normals toward the first side: a range of points_.
+    std::uint32_t pointsBegin = 0;
+    std::uint32_t pointsEnd = 0;
+
+    bool operator<(const Pair& other) const {
+      if (firstSerial != other.firstSerial) return firstSerial < other.firstSerial;
+      if (secondSerial != other.secondSerial) return secondSerial < other.secondSerial;
+      return trigger < other.trigger;
+    }
+  };
+
+  struct Touch {
+    const ColliderProxy* first;
+    const ColliderProxy* second;
+    bool trigger;
+    ContactPoint point;
+  };
+
+  struct Event {
+    Kind kind;
+    Pair pair;
+  };
+
+  static Side sideOf(const ColliderProxy& proxy);
+  void gather(const btPersistentManifold& manifold, const PhysicsScene& scene, const LayerMatrix& layers);
+  void raise(Kind kind, const Pair& pair);
+  // Tells one side about the other; normals are flipped for the second side.
+  void tell(Kind kind, const Pair& pair, bool toFirst);
+  bool isCurrent(const Pair& pair) const;
+  // Calls `hook` on every behaviour of the object; stops if the object is deactivated or destroyed.
+  template <class Hook>
+  void callEach(GameObject& object, Hook&& hook);
+  bool isBehaviourType(const Component& component);
+
+  std::vector<Pair> current_;
+  std::vector<Pair> next_;
+  std::vector<Touch> touches_;
+  // Touches in pair order, as indices: cheaper to sort than the touches.
+  std::vector<std::uint32_t> order_;
+  std::vector<ContactPoint> points_;
+  std::vector<Event> events_;
+  // Whether each component type met so far is a behaviour. Every component carries the reflected type
+  // of its own class, so a type, once asked, needs no cast again.
+  std::vector<std::pair<const TypeInfo*, bool>> behaviourTypes_;
+  Contact scratch_;
+  bool delivering_ = false;
+
+  // Counts pairs ended outside the diff, so a dispatch notices a pair that ended under its feet.
+  std::uint64_t removals_ = 0;
+};
+
+}  // namespace engine::internal

@@ -1,0 +1,889 @@
+#include "engine/physics/internal/PhysicsScene.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ConstantForce.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderShape.h"
+
+namespace engine::internal {
+
+namespace {
+
+// Bodies fall asleep after two seconds below these speeds. Bullet's own thresholds (0.8 m/s) would put a
+// slowly rolling ball to sleep in mid-roll.
+constexpr float kSleepLinearSpeed = 0.05f;
+constexpr float kSleepAngularSpeed = 0.05f;
+// Continuous collision detection sweeps a ball this much smaller than the body's inner ball, so that
+// a swept body stops just inside what it hits and the next step's contact sends it back.
+constexpr float kSweptSphereShare = 0.9f;
+// How far ahead of its motion a moving object's broadphase box reaches, as a share of its half size.
+constexpr float kBroadphasePrediction = 0.5f;
+// The longest ray Bullet is asked to cast; "unlimited" rays are cut here.
+constexpr float kLongestRay = 10000.0f;
+
+// Both sides' materials count equally.
+btScalar averageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getFriction() + b->getFriction()) * 0.5f;
+}
+btScalar averageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+btScalar averageRollingFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getRollingFriction() + b->getRollingFriction()) * 0.5f;
+}
+
+template <class T>
+T& component(ObjectId id) {
+  auto* found = static_cast<T*>(Object::find(id));
+  assert(found && "a registered physics component outlived its registration");
+  return *found;
+}
+
+void setIds(btCollisionObject& object, ObjectId id) {
+  object.setUserIndex(static_cast<int>(id.index));
+  object.setUserIndex2(static_cast<int>(id.generation));
+}
+
+ObjectId idOf(const btCollisionObject& object) {
+  return {static_cast<std::uint32_t>(object.getUserIndex()),
+          static_cast<std::uint32_t>(object.getUserIndex2())};
+}
+
+void setMaterial(btCollisionObject& object, const Collider& collider) {
+  object.setFriction(collider.friction());
+  object.setRestitution(collider.bounciness());
+  object.setRollingFriction(collider.rollingFriction());
+}
+
+Vector3 axisFactor(RigidbodyConstraints constraints, RigidbodyConstraints x, RigidbodyConstraints y,
+                   RigidbodyConstraints z) {
+  return {hasConstraint(constraints, x) ? 0.0f : 1.0f, hasConstraint(constraints, y) ? 0.0f : 1.0f,
+          hasConstraint(constraints, z) ? 0.0f : 1.0f};
+}
+
+Vector3 linearFactor(RigidbodyConstraints c) {
+  using RC = RigidbodyConstraints;
+  return axisFactor(c, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ);
+}
+
+Vector3 angularFactor(RigidbodyConstraints c) {
+  using RC = RigidbodyConstraints;
+  return axisFactor(c, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ);
+}
+
+// The angular velocity that turns `from` into `to` in `seconds`. The turn need not be normalised: the
+// angle comes from a ratio and the axis is divided by its length.
+Vector3 angularVelocityBetween(Quaternion from, Quaternion to, float seconds) {
+  if (from == to) return {};
+  Quaternion delta = to * Quaternion::inverse(from);
+  if (delta.w < 0.0f) delta = {-delta.x, -delta.y, -delta.z, -delta.w};
+  const Vector3 axis{delta.x, delta.y, delta.z};
+  const float sinHalf = axis.magnitude();
+  if (sinHalf < 1e-7f) return {};
+  const float angle = 2.0f * std::atan2(sinHalf, delta.w);
+  return axis / sinHalf * (angle / seconds);
+}
+
+// Collects hits that pass the layer mask and the trigger choice; Bullet tells compound children by
+// their index in the shape info.
+class RayCollector : public btCollisionWorld::RayResultCallback {
+ public:
+  RayCollector(const PhysicsScene& scene, std::uint32_t layerMask, bool includeTriggers, bool nearestOnly)
+      : scene_(scene), layerMask_(layerMask), includeTriggers_(includeTriggers), nearestOnly_(nearestOnly) {}
+
+  struct Hit {
+    const ColliderProxy* proxy;
+    btScalar fraction;
+    btVector3 normal;
+  };
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    const ColliderProxy* proxy = scene_.colliderAt(*result.m_collisionObject, child);
+    if (!proxy || (proxy->placement == Placement::Trigger && !includeTriggers_) ||
+        (layerMask_ & LayerMatrix::bit(proxy->layer)) == 0) {
+      return m_closestHitFraction;
+    }
+    const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                : result.m_collisionObject->getWorldTransform().getBasis() *
+                                                      result.m_hitNormalLocal;
+    if (nearestOnly_) {
+      hits.assign(1, {proxy, result.m_hitFraction, normal});
+      m_closestHitFraction = result.m_hitFraction;
+    } else {
+      hits.push_back({proxy, result.m_hitFraction, normal});
+    }
+    m_collisionObject = result.m_collisionObject;
+    return result.m_hitFraction;
+  }
+
+  std::vector<Hit> hits;
+
+ private:
+  const PhysicsScene& scene_;
+  std::uint32_t layerMask_;
+  bool includeTriggers_;
+  bool nearestOnly_;
+};
+
+}  // namespace
+
+PhysicsScene::PhysicsScene()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<LayerDispatcher>(configuration_.get(), layers_)),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                            configuration_.get())) {
+  // Each body takes its own gravity (or none) before each step; drag is ours, not Bullet's damping.
+  world_->setGravity(btVector3(0, 0, 0));
+  world_->setBeforeIntegration([this] { capAngularVelocities(); });
+  // Bullet would refresh every object's box at every step; only active objects move by themselves,
+  // and the sync refreshes the boxes of what it moves.
+  world_->setForceUpdateAllAabbs(false);
+  // Grow a moving object's broadphase box ahead of it, so that players running across the pitch do
+  // not re-enter Bullet's tree at every step.
+  broadphase_->setVelocityPrediction(kBroadphasePrediction);
+  gCalculateCombinedFrictionCallback = &averageFriction;
+  gCalculateCombinedRestitutionCallback = &averageRestitution;
+  gCalculateCombinedRollingFrictionCallback = &averageRollingFriction;
+}
+
+PhysicsScene::~PhysicsScene() {
+  // Bullet objects must leave the world before they are deleted.
+  for (auto& proxy : colliders_) {
+    if (proxy->object && proxy->object->isInWorld()) world_->removeRigidBody(proxy->object.get());
+  }
+  for (auto& proxy : bodies_) {
+    if (proxy->rigid && proxy->rigid->isInWorld()) world_->removeRigidBody(proxy->rigid.get());
+  }
+}
+
+// Registration ---------------------------------------------------------------------------------------------
+
+PhysicsScene::Slot& PhysicsScene::slot(ObjectId id) {
+  if (id.index >= slots_.size()) slots_.resize(id.index + 1);
+  Slot& found = slots_[id.index];
+  if (found.generation != id.generation) found = {id.generation, nullptr, nullptr};
+  return found;
+}
+
+ColliderProxy* PhysicsScene::findCollider(ObjectId id) const {
+  if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return nullptr;
+  return slots_[id.index].collider;
+}
+
+BodyProxy* PhysicsScene::findBody(ObjectId id) const {
+  if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return nullptr;
+  return slots_[id.index].body;
+}
+
+void PhysicsScene::addCollider(Collider& collider) {
+  if (findCollider(collider.id())) return;
+  auto proxy = std::make_unique<ColliderProxy>();
+  proxy->collider = collider.id();
+  proxy->serial = nextSerial_++;
+  ColliderProxy& added = *proxy;
+  slot(collider.id()).collider = proxy.get();
+  colliders_.push_back(std::move(proxy));
+  placeCollider(added, collider, true, true);
+}
+
+void PhysicsScene::removeCollider(const Collider& collider) {
+  ColliderProxy* proxy = findCollider(collider.id());
+  if (!proxy) return;
+  detach(*proxy);
+  slot(collider.id()).collider = nullptr;
+  std::erase_if(colliders_, [&](const auto& p) { return p.get() == proxy; });
+  // Last, so that whatever the exits' receivers do meets a scene without this collider.
+  contacts_.colliderRemoved(collider.id());
+}
+
+void PhysicsScene::addBody(Rigidbody& body) {
+  if (findBody(body.id())) return;
+  auto proxy = std::make_unique<BodyProxy>();
+  proxy->body = body.id();
+  BodyProxy& added = *proxy;
+  slot(body.id()).body = proxy.get();
+  bodies_.push_back(std::move(proxy));
+  if (body.isKinematic()) {
+    makeKinematic(added, body);
+  } else {
+    makeDynamic(added, body);
+  }
+  bodiesChanged_ = true;
+}
+
+void PhysicsScene::removeBody(Rigidbody& body) {
+  BodyProxy* proxy = findBody(body.id());
+  if (!proxy) return;
+  for (auto& collider : colliders_) {
+    if (collider->body == proxy) {
+      detach(*collider);
+      collider->body = nullptr;
+    }
+  }
+  if (proxy->rigid) {
+    body.velocity_ = fromBullet(proxy->rigid->getLinearVelocity());
+    body.angularVelocity_ = fromBullet(proxy->rigid->getAngularVelocity());
+    if (proxy->rigid->isInWorld()) world_->removeRigidBody(proxy->rigid.get());
+  }
+  slot(body.id()).body = nullptr;
+  std::erase_if(bodies_, [&](const auto& p) { return p.get() == proxy; });
+  bodiesChanged_ = true;
+}
+
+void PhysicsScene::addConstantForce(const ConstantForce& force) {
+  if (std::find(constantForces_.begin(), constantForces_.end(), force.id()) == constantForces_.end()) {
+    constantForces_.push_back(force.id());
+  }
+}
+
+void PhysicsScene::removeConstantForce(const ConstantForce& force) {
+  std::erase(constantForces_, force.id());
+}
+
+// Placement ------------------------------------------------------------------------------------------------
+
+void PhysicsScene::refresh() {
+  for (auto& proxy : bodies_) {
+    Rigidbody& body = component<Rigidbody>(proxy->body);
+    if (proxy->dynamic == body.isKinematic()) {
+      if (body.isKinematic()) {
+        makeKinematic(*proxy, body);
+      } else {
+        makeDynamic(*proxy, body);
+      }
+      bodiesChanged_ = true;
+    }
+    if (!proxy->dynamic) continue;
+    if (proxy->builtMass != body.mass()) proxy->shapeDirty = true;
+    if (proxy->builtConstraints != body.constraints()) applyConstraints(*proxy, body.constraints());
+  }
+
+  const bool everyBody = bodiesChanged_;
+  bodiesChanged_ = false;
+  for (auto& proxy : colliders_) {
+    const Collider& collider = component<Collider>(proxy->collider);
+    const bool chooseBody = everyBody || proxy->placement == Placement::None ||
+                            collider.isTrigger() != proxy->builtTrigger || ancestorsChanged(*proxy, collider);
+    const bool rebuildShape = collider.shapeRevision() != proxy->builtRevision ||
+                              collider.transform().lossyScale() != proxy->builtScale;
+    if (chooseBody || rebuildShape) placeCollider(*proxy, collider, chooseBody, rebuildShape);
+  }
+
+  for (auto& proxy : bodies_) {
+    if (proxy->dynamic && proxy->shapeDirty) rebuildShape(*proxy, component<Rigidbody>(proxy->body));
+  }
+}
+
+bool PhysicsScene::ancestorsChanged(const ColliderProxy& proxy, const Collider& collider) const {
+  std::size_t i = 0;
+  for (const Transform* t = collider.transform().parent(); t; t = t->parent(), ++i) {
+    if (i >= proxy.ancestors.size() || proxy.ancestors[i] != t->id()) return true;
+  }
+  return i != proxy.ancestors.size();
+}
+
+BodyProxy* PhysicsScene::chooseBody(ColliderProxy& proxy, const Collider& collider) const {
+  proxy.ancestors.clear();
+  for (const Transform* t = collider.transform().parent(); t; t = t->parent())
+    proxy.ancestors.push_back(t->id());
+  for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+    for (const Rigidbody* body : t->gameObject().getComponents<Rigidbody>()) {
+      if (BodyProxy* found = findBody(body->id())) return found;
+    }
+  }
+  return nullptr;
+}
+
+void PhysicsScene::placeCollider(ColliderProxy& proxy, const Collider& collider, bool choose,
+                                 bool rebuildShape) {
+  BodyProxy* body = choose ? chooseBody(proxy, collider) : proxy.body;
+  const Placement placement = collider.isTrigger() ? Placement::Trigger
+                              : !body              ? Placement::Static
+                              : body->dynamic      ? Placement::Compound
+                                                   : Placement::Kinematic;
+  proxy.builtTrigger = collider.isTrigger();
+  if (!rebuildShape && body == proxy.body && placement == proxy.placement) return;
+
+  detach(proxy);
+  if (rebuildShape) {
+    proxy.builtScale = collider.transform().lossyScale();
+    proxy.builtRevision = collider.shapeRevision();
+    ColliderShape built = ColliderShape::build(collider, proxy.builtScale);
+    proxy.shape = std::move(built.shape);
+    proxy.volume = built.volume;
+    proxy.innerRadius = built.innerRadius;
+  }
+  proxy.body = body;
+  proxy.placement = placement;
+  attach(proxy, collider);
+}
+
+void PhysicsScene::attach(ColliderProxy& proxy, const Collider& collider) {
+  proxy.layer = collider.layer();
+  if (proxy.placement == Placement::Compound) {
+    proxy.body->children.push_back(&proxy);
+    proxy.body->shapeDirty = true;
+    return;
+  }
+
+  btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, proxy.shape.get());
+  proxy.object = std::make_unique<btRigidBody>(info);
+  btRigidBody& object = *proxy.object;
+  const Pose pose = colliderPose(collider);
+  object.setWorldTransform(toBullet(pose.position, pose.rotation));
+  object.setInterpolationWorldTransform(object.getWorldTransform());
+  proxy.syncedPosition = pose.position;
+  proxy.syncedRotation = pose.rotation;
+  setMaterial(object, collider);
+  setIds(object, collider.id());
+  LayerDispatcher::setLayers(object, LayerMatrix::bit(proxy.layer));
+
+  // Groups and masks: every pair the event rules need meets in the broadphase, and pairs that can
+  // never raise an event (static with static, static with a plain trigger) do not.
+  using Filter = btBroadphaseProxy::CollisionFilterGroups;
+  const bool followsBody = proxy.body != nullptr;
+  int group = Filter::StaticFilter;
+  int mask = Filter::AllFilter ^ (Filter::StaticFilter | Filter::SensorTrigger);
+  int flags = object.getCollisionFlags();
+  if (proxy.placement == Placement::Trigger) {
+    flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    group = followsBody ? int{Filter::KinematicFilter} : int{Filter::SensorTrigger};
+    if (followsBody) mask = Filter::AllFilter;
+  } else if (proxy.placement == Placement::Kinematic) {
+    group = Filter::KinematicFilter;
+    mask = Filter::AllFilter;
+  }
+  if (followsBody) {
+    // A kinematic object, not a static one: Bullet then works out its velocity from its moves.
+    flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+  }
+  object.setCollisionFlags(flags);
+  world_->addRigidBody(&object, group, mask);
+  // Kinematic objects left to sleep stop reporting touches.
+  if (followsBody) object.forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsScene::wakeTouching(const ColliderProxy& proxy) {
+  for (ObjectId id : contacts_.partnerBodies(proxy.collider)) {
+    if (BodyProxy* body = findBody(id); body && body->rigid) body->rigid->activate(true);
+  }
+}
+
+void PhysicsScene::detach(ColliderProxy& proxy) {
+  if (proxy.placement != Placement::None) wakeTouching(proxy);
+  if (proxy.placement == Placement::Compound) {
+    std::erase(proxy.body->children, &proxy);
+    proxy.body->shapeDirty = true;
+    // Out of the world until the compound is rebuilt: it still points at this child's shape.
+    if (proxy.body->rigid->isInWorld()) world_->removeRigidBody(proxy.body->rigid.get());
+  } else if (proxy.object) {
+    if (proxy.object->isInWorld()) world_->removeRigidBody(proxy.object.get());
+    proxy.object.reset();
+  }
+  proxy.childIndex = -1;
+  proxy.placement = Placement::None;
+}
+
+void PhysicsScene::makeDynamic(BodyProxy& proxy, Rigidbody& body) {
+  proxy.dynamic = true;
+  proxy.pendingForce = proxy.pendingTorque = proxy.pendingVelocity = proxy.pendingAngularVelocity = {};
+  proxy.compound = std::make_unique<btCompoundShape>(false);
+  btRigidBody::btRigidBodyConstructionInfo info(body.mass(), nullptr, proxy.compound.get(),
+                                                btVector3(1, 1, 1));
+  info.m_linearSleepingThreshold = kSleepLinearSpeed;
+  info.m_angularSleepingThreshold = kSleepAngularSpeed;
+  proxy.rigid = std::make_unique<btRigidBody>(info);
+  proxy.rigid->setLinearVelocity(toBullet(body.velocity_));
+  proxy.rigid->setAngularVelocity(toBullet(body.angularVelocity_));
+  // Bullet holds them from now on; a copy of the component must not take stale ones along.
+  body.velocity_ = {};
+  body.angularVelocity_ = {};
+  setIds(*proxy.rigid, body.id());
+  proxy.builtConstraints = RigidbodyConstraints::None;
+  applyConstraints(proxy, body.constraints());
+  proxy.shapeDirty = true;
+}
+
+void PhysicsScene::makeKinematic(BodyProxy& proxy, Rigidbody& body) {
+  if (proxy.rigid) {
+    body.velocity_ = fromBullet(proxy.rigid->getLinearVelocity());
+    body.angularVelocity_ = fromBullet(proxy.rigid->getAngularVelocity());
+    if (proxy.rigid->isInWorld()) world_->removeRigidBody(proxy.rigid.get());
+  }
+  for (auto& collider : colliders_) {
+    if (collider->body == &proxy) detach(*collider);
+  }
+  proxy.dynamic = false;
+  proxy.rigid.reset();
+  proxy.compound.reset();
+  proxy.children.clear();
+  const Pose pose = objectPose(body);
+  proxy.previousPosition = pose.position;
+  proxy.previousRotation = pose.rotation;
+  proxy.stepVelocity = {};
+  proxy.stepAngularVelocity = {};
+}
+
+void PhysicsScene::applyConstraints(BodyProxy& proxy, RigidbodyConstraints constraints) {
+  proxy.builtConstraints = constraints;
+  proxy.rigid->setLinearFactor(toBullet(linearFactor(constraints)));
+  proxy.rigid->setAngularFactor(toBullet(angularFactor(constraints)));
+}
+
+void PhysicsScene::rebuildShape(BodyProxy& proxy, const Rigidbody& body) {
+  btRigidBody& rigid = *proxy.rigid;
+  if (rigid.isInWorld()) world_->removeRigidBody(&rigid);
+
+  std::uint32_t layerBits = proxy.children.empty() ? LayerMatrix::bit(body.gameObject().layer()) : 0;
+  float innerRadius = 0.0f;
+  for (std::size_t i = 0; i < proxy.children.size(); ++i) {
+    ColliderProxy& child = *proxy.children[i];
+    const Pose relative = relativePose(component<Collider>(child.collider), body);
+    child.relativePosition = relative.position;
+    child.relativeRotation = relative.rotation;
+    child.childIndex = static_cast<int>(i);
+    layerBits |= LayerMatrix::bit(child.layer);
+    innerRadius = i == 0 ? child.innerRadius : std::min(innerRadius, child.innerRadius);
+  }
+
+  // Bullet simulates a body in its centre-of-mass frame along its principal axes; `principal` takes
+  // the object's frame there. Shapes have their inertia along their own axes, so with one collider
+  // that frame is the collider's.
+  btVector3 inertia(1, 1, 1);
+  auto compound = std::make_unique<btCompoundShape>(false);
+  if (proxy.children.size() == 1) {
+    ColliderProxy& only = *proxy.children.front();
+    proxy.principal = toBullet(only.relativePosition, only.relativeRotation);
+    only.shape->calculateLocalInertia(body.mass(), inertia);
+    rigid.setCollisionShape(only.shape.get());
+    compound.reset();
+  } else {
+    float totalVolume = 0.0f;
+    for (const ColliderProxy* child : proxy.children) totalVolume += child->volume;
+    std::vector<btScalar> masses;
+    for (const ColliderProxy* child : proxy.children) {
+      compound->addChildShape(toBullet(child->relativePosition, child->relativeRotation), child->shape.get());
+      masses.push_back(body.mass() * (totalVolume > 0.0f ? child->volume / totalVolume
+                                                         : 1.0f / static_cast<float>(proxy.children.size())));
+    }
+    proxy.principal.setIdentity();
+    if (!proxy.children.empty()) {
+      compound->calculatePrincipalAxisTransform(masses.data(), proxy.principal, inertia);
+      const btTransform toPrincipal = proxy.principal.inverse();
+      for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        compound->updateChildTransform(i, toPrincipal * compound->getChildTransform(i), false);
+      }
+      compound->recalculateLocalAabb();
+    }
+    rigid.setCollisionShape(compound.get());
+  }
+  proxy.compound = std::move(compound);
+  if (!proxy.children.empty()) setMaterial(rigid, component<Collider>(proxy.children.front()->collider));
+
+  rigid.setMassProps(body.mass(), inertia);
+  proxy.builtMass = body.mass();
+  setBodyPose(proxy, objectPose(body));
+  LayerDispatcher::setLayers(rigid, layerBits);
+  // Only a body that moves further than its inner radius in a step is swept (Bullet sweeps convex
+  // shapes only, so a body of several colliders is not).
+  rigid.setCcdMotionThreshold(innerRadius);
+  rigid.setCcdSweptSphereRadius(innerRadius * kSweptSphereShare);
+  world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  rigid.setDamping(0.0f, 0.0f);
+  rigid.activate(true);
+  proxy.shapeDirty = false;
+}
+
+// Poses ----------------------------------------------------------------------------------------------------
+
+PhysicsScene::Pose PhysicsScene::colliderPose(const Collider& collider) {
+  const Transform& t = collider.transform();
+  const Vector3 center = collider.center();
+  if (center == Vector3::zero()) return {t.position(), t.rotation()};
+  // At the top level the local placement is the world one: no matrices needed.
+  if (!t.parent()) {
+    return {t.localPosition() + t.localRotation() * Vector3::scale(center, t.localScale()),
+            t.localRotation()};
+  }
+  return {t.transformPoint(center), t.rotation()};
+}
+
+PhysicsScene::Pose PhysicsScene::objectPose(const Rigidbody& body) {
+  return {body.transform().position(), body.transform().rotation()};
+}
+
+PhysicsScene::Pose PhysicsScene::relativePose(const Collider& collider, const Rigidbody& body) {
+  if (&collider.gameObject() == &body.gameObject()) {
+    // The common case, kept exact: world-space arithmetic would add rounding noise at every step.
+    return {Vector3::scale(collider.center(), collider.transform().lossyScale()), Quaternion::identity()};
+  }
+  const Pose object = objectPose(body);
+  const Pose world = colliderPose(collider);
+  const Quaternion toObject = Quaternion::inverse(object.rotation);
+  return {toObject * (world.position - object.position), (toObject * world.rotation).normalized()};
+}
+
+void PhysicsScene::setBodyPose(BodyProxy& proxy, const Pose& pose) {
+  btRigidBody& rigid = *proxy.rigid;
+  rigid.setWorldTransform(toBullet(pose.position, pose.rotation) * proxy.principal);
+  rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+  rigid.updateInertiaTensor();
+  proxy.writtenPosition = pose.position;
+  proxy.writtenRotation = pose.rotation;
+}
+
+void PhysicsScene::syncPoses(bool forQuery) {
+  for (auto& proxy : colliders_) {
+    const Collider& collider = component<Collider>(proxy->collider);
+    const int layer = collider.layer();
+    if (layer != proxy->layer) {
+      proxy->layer = layer;
+      wakeTouching(*proxy);
+      if (proxy->object) {
+        LayerDispatcher::setLayers(*proxy->object, LayerMatrix::bit(layer));
+      } else if (proxy->body && proxy->body->rigid) {
+        std::uint32_t bits = 0;
+        for (const ColliderProxy* child : proxy->body->children) bits |= LayerMatrix::bit(child->layer);
+        LayerDispatcher::setLayers(*proxy->body->rigid, bits);
+      }
+    }
+
+    if (proxy->object) {
+      const Pose pose = colliderPose(collider);
+      if (pose.position == proxy->syncedPosition && pose.rotation == proxy->syncedRotation) continue;
+      proxy->syncedPosition = pose.position;
+      proxy->syncedRotation = pose.rotation;
+      btRigidBody& object = *proxy->object;
+      object.setWorldTransform(toBullet(pose.position, pose.rotation));
+      // A kinematic object keeps its pose of the last step as its interpolation pose: Bullet derives
+      // its velocity from the two, and wakes what it pushes. Static objects just jump.
+      if (!object.isKinematicObject()) {
+        object.setInterpolationWorldTransform(object.getWorldTransform());
+        wakeTouching(*proxy);
+        world_->updateSingleAabb(&object);
+      } else if (forQuery) {
+        world_->updateSingleAabb(&object);
+      }
+    } else if (proxy->placement == Placement::Compound) {
+      BodyProxy& body = *proxy->body;
+      const Pose relative = relativePose(collider, component<Rigidbody>(body.body));
+      if (relative.position == proxy->relativePosition && relative.rotation == proxy->relativeRotation)
+        continue;
+      proxy->relativePosition = relative.position;
+      proxy->relativeRotation = relative.rotation;
+      if (!body.compound) {
+        // The body's only collider moved on it: its centre of mass moved with it.
+        body.shapeDirty = true;
+        continue;
+      }
+      body.compound->updateChildTransform(
+          proxy->childIndex, body.principal.inverse() * toBullet(relative.position, relative.rotation), true);
+      world_->updateSingleAabb(body.rigid.get());
+    }
+  }
+
+  for (auto& proxy : bodies_) {
+    if (!proxy->dynamic) continue;
+    if (proxy->shapeDirty) rebuildShape(*proxy, component<Rigidbody>(proxy->body));
+    const Pose pose = objectPose(component<Rigidbody>(proxy->body));
+    if (pose.position == proxy->writtenPosition && pose.rotation == proxy->writtenRotation) continue;
+    // Code moved the transform of a dynamic body: it teleports, keeping its velocity.
+    setBodyPose(*proxy, pose);
+    proxy->rigid->activate(true);
+    world_->updateSingleAabb(proxy->rigid.get());
+  }
+}
+
+void PhysicsScene::measureKinematicBodies(float seconds) {
+  for (auto& proxy : bodies_) {
+    if (proxy->dynamic) continue;
+    const Pose pose = objectPose(component<Rigidbody>(proxy->body));
+    proxy->stepVelocity = (pose.position - proxy->previousPosition) / seconds;
+    proxy->stepAngularVelocity = angularVelocityBetween(proxy->previousRotation, pose.rotation, seconds);
+    proxy->previousPosition = pose.position;
+    proxy->previousRotation = pose.rotation;
+  }
+}
+
+void PhysicsScene::prepareDynamicBodies(float seconds) {
+  for (auto& proxy : bodies_) {
+    if (!proxy->dynamic) continue;
+    const Rigidbody& body = component<Rigidbody>(proxy->body);
+    btRigidBody& rigid = *proxy->rigid;
+    proxy->maxAngularVelocity = body.maxAngularVelocity();
+    const bool pushed = proxy->pendingForce != Vector3::zero() || proxy->pendingTorque != Vector3::zero() ||
+                        proxy->pendingVelocity != Vector3::zero() ||
+                        proxy->pendingAngularVelocity != Vector3::zero();
+    if (rigid.getActivationState() == ISLAND_SLEEPING) {
+      if (!pushed) {
+        proxy->stepVelocity = {};
+        continue;
+      }
+      rigid.activate(true);
+    }
+
+    Vector3 velocity = fromBullet(rigid.getLinearVelocity()) + proxy->pendingVelocity;
+    Vector3 angular = fromBullet(rigid.getAngularVelocity()) + proxy->pendingAngularVelocity;
+    velocity *= 1.0f / (1.0f + body.drag() * seconds);
+    angular *= 1.0f / (1.0f + body.angularDrag() * seconds);
+    angular = Vector3::clampMagnitude(angular, proxy->maxAngularVelocity);
+    velocity = Vector3::scale(velocity, linearFactor(body.constraints()));
+    angular = Vector3::scale(angular, angularFactor(body.constraints()));
+    rigid.setLinearVelocity(toBullet(velocity));
+    rigid.setAngularVelocity(toBullet(angular));
+    // Bullet's solver adds forces and gravity to the velocity, after restitution has read the speed of
+    // an impact; it scales them by the body's free axes.
+    rigid.setGravity(body.useGravity() ? toBullet(gravity_) : btVector3(0, 0, 0));
+    rigid.applyCentralForce(toBullet(proxy->pendingForce));
+    rigid.applyTorque(toBullet(proxy->pendingTorque));
+    proxy->pendingForce = {};
+    proxy->pendingTorque = {};
+    proxy->pendingVelocity = {};
+    proxy->pendingAngularVelocity = {};
+    proxy->stepVelocity = velocity;
+    proxy->stepAngularVelocity = angular;
+  }
+}
+
+void PhysicsScene::capAngularVelocities() {
+  for (auto& proxy : bodies_) {
+    if (!proxy->dynamic) continue;
+    btRigidBody& rigid = *proxy->rigid;
+    const btScalar speed = rigid.getAngularVelocity().length();
+    if (speed > proxy->maxAngularVelocity) {
+      rigid.setAngularVelocity(rigid.getAngularVelocity() * (proxy->maxAngularVelocity / speed));
+    }
+  }
+}
+
+void PhysicsScene::writeBackDynamicBodies() {
+  for (auto& proxy : bodies_) {
+    if (!proxy->dynamic) continue;
+    const btTransform pose = proxy->rigid->getWorldTransform() * proxy->principal.inverse();
+    Transform& transform = component<Rigidbody>(proxy->body).transform();
+    transform.setPositionAndRotation(fromBullet(pose.getOrigin()), fromBullet(pose.getRotation()));
+    // Read back what the transform holds, so that the next sync sees no move unless code makes one.
+    proxy->writtenPosition = transform.position();
+    proxy->writtenRotation = transform.rotation();
+  }
+}
+
+// Stepping -------------------------------------------------------------------------------------------------
+
+void PhysicsScene::step(float seconds) {
+  assert(!stepping_ && "the physics cannot step from inside its own step or its callbacks");
+  stepping_ = true;
+  for (std::size_t i = 0; i < constantForces_.size(); ++i) {
+    if (auto* force = static_cast<ConstantForce*>(Object::find(constantForces_[i]))) force->apply();
+  }
+  refresh();
+  syncPoses(false);
+  measureKinematicBodies(seconds);
+  prepareDynamicBodies(seconds);
+  // One fixed step per call: no sub-stepping and no interpolation, so the frame loop decides the steps.
+  world_->stepSimulation(seconds, 0, seconds);
+  writeBackDynamicBodies();
+  contacts_.collect(*dispatcher_, *this, layers_);
+  // Receivers may query, move, enable and disable anything; only a step of their own is refused.
+  contacts_.dispatch();
+  stepping_ = false;
+}
+
+// Queries --------------------------------------------------------------------------------------------------
+
+ColliderProxy* PhysicsScene::colliderAt(const btCollisionObject& object, int childIndex) const {
+  const ObjectId id = idOf(object);
+  if (const BodyProxy* body = findBody(id)) {
+    if (!body->compound) return body->children.empty() ? nullptr : body->children.front();
+    if (childIndex < 0 || childIndex >= static_cast<int>(body->children.size())) return nullptr;
+    return body->children[static_cast<std::size_t>(childIndex)];
+  }
+  return findCollider(id);
+}
+
+std::vector<RaycastHit> PhysicsScene::raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                              std::uint32_t layerMask, bool includeTriggers,
+                                              bool nearestOnly) {
+  const Vector3 unit = direction.normalized();
+  if (unit == Vector3::zero() || !(maxDistance > 0.0f)) return {};
+  const float length = std::min(maxDistance, kLongestRay);
+  refresh();
+  syncPoses(true);
+
+  const btVector3 from = toBullet(origin);
+  const btVector3 to = toBullet(origin + unit * length);
+  RayCollector collector(*this, layerMask, includeTriggers, nearestOnly);
+  world_->rayTest(from, to, collector);
+  // Bullet reports hits in the order it meets the objects in its tree, not by distance.
+  std::stable_sort(collector.hits.begin(), collector.hits.end(),
+                   [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+
+  std::vector<RaycastHit> hits;
+  hits.reserve(collector.hits.size());
+  for (const auto& hit : collector.hits) {
+    Collider& collider = component<Collider>(hit.proxy->collider);
+    Rigidbody* body = hit.proxy->body ? &component<Rigidbody>(hit.proxy->body->body) : nullptr;
+    RaycastHit result;
+    result.point = origin + unit * (length * hit.fraction);
+    result.normal = fromBullet(hit.normal.normalized());
+    result.distance = length * hit.fraction;
+    result.collider = &collider;
+    result.rigidbody = body;
+    result.transform = body ? &body->transform() : &collider.transform();
+    hits.push_back(result);
+  }
+  return hits;
+}
+
+std::optional<Bounds> PhysicsScene::bounds(const Collider& collider) {
+  refresh();
+  const ColliderProxy* proxy = findCollider(collider.id());
+  if (!proxy || !proxy->shape) return std::nullopt;
+  const Pose pose = colliderPose(collider);
+  btVector3 min;
+  btVector3 max;
+  proxy->shape->getAabb(toBullet(pose.position, pose.rotation), min, max);
+  return Bounds::fromMinMax(fromBullet(min), fromBullet(max));
+}
+
+Rigidbody* PhysicsScene::attachedBody(const Collider& collider) {
+  refresh();
+  const ColliderProxy* proxy = findCollider(collider.id());
+  if (!proxy || !proxy->body) return nullptr;
+  return &component<Rigidbody>(proxy->body->body);
+}
+
+// Rigid body state -----------------------------------------------------------------------------------------
+
+BodyProxy* PhysicsScene::dynamicBody(const Rigidbody& body) {
+  BodyProxy* proxy = findBody(body.id());
+  if (!proxy || proxy->dynamic == body.isKinematic() || (proxy->dynamic && proxy->shapeDirty)) {
+    refresh();
+    proxy = findBody(body.id());
+  }
+  return proxy && proxy->dynamic ? proxy : nullptr;
+}
+
+Vector3 PhysicsScene::velocity(const Rigidbody& body) {
+  const BodyProxy* proxy = findBody(body.id());
+  if (!proxy) return body.velocity_;
+  return proxy->rigid ? fromBullet(proxy->rigid->getLinearVelocity()) : proxy->stepVelocity;
+}
+
+void PhysicsScene::setVelocity(Rigidbody& body, Vector3 velocity) {
+  BodyProxy* proxy = findBody(body.id());
+  if (!proxy) {
+    body.velocity_ = velocity;
+  } else if (proxy->rigid) {
+    proxy->rigid->setLinearVelocity(toBullet(velocity));
+    if (velocity != Vector3::zero()) proxy->rigid->activate(true);
+  }
+}
+
+Vector3 PhysicsScene::angularVelocity(const Rigidbody& body) {
+  const BodyProxy* proxy = findBody(body.id());
+  if (!proxy) return body.angularVelocity_;
+  return proxy->rigid ? fromBullet(proxy->rigid->getAngularVelocity()) : proxy->stepAngularVelocity;
+}
+
+void PhysicsScene::setAngularVelocity(Rigidbody& body, Vector3 angularVelocity) {
+  BodyProxy* proxy = findBody(body.id());
+  if (!proxy) {
+    body.angularVelocity_ = angularVelocity;
+  } else if (proxy->rigid) {
+    proxy->rigid->setAngularVelocity(
+        toBullet(Vector3::clampMagnitude(angularVelocity, body.maxAngularVelocity())));
+    if (angularVelocity != Vector3::zero()) proxy->rigid->activate(true);
+  }
+}
+
+void PhysicsScene::addForce(const Rigidbody& body, Vector3 force, ForceMode mode) {
+  // A body made dynamic this frame takes the force too: dynamicBody brings its proxy up to date first.
+  BodyProxy* proxy = dynamicBody(body);
+  if (!proxy) return;
+  switch (mode) {
+    case ForceMode::Force:
+      proxy->pendingForce += force;
+      break;
+    case ForceMode::Acceleration:
+      proxy->pendingForce += force * body.mass();
+      break;
+    case ForceMode::Impulse:
+      proxy->pendingVelocity += force / body.mass();
+      break;
+    case ForceMode::VelocityChange:
+      proxy->pendingVelocity += force;
+      break;
+  }
+}
+
+void PhysicsScene::addTorque(const Rigidbody& body, Vector3 torque, ForceMode mode, float step) {
+  BodyProxy* proxy = dynamicBody(body);
+  if (!proxy) return;
+  switch (mode) {
+    case ForceMode::Force:
+      proxy->pendingTorque += torque;
+      break;
+    case ForceMode::Acceleration:
+      proxy->pendingAngularVelocity += torque * step;
+      break;
+    case ForceMode::Impulse:
+      proxy->pendingAngularVelocity +=
+          fromBullet(proxy->rigid->getInvInertiaTensorWorld() * toBullet(torque));
+      break;
+    case ForceMode::VelocityChange:
+      proxy->pendingAngularVelocity += torque;
+      break;
+  }
+}
+
+Vector3 PhysicsScene::position(const Rigidbody& body) {
+  const BodyProxy* proxy = findBody(body.id());
+  if (!proxy || !proxy->rigid) return body.transform().position();
+  return fromBullet((proxy->rigid->getWorldTransform() * proxy->principal.inverse()).getOrigin());
+}
+
+Quaternion PhysicsScene::rotation(const Rigidbody& body) {
+  const BodyProxy* proxy = findBody(body.id());
+  if (!proxy || !proxy->rigid) return body.transform().rotation();
+  return fromBullet((proxy->rigid->getWorldTransform() * proxy->principal.inverse()).getRotation());
+}
+
+void PhysicsScene::teleport(const Rigidbody& body) {
+  BodyProxy* proxy = dynamicBody(body);
+  if (!proxy) return;
+  setBodyPose(*proxy, objectPose(body));
+  proxy->rigid->activate(true);
+  if (proxy->rigid->isInWorld()) world_->updateSingleAabb(proxy->rigid.get());
+}
+
+void PhysicsScene::sleep(const Rigidbody& body) {
+  BodyProxy* proxy = dynamicBody(body);
+  if (!proxy) return;
+  proxy->rigid->setLinearVelocity(btVector3(0, 0, 0));
+  proxy->rigid->setAngularVelocity(btVector3(0, 0, 0));
+  proxy->rigid->setActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsScene::wakeUp(const Rigidbody& body) {
+  if (BodyProxy* proxy = dynamicBody(body)) proxy->rigid->activate(true);
+}
+
+bool PhysicsScene::isSleeping(const Rigidbody& body) {
+  const BodyProxy* proxy = dynamicBody(body);
+  return proxy && proxy->rigid->getActivationState() == ISLAND_SLEEPING;
+}
+
+}  // namespace engine::internal
