@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlFont.h"
 
+#include <SDL_ttf.h>
+
 #include <cstring>
 
 #include "engine/core/Log.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <list>
@@ -11,6 +9,9 @@
 #include <utility>
 
 #include "engine/render/Font.h"
+
+// SDL_ttf's face type, declared as SDL_ttf does so that code installing fonts does not include SDL.
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
+#include <SDL.h>
+
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/Screen.h"
 

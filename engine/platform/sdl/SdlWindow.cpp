@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
+#include <SDL.h>
+
 #include <string>
 
 #include "engine/core/Log.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
+
+// SDL's own types, declared here so that code opening a window does not include SDL.
+struct SDL_Window;
 
 namespace engine {
 
@@ -58,7 +59,8 @@ class SdlWindow {
   SdlWindow() = default;
 
   SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
+  // An SDL_GLContext, which SDL declares as a plain pointer.
+  void* context_ = nullptr;
   bool offscreen_ = false;
 };
 

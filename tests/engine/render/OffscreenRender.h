@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -15,6 +16,15 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TestWorld.h"
+
+namespace engine {
+
+// Colours in failure messages as their channels.
+inline void PrintTo(const Color& c, std::ostream* os) {
+  *os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+
+}  // namespace engine
 
 namespace render_test {
 

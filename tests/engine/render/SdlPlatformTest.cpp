@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "scenes/Showcase.h"
 #include "tests/engine/render/OffscreenRender.h"
 #include "tests/support/TestWorld.h"
 
@@ -87,6 +89,33 @@ TEST_F(SdlPlatformTest, KeepingTheScreenAwakeTurnsTheScreenSaverOff) {
   engine::Screen::setNeverSleep(false);
   platform->applyScreenRequests();
   EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+// A click on the Showcase's button, from SDL events through the pump, the input and the screen
+// interface's pointer routing to the button's click list.
+TEST_F(SdlPlatformTest, AClickPumpedFromSdlReachesTheShowcaseButton) {
+  scenes::buildShowcase(test.world());
+  test.step();
+  auto* sparks = test.world().findObjectOfType<engine::ParticleSystem>();
+  ASSERT_NE(sparks, nullptr);
+  ASSERT_TRUE(sparks->emissionEnabled());
+  // On the 320 x 200 screen the canvas scales by about 0.26, so the 200 x 56 button a margin of 24 in
+  // from the corner spans x 261..314 and y 6..21 from the bottom; SDL counts y from the top.
+  const Uint32 window = SDL_GetWindowID(platform->window().handle());
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = window;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = 320 - 33;
+    event.button.y = 200 - 14;
+    SDL_PushEvent(&event);
+    platform->pumpEvents(sink());
+    test.step();
+  }
+  EXPECT_FALSE(sparks->emissionEnabled()) << "the button turned the sparks off";
 }
 
 }  // namespace
