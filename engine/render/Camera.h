@@ -35,6 +35,7 @@ class Camera : public Behaviour {
   // Vertical field of view in degrees (perspective).
   float fieldOfView() const { return fieldOfView_; }
   void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+  // The distances in front of the camera between which things are drawn.
   float nearClipPlane() const { return near_; }
   void setNearClipPlane(float distance) { near_ = distance; }
   float farClipPlane() const { return far_; }
@@ -53,6 +54,7 @@ class Camera : public Behaviour {
   // The part of the screen drawn on, as fractions of it: (0, 0, 1, 1) is all of it.
   Rect rect() const { return rect_; }
   void setRect(Rect rect) { rect_ = rect; }
+  // What the camera clears its rectangle to, and the colour for SolidColor.
   ClearFlags clearFlags() const { return clearFlags_; }
   void setClearFlags(ClearFlags flags) { clearFlags_ = flags; }
   Color backgroundColor() const { return backgroundColor_; }

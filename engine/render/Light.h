@@ -13,6 +13,7 @@ class Light : public Behaviour {
   // The light the renderer uses: the first enabled light on an active object; null when there is none.
   static Light* main();
 
+  // The light's colour, and the factor it is scaled by.
   Color color() const { return color_; }
   void setColor(Color color) { color_ = color; }
   float intensity() const { return intensity_; }

@@ -35,9 +35,11 @@ class Mesh {
   // A 1 x 1 square in the xy plane facing -z (towards a camera that looks along +z).
   static std::shared_ptr<Mesh> quad();
 
+  // The vertex positions in the mesh's own space.
   const std::vector<Vector3>& vertices() const { return vertices_; }
   // Replaces the positions. Other per-vertex arrays of another length are ignored when drawing.
   void setVertices(std::vector<Vector3> vertices);
+  // Per-vertex normals and texture coordinates; arrays of another length than the vertices are ignored.
   const std::vector<Vector3>& normals() const { return normals_; }
   void setNormals(std::vector<Vector3> normals);
   const std::vector<Vector2>& uv() const { return uv_; }
@@ -46,6 +48,7 @@ class Mesh {
   const std::vector<Color>& colors() const { return colors_; }
   void setColors(std::vector<Color> colors);
 
+  // How many submeshes there are (one by default).
   int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
   // Sets how many submeshes there are; new ones are empty, dropped ones forgotten.
   void setSubMeshCount(int count);

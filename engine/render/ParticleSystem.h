@@ -44,12 +44,15 @@ class ParticleSystem : public RenderComponent {
   // Seconds into the current duration.
   float time() const { return time_; }
 
+  // One cycle of emission in seconds, and whether cycles repeat.
   float duration() const { return duration_; }
   void setDuration(float seconds) { duration_ = seconds; }
   bool loop() const { return loop_; }
   void setLoop(bool loop) { loop_ = loop; }
+  // Plays on the first frame without a call to play().
   bool playOnAwake() const { return playOnAwake_; }
   void setPlayOnAwake(bool play) { playOnAwake_ = play; }
+  // What each particle starts with: seconds to live, speed, size and colour.
   float startLifetime() const { return startLifetime_; }
   void setStartLifetime(float seconds) { startLifetime_ = seconds; }
   float startSpeed() const { return startSpeed_; }
@@ -61,8 +64,10 @@ class ParticleSystem : public RenderComponent {
   // Multiples of the world's gravity (9.81 down) pulling the particles.
   float gravityModifier() const { return gravityModifier_; }
   void setGravityModifier(float modifier) { gravityModifier_ = modifier; }
+  // No more particles than this live at once.
   int maxParticles() const { return maxParticles_; }
   void setMaxParticles(int count) { maxParticles_ = count; }
+  // Whether live particles move with the object.
   SimulationSpace simulationSpace() const { return simulationSpace_; }
   void setSimulationSpace(SimulationSpace space) { simulationSpace_ = space; }
 
@@ -73,6 +78,7 @@ class ParticleSystem : public RenderComponent {
   bool emissionEnabled() const { return emissionEnabled_; }
   void setEmissionEnabled(bool enabled) { emissionEnabled_ = enabled; }
 
+  // Where particles are born: the shape, the cone's half angle in degrees and the radius.
   Shape shape() const { return shape_; }
   void setShape(Shape shape) { shape_ = shape; }
   float shapeAngle() const { return shapeAngle_; }

@@ -34,6 +34,7 @@ class Renderer {
   void render(World& world, ScreenDrawList& screen);
   // The pixels of the frame just drawn (before it is shown), bottom row first.
   Texture readPixels() const;
+  // What the last frame drew.
   const Stats& stats() const;
 
  private:

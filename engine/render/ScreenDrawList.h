@@ -70,6 +70,7 @@ class ScreenDrawList {
     if (!clips_.empty()) clips_.pop_back();
   }
 
+  // The commands in drawing order.
   const std::vector<Command>& commands() const { return commands_; }
   bool empty() const { return commands_.empty(); }
   // Forgets every command and clip; the renderer calls it once the list is drawn.

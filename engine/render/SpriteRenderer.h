@@ -16,6 +16,7 @@ class SpriteRenderer : public RenderComponent {
   explicit SpriteRenderer(std::shared_ptr<Sprite> sprite) : sprite_(std::move(sprite)) {}
   SpriteRenderer(const SpriteRenderer& other) = default;
 
+  // The picture drawn; none draws nothing.
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
   // Multiplies the sprite's pixels.

@@ -34,8 +34,10 @@ class TextMesh : public RenderComponent {
   explicit TextMesh(std::string text) : text_(std::move(text)) {}
   TextMesh(const TextMesh& other) = default;
 
+  // The text, in UTF-8.
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
+  // The font size and the world size of a character; together they give the line height.
   int fontSize() const { return fontSize_; }
   void setFontSize(int size) { fontSize_ = size; }
   float characterSize() const { return characterSize_; }
@@ -43,6 +45,7 @@ class TextMesh : public RenderComponent {
   // Baseline to baseline, as a multiple of the font's line height.
   float lineSpacing() const { return lineSpacing_; }
   void setLineSpacing(float spacing) { lineSpacing_ = spacing; }
+  // Where the block sits, how its lines line up, its colour and its face.
   Anchor anchor() const { return anchor_; }
   void setAnchor(Anchor anchor) { anchor_ = anchor; }
   Alignment alignment() const { return alignment_; }

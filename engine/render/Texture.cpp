@@ -56,22 +56,6 @@ void Texture::fill(Color color) {
   markChanged();
 }
 
-Color Texture::sample(float u, float v) const {
-  if (empty()) return Color::clear();
-  const float x = std::clamp(u, 0.0f, 1.0f) * width_ - 0.5f;
-  const float y = std::clamp(v, 0.0f, 1.0f) * height_ - 0.5f;
-  const int x0 = static_cast<int>(std::floor(x));
-  const int y0 = static_cast<int>(std::floor(y));
-  const float fx = x - x0;
-  const float fy = y - y0;
-  auto at = [this](int px, int py) {
-    return pixel(std::clamp(px, 0, width_ - 1), std::clamp(py, 0, height_ - 1));
-  };
-  const Color bottom = Color::lerp(at(x0, y0), at(x0 + 1, y0), fx);
-  const Color top = Color::lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
-  return Color::lerp(bottom, top, fy);
-}
-
 void Texture::setFilter(Filter filter) {
   filter_ = filter;
   markChanged();

@@ -26,6 +26,7 @@ class Texture {
   // A shared texture, the form materials, sprites and draw commands keep.
   static std::shared_ptr<Texture> create(int width, int height, Color fill = Color::clear());
 
+  // The size in pixels.
   int width() const { return width_; }
   int height() const { return height_; }
   // True when the texture has no pixels.
@@ -43,8 +44,6 @@ class Texture {
   void setPixel(int x, int y, Color color);
   // Sets every pixel to one colour.
   void fill(Color color);
-  // The colour at texture coordinates (u, v) in [0, 1], sampled bilinearly with clamping.
-  Color sample(float u, float v) const;
 
   // The raw RGBA8 bytes, width * height * 4 of them, bottom row first.
   const std::vector<std::uint8_t>& bytes() const { return pixels_; }
@@ -53,6 +52,7 @@ class Texture {
   // Tells the renderer the pixels changed and must be uploaded again.
   void markChanged() { ++version_; }
 
+  // How the texture is sampled and wrapped; changing either uploads it again.
   Filter filter() const { return filter_; }
   void setFilter(Filter filter);
   Wrap wrap() const { return wrap_; }

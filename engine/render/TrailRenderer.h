@@ -21,6 +21,7 @@ class TrailRenderer : public RenderComponent {
   // How long a point of the trail lives, in seconds; 0 clears the trail and records nothing.
   float time() const { return time_; }
   void setTime(float seconds);
+  // The width and colour at the newest end of the trail and at the oldest.
   float startWidth() const { return startWidth_; }
   void setStartWidth(float width) { startWidth_ = width; }
   float endWidth() const { return endWidth_; }

@@ -38,7 +38,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config) {
     return nullptr;
   }
   std::unique_ptr<SdlWindow> window(new SdlWindow());
-  window->offscreen_ = config.offscreen;
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.offscreen) {

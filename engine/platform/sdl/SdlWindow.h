@@ -38,8 +38,6 @@ class SdlWindow {
   // The size of the drawing area in pixels.
   int drawableWidth() const;
   int drawableHeight() const;
-  // True when this is an offscreen context.
-  bool offscreen() const { return offscreen_; }
   // The display's pixels per inch; 96 when SDL cannot say.
   float dpi() const;
   bool fullScreen() const;
@@ -61,7 +59,6 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   // An SDL_GLContext, which SDL declares as a plain pointer.
   void* context_ = nullptr;
-  bool offscreen_ = false;
 };
 
 }  // namespace engine
