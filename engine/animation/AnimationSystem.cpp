@@ -8,13 +8,8 @@ namespace engine {
 
 void AnimationSystem::update(World& world) {
   const float delta = world.time().deltaTime();
-  world.forEachRunningBehaviour([delta](Behaviour& behaviour) {
-    if (auto* player = dynamic_cast<ClipPlayer*>(&behaviour)) {
-      player->advance(delta);
-    } else if (auto* animator = dynamic_cast<Animator*>(&behaviour)) {
-      animator->update(delta);
-    }
-  });
+  world.forEachRunning<ClipPlayer>([delta](ClipPlayer& player) { player.advance(delta); });
+  world.forEachRunning<Animator>([delta](Animator& animator) { animator.update(delta); });
 }
 
 }  // namespace engine

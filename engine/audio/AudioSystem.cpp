@@ -54,9 +54,7 @@ void AudioSystem::update(World& world, double realSeconds) {
   const auto due = static_cast<long long>(std::floor(elapsed_ * format.sampleRate + 1e-6)) - framesMixed_;
   if (due <= 0) return;
   block_.assign(static_cast<std::size_t>(due) * static_cast<std::size_t>(format.channels), 0.0f);
-  world.forEachRunningBehaviour([&](Behaviour& behaviour) {
-    if (auto* source = dynamic_cast<AudioSource*>(&behaviour)) source->mix(block_, format, masterVolume_);
-  });
+  world.forEachRunning<AudioSource>([&](AudioSource& source) { source.mix(block_, format, masterVolume_); });
   for (float& s : block_) s = std::clamp(s, -1.0f, 1.0f);
   device_->submit(block_);
   framesMixed_ += due;

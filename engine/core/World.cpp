@@ -111,12 +111,14 @@ std::size_t World::objectCount() const {
 void World::registerBehaviour(Behaviour& b) {
   b.listIndex_ = behaviours_.size();
   behaviours_.push_back(&b);
+  ++behavioursVersion_;
 }
 
 void World::unregisterBehaviour(Behaviour& b) {
   if (b.listIndex_ < behaviours_.size() && behaviours_[b.listIndex_] == &b) {
     behaviours_[b.listIndex_] = nullptr;
     needsCompaction_ = true;
+    ++behavioursVersion_;
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +70,14 @@ class World {
   // Calls `visit` with every behaviour that is active, enabled and started, in creation order.
   template <class F>
   void forEachRunningBehaviour(F&& visit);
+  // Every live behaviour of type T (or derived from it), in creation order, active or not. Kept per type
+  // between changes of the behaviour list, so subsystems that look for their components every frame do
+  // not test every behaviour's type every frame.
+  template <class T>
+  std::vector<T*> behavioursOfType();
+  // Calls `visit` with every behaviour of type T that is active, enabled and started, in creation order.
+  template <class T, class F>
+  void forEachRunning(F&& visit);
 
   // Scenes: a load takes effect at the end of the frame.
   bool loadScene(std::string_view name);
@@ -100,6 +111,10 @@ class World {
 
  private:
   friend class GameObject;
+  struct TypedBehaviours {
+    std::uint64_t version = 0;
+    std::vector<Behaviour*> items;
+  };
   struct DelayedDestroy {
     ObjectId target;
     double due;
@@ -133,6 +148,9 @@ class World {
   std::vector<ObjectId> pendingDestroy_;
   std::vector<DelayedDestroy> delayedDestroys_;
   bool needsCompaction_ = false;
+  // Counts changes of the behaviour list; the per-type lists are rebuilt when it moves on.
+  std::uint64_t behavioursVersion_ = 1;
+  std::unordered_map<std::type_index, TypedBehaviours> typedBehaviours_;
   // While positive, components are attached without their creation hooks; createTogether runs them.
   int heldCreation_ = 0;
 
@@ -160,6 +178,33 @@ std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
     found.insert(found.end(), here.begin(), here.end());
   }
   return found;
+}
+
+template <class T>
+std::vector<T*> World::behavioursOfType() {
+  static_assert(std::is_base_of_v<Behaviour, T>);
+  TypedBehaviours& typed = typedBehaviours_[std::type_index(typeid(T))];
+  if (typed.version != behavioursVersion_) {
+    typed.items.clear();
+    for (Behaviour* b : behaviours_) {
+      if (b && dynamic_cast<T*>(b)) typed.items.push_back(b);
+    }
+    typed.version = behavioursVersion_;
+  }
+  std::vector<T*> found;
+  found.reserve(typed.items.size());
+  for (Behaviour* b : typed.items) {
+    if (!b->isDestroyed()) found.push_back(static_cast<T*>(b));
+  }
+  return found;
+}
+
+template <class T, class F>
+void World::forEachRunning(F&& visit) {
+  // A copy: a visitor may add or destroy behaviours, which rebuilds the per-type list.
+  for (T* b : behavioursOfType<T>()) {
+    if (b->started_ && b->isActiveAndEnabled()) visit(*b);
+  }
 }
 
 template <class F>

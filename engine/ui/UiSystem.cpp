@@ -25,7 +25,7 @@ void UiSystem::layout(World& world, Vector2 size) {
   items_.clear();
   selectables_.clear();
   std::vector<Canvas*> canvases;
-  for (Canvas* canvas : world.findObjectsOfType<Canvas>()) {
+  for (Canvas* canvas : world.behavioursOfType<Canvas>()) {
     if (canvas->isActiveAndEnabled() && Canvas::rootOf(canvas->gameObject()) == canvas)
       canvases.push_back(canvas);
   }

@@ -169,3 +169,28 @@ TEST(RoutineHostTest, RunsRoutinesAcrossSceneLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+class Kind : public engine::Behaviour {};
+class SubKind : public Kind {};
+class Other : public engine::Behaviour {};
+
+TEST(FindTest, BehavioursOfTypeFollowAdditionsAndDestructions) {
+  testing_support::TestWorld test;
+  Kind& first = test.create("First").addComponent<Kind>();
+  test.create("Other").addComponent<Other>();
+  EXPECT_EQ(test.world().behavioursOfType<Kind>(), std::vector<Kind*>{&first});
+  SubKind& second = test.create("Second").addComponent<SubKind>();
+  EXPECT_EQ(test.world().behavioursOfType<Kind>(), (std::vector<Kind*>{&first, &second}));
+  test.world().destroy(first.gameObject());
+  EXPECT_EQ(test.world().behavioursOfType<Kind>(), std::vector<Kind*>{&second}) << "leaves at once when marked";
+  test.step();
+  second.gameObject().setActive(false);
+  int running = 0;
+  test.world().forEachRunning<Kind>([&](Kind&) { ++running; });
+  EXPECT_EQ(running, 0);
+  EXPECT_EQ(test.world().behavioursOfType<Kind>().size(), 1u) << "inactive ones are still listed";
+}
+
+}  // namespace
