@@ -63,6 +63,7 @@ constexpr float kCameraFieldOfView = 50.0f;
 // The field.
 constexpr float kFloorSize = 400.0f;
 constexpr float kFloorCell = 1.25f;
+constexpr int kFloorCells = 100;
 
 // The lit meshes on the left, each in its own material.
 constexpr Vector3 kCubePosition{-3.4f, 0.75f, 0.0f};
@@ -255,10 +256,13 @@ void buildLighting(World& world) {
 void buildFloor(World& world) {
   // A field far bigger than the view, so its edge lies at the horizon where the sky's ground colour
   // takes over.
-  auto floor = Material::create(Material::kDiffuse);
+  // Lit per vertex: the field covers most of the screen, and a flat plane loses nothing by it.
+  auto floor = Material::create(Material::kMobileDiffuse);
   floor->setMainTexture(art::CheckerTexture::make(256, 8, kFloorLight, kFloorDark));
   floor->setMainTextureScale({kFloorSize / (8.0f * kFloorCell), kFloorSize / (8.0f * kFloorCell)});
-  meshObject(world, "Floor", Mesh::plane(), floor, {0, 0, 0}, {kFloorSize / 10.0f, 1, kFloorSize / 10.0f});
+  // Cells of a few units, so the fog worked out at the vertices follows the distance closely.
+  meshObject(world, "Floor", Mesh::plane(kFloorCells), floor, {0, 0, 0},
+             {kFloorSize / 10.0f, 1, kFloorSize / 10.0f});
 }
 
 void buildMeshes(World& world) {

@@ -19,7 +19,8 @@ class Material {
  public:
   // Lit by the light and ambient, textured, opaque.
   static constexpr std::string_view kDiffuse = "Diffuse";
-  // The same look as "Diffuse", the cheaper shader on phones.
+  // The look of "Diffuse" with the light and fog worked out per vertex: cheaper per pixel, for large
+  // surfaces and phones.
   static constexpr std::string_view kMobileDiffuse = "Mobile/Diffuse";
   // Lit like "Diffuse" and blended by its alpha, drawn back to front after the opaque.
   static constexpr std::string_view kTransparentDiffuse = "Transparent/Diffuse";

@@ -259,9 +259,9 @@ void RendererBackend::drawCamera(Camera& camera, const std::vector<RenderCompone
 
   switch (camera.clearFlags()) {
     case Camera::ClearFlags::Sky:
+      // The sky itself is drawn after the opaque things, where they left the far depth.
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
-      drawSky(view);
       break;
     case Camera::ClearFlags::SolidColor: {
       const Color c = camera.backgroundColor();
@@ -312,6 +312,7 @@ void RendererBackend::drawCamera(Camera& camera, const std::vector<RenderCompone
     return a.depth > b.depth;
   });
   drawItems(opaque_);
+  if (camera.clearFlags() == Camera::ClearFlags::Sky) drawSky(view);
   drawItems(blended_);
   drawDebugLines(world);
   glDisable(GL_SCISSOR_TEST);
@@ -327,11 +328,10 @@ void RendererBackend::drawSky(const CameraView& view) {
   uniformRgb(program.skyGround, RenderSettings::skyGroundColor());
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  // At the far plane, tested but not written: only the pixels nothing opaque covered are shaded.
   glDepthMask(GL_FALSE);
-  glDisable(GL_DEPTH_TEST);
   resources_.bindMesh(skyTriangle_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   blend_ = -1;
   cull_ = -1;

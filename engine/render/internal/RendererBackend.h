@@ -29,7 +29,7 @@ class RendererBackend {
   const Renderer::Stats& stats() const { return stats_; }
 
  private:
-  static constexpr int kFamilies = 6;
+  static constexpr int kFamilies = 7;
 
   // The per-camera values every program reads, sent to a program once per pass.
   struct PassUniforms {

@@ -24,6 +24,15 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
+#if defined(FAMILY_VERTEX_LIT)
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
+out vec3 vLight;
+out float vFog;
+#endif
 
 void main() {
   vec2 uv = aUv * uItemUv.xy + uItemUv.zw;
@@ -32,6 +41,10 @@ void main() {
   vColor = aColor;
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+#if defined(FAMILY_VERTEX_LIT)
+  vLight = uAmbient + uLightColor * wrappedDiffuse(dot(normalize(vNormal), -uLightDirection));
+  vFog = 1.0 - exp(-uFogDensity * distance(vWorld, uCameraPosition));
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -41,6 +54,10 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
+#if defined(FAMILY_VERTEX_LIT)
+in vec3 vLight;
+in float vFog;
+#endif
 
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
@@ -64,10 +81,7 @@ vec3 fog(vec3 color, vec3 towards) {
 
 vec3 light(vec3 albedo) {
   vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-  // Wrapped diffuse: the shadow side keeps some shape instead of going flat.
-  float facing = dot(n, -uLightDirection);
-  float wrapped = max((facing + 0.3) / 1.3, 0.0);
-  return albedo * (uAmbient + uLightColor * wrapped);
+  return albedo * (uAmbient + uLightColor * wrappedDiffuse(dot(n, -uLightDirection)));
 }
 
 void main() {
@@ -77,6 +91,9 @@ void main() {
   float rest = clamp(1.0 - mask.r - mask.g - mask.b, 0.0, 1.0);
   vec3 albedo = uPrimary.rgb * mask.r + uSecondary.rgb * mask.g + uSkin.rgb * mask.b + uColor.rgb * rest;
   fragColor = vec4(fog(light(albedo * vColor.rgb), uFogColor), uColor.a * vColor.a);
+#elif defined(FAMILY_VERTEX_LIT)
+  vec4 albedo = texel * uColor * vColor;
+  fragColor = vec4(mix(albedo.rgb * vLight, uFogColor, vFog), albedo.a);
 #elif defined(FAMILY_LIT)
   vec4 albedo = texel * uColor * vColor;
   fragColor = vec4(fog(light(albedo.rgb), uFogColor), albedo.a);
@@ -118,15 +135,26 @@ void main() {
 }
 )";
 
+// Wrapped diffuse, shared by the per-pixel and per-vertex light: the side away from the light keeps
+// some shape instead of going flat.
+constexpr std::string_view kLighting = R"(
+float wrappedDiffuse(float facing) {
+  return max((facing + 0.3) / 1.3, 0.0);
+}
+)";
+
 std::string header(bool gles) {
   // Precision qualifiers are accepted (and ignored) by desktop GLSL, and required by GLSL ES.
-  return std::string(gles ? "#version 300 es\n" : "#version 330 core\n") + "precision highp float;\n";
+  return std::string(gles ? "#version 300 es\n" : "#version 330 core\n") + "precision highp float;\n" +
+         std::string(kLighting);
 }
 
 std::string defines(ShaderFamily family) {
   switch (family) {
     case ShaderFamily::Lit:
       return "#define FAMILY_LIT 1\n";
+    case ShaderFamily::VertexLit:
+      return "#define FAMILY_VERTEX_LIT 1\n";
     case ShaderFamily::Kit:
       return "#define FAMILY_KIT 1\n";
     case ShaderFamily::Additive:
@@ -143,6 +171,7 @@ std::string defines(ShaderFamily family) {
 
 ShaderFamily familyOf(std::string_view shaderName) {
   if (shaderName == Material::kKit) return ShaderFamily::Kit;
+  if (shaderName == Material::kMobileDiffuse) return ShaderFamily::VertexLit;
   if (shaderName == Material::kUnlitTexture) return ShaderFamily::Unlit;
   if (shaderName == Material::kSpritesDefault) return ShaderFamily::Sprite;
   if (shaderName == Material::kParticlesAdditive) return ShaderFamily::Additive;
