@@ -6,23 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/ComponentSupport.h"
 #include "engine/physics/internal/PhysicsScene.h"
 
 namespace engine {
-
-namespace {
-
-internal::PhysicsScene* scene() {
-  return PhysicsWorld::exists() ? &PhysicsWorld::current().scene() : nullptr;
-}
-
-float notNegative(float value, const char* what) {
-  if (value >= 0.0f) return value;
-  log::warning(std::string("Collider: a negative ") + what + " is taken as 0");
-  return 0.0f;
-}
-
-}  // namespace
 
 void Collider::setTrigger(bool trigger) {
   if (isTrigger_ == trigger) return;
@@ -41,12 +28,12 @@ void Collider::setBounciness(float bounciness) {
 }
 
 void Collider::setFriction(float friction) {
-  friction_ = notNegative(friction, "friction");
+  friction_ = internal::notNegative(friction, "Collider", "friction");
   shapeChanged();
 }
 
 void Collider::setRollingFriction(float rollingFriction) {
-  rollingFriction_ = notNegative(rollingFriction, "rolling friction");
+  rollingFriction_ = internal::notNegative(rollingFriction, "Collider", "rolling friction");
   shapeChanged();
 }
 
@@ -55,27 +42,27 @@ int Collider::layer() const {
 }
 
 Bounds Collider::bounds() const {
-  if (internal::PhysicsScene* physics = scene()) {
+  if (internal::PhysicsScene* physics = internal::currentScene()) {
     if (auto found = physics->bounds(*this)) return *found;
   }
   return {transform().position(), Vector3::zero()};
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  internal::PhysicsScene* physics = scene();
+  internal::PhysicsScene* physics = internal::currentScene();
   return physics ? physics->attachedBody(*this) : nullptr;
 }
 
 void Collider::onEnable() {
-  if (internal::PhysicsScene* physics = scene()) physics->addCollider(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->addCollider(*this);
 }
 
 void Collider::onDisable() {
-  if (internal::PhysicsScene* physics = scene()) physics->removeCollider(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->removeCollider(*this);
 }
 
 void Collider::onDestroy() {
-  if (internal::PhysicsScene* physics = scene()) physics->removeCollider(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->removeCollider(*this);
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/physics/ConstantForce.h"
 
+#include "engine/physics/internal/ComponentSupport.h"
+#include "engine/physics/internal/PhysicsScene.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,11 +20,11 @@ void ConstantForce::apply() {
 }
 
 void ConstantForce::onEnable() {
-  if (PhysicsWorld::exists()) PhysicsWorld::current().scene().addConstantForce(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->addConstantForce(*this);
 }
 
 void ConstantForce::onDisable() {
-  if (PhysicsWorld::exists()) PhysicsWorld::current().scene().removeConstantForce(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->removeConstantForce(*this);
 }
 
 }  // namespace engine

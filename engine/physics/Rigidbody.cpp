@@ -6,23 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/ComponentSupport.h"
 #include "engine/physics/internal/PhysicsScene.h"
 
 namespace engine {
-
-namespace {
-
-internal::PhysicsScene* scene() {
-  return PhysicsWorld::exists() ? &PhysicsWorld::current().scene() : nullptr;
-}
-
-float notNegative(float value, const char* what) {
-  if (value >= 0.0f) return value;
-  log::warning(std::string("Rigidbody: a negative ") + what + " is taken as 0");
-  return 0.0f;
-}
-
-}  // namespace
 
 void Rigidbody::setMass(float mass) {
   if (!(mass >= kMinimumMass)) {
@@ -33,11 +20,11 @@ void Rigidbody::setMass(float mass) {
 }
 
 void Rigidbody::setDrag(float drag) {
-  drag_ = notNegative(drag, "drag");
+  drag_ = internal::notNegative(drag, "Rigidbody", "drag");
 }
 
 void Rigidbody::setAngularDrag(float angularDrag) {
-  angularDrag_ = notNegative(angularDrag, "angular drag");
+  angularDrag_ = internal::notNegative(angularDrag, "Rigidbody", "angular drag");
 }
 
 void Rigidbody::setKinematic(bool kinematic) {
@@ -49,16 +36,16 @@ void Rigidbody::setConstraints(RigidbodyConstraints constraints) {
 }
 
 void Rigidbody::setMaxAngularVelocity(float radiansPerSecond) {
-  maxAngularVelocity_ = notNegative(radiansPerSecond, "maximum angular velocity");
+  maxAngularVelocity_ = internal::notNegative(radiansPerSecond, "Rigidbody", "maximum angular velocity");
 }
 
 Vector3 Rigidbody::velocity() const {
-  internal::PhysicsScene* physics = scene();
+  internal::PhysicsScene* physics = internal::currentScene();
   return physics ? physics->velocity(*this) : velocity_;
 }
 
 void Rigidbody::setVelocity(Vector3 velocity) {
-  if (internal::PhysicsScene* physics = scene()) {
+  if (internal::PhysicsScene* physics = internal::currentScene()) {
     physics->setVelocity(*this, velocity);
   } else {
     velocity_ = velocity;
@@ -66,12 +53,12 @@ void Rigidbody::setVelocity(Vector3 velocity) {
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-  internal::PhysicsScene* physics = scene();
+  internal::PhysicsScene* physics = internal::currentScene();
   return physics ? physics->angularVelocity(*this) : angularVelocity_;
 }
 
 void Rigidbody::setAngularVelocity(Vector3 angularVelocity) {
-  if (internal::PhysicsScene* physics = scene()) {
+  if (internal::PhysicsScene* physics = internal::currentScene()) {
     physics->setAngularVelocity(*this, angularVelocity);
   } else {
     angularVelocity_ = angularVelocity;
@@ -79,27 +66,27 @@ void Rigidbody::setAngularVelocity(Vector3 angularVelocity) {
 }
 
 Vector3 Rigidbody::position() const {
-  internal::PhysicsScene* physics = scene();
+  internal::PhysicsScene* physics = internal::currentScene();
   return physics ? physics->position(*this) : transform().position();
 }
 
 Quaternion Rigidbody::rotation() const {
-  internal::PhysicsScene* physics = scene();
+  internal::PhysicsScene* physics = internal::currentScene();
   return physics ? physics->rotation(*this) : transform().rotation();
 }
 
 void Rigidbody::setPosition(Vector3 position) {
   transform().setPosition(position);
-  if (internal::PhysicsScene* physics = scene()) physics->teleport(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->teleport(*this);
 }
 
 void Rigidbody::setRotation(Quaternion rotation) {
   transform().setRotation(rotation);
-  if (internal::PhysicsScene* physics = scene()) physics->teleport(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->teleport(*this);
 }
 
 void Rigidbody::addForce(Vector3 force, ForceMode mode) {
-  if (internal::PhysicsScene* physics = scene()) physics->addForce(*this, force, mode);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->addForce(*this, force, mode);
 }
 
 void Rigidbody::addRelativeForce(Vector3 force, ForceMode mode) {
@@ -107,7 +94,7 @@ void Rigidbody::addRelativeForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::addTorque(Vector3 torque, ForceMode mode) {
-  if (internal::PhysicsScene* physics = scene()) {
+  if (internal::PhysicsScene* physics = internal::currentScene()) {
     physics->addTorque(*this, torque, mode, gameObject().world().time().fixedDeltaTime());
   }
 }
@@ -117,28 +104,28 @@ void Rigidbody::addRelativeTorque(Vector3 torque, ForceMode mode) {
 }
 
 void Rigidbody::sleep() {
-  if (internal::PhysicsScene* physics = scene()) physics->sleep(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->sleep(*this);
 }
 
 void Rigidbody::wakeUp() {
-  if (internal::PhysicsScene* physics = scene()) physics->wakeUp(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->wakeUp(*this);
 }
 
 bool Rigidbody::isSleeping() const {
-  internal::PhysicsScene* physics = scene();
+  internal::PhysicsScene* physics = internal::currentScene();
   return physics && physics->isSleeping(*this);
 }
 
 void Rigidbody::onEnable() {
-  if (internal::PhysicsScene* physics = scene()) physics->addBody(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->addBody(*this);
 }
 
 void Rigidbody::onDisable() {
-  if (internal::PhysicsScene* physics = scene()) physics->removeBody(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->removeBody(*this);
 }
 
 void Rigidbody::onDestroy() {
-  if (internal::PhysicsScene* physics = scene()) physics->removeBody(*this);
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->removeBody(*this);
 }
 
 }  // namespace engine
