@@ -1,11 +1,9 @@
 #include "engine/physics/ConstantForce.h"
 
-#include "engine/physics/internal/ComponentSupport.h"
-#include "engine/physics/internal/PhysicsScene.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ComponentSupport.h"
 #include "engine/physics/internal/PhysicsScene.h"
 
 namespace engine {
