@@ -63,7 +63,7 @@ constexpr float kCameraFieldOfView = 50.0f;
 // The field.
 constexpr float kFloorSize = 400.0f;
 constexpr float kFloorCell = 1.25f;
-constexpr int kFloorCells = 100;
+constexpr int kFloorCells = 40;
 
 // The lit meshes on the left, each in its own material.
 constexpr Vector3 kCubePosition{-3.4f, 0.75f, 0.0f};
