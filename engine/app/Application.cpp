@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/app/LaunchOptions.h"
 #include "engine/app/Options.h"
 #include "engine/app/PrefsCommand.h"
 #include "engine/app/Runtime.h"
@@ -142,6 +143,7 @@ int runApplication(int argc, char** argv, const std::function<void(SceneList&)>&
     return 2;
   }
   const Options& options = std::get<Options>(parsed);
+  setLaunchOptions(options);
   if (options.help) {
     std::cout << usageText();
     return 0;

@@ -1,0 +1,109 @@
+#include "scenes/FootballMatch.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "football/match/CoreGame.h"
+#include "football/players/AutoplayPilot.h"
+#include "football/players/Ball.h"
+#include "football/players/MyCamera.h"
+#include "scenes/football/AdvertCloser.h"
+#include "scenes/football/BallBuilder.h"
+#include "scenes/football/ControlsBuilder.h"
+#include "scenes/football/HudBuilder.h"
+#include "scenes/football/MatchScene.h"
+#include "scenes/football/MatchSounds.h"
+#include "scenes/football/PitchBuilder.h"
+#include "scenes/football/TeamBuilder.h"
+#include "scenes/football/TriggerBuilder.h"
+#include "shell/AdsManager.h"
+#include "shell/adInitialize.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Vector3;
+using match::MatchScene;
+
+// The teams when none was chosen, as the director plays them.
+constexpr const char* kDefaultLocalTeam = "EEUU";
+constexpr const char* kDefaultVisitTeam = "Germany";
+
+// The match camera stands beside the west touchline, above and to the side of the ball, and looks across
+// the pitch at it: the pitch runs left to right on the screen.
+constexpr Vector3 kCameraOffset{-15.0f, 12.5f, 0.0f};
+constexpr float kFieldOfView = 44.0f;
+constexpr float kNearClip = 0.3f;
+constexpr float kFarClip = 320.0f;
+
+football::TeamSheet sheetOf(const std::string& team) {
+  const std::string resource = "Teams/" + team;
+  engine::Resources& resources = engine::Resources::global();
+  // A team without a file is the director's to report; the art just dresses it plainly.
+  if (!resources.locate(resource)) return {};
+  const std::optional<std::string> text = resources.loadText(resource);
+  return text ? football::TeamSheet::read(*text) : football::TeamSheet{};
+}
+
+void buildCamera(MatchScene& scene) {
+  engine::GameObject& camera = scene.world.createObject("InGame");
+  camera.setTag("MainCamera");
+  camera.transform().setPosition(kCameraOffset);
+  camera.transform().lookAt(Vector3::zero());
+  auto& lens = camera.addComponent<engine::Camera>();
+  lens.setFieldOfView(kFieldOfView);
+  lens.setNearClipPlane(kNearClip);
+  lens.setFarClipPlane(kFarClip);
+  // The director's own source plays the crowd's whistles near the end.
+  camera.addComponent<engine::AudioSource>().setPlayOnAwake(false);
+  auto& director = camera.addComponent<football::CoreGame>();
+  camera.addComponent<football::MyCamera>().targetOffsetPos = kCameraOffset;
+  scene.camera = &camera;
+  scene.director = &director;
+}
+
+void buildServices(MatchScene& scene) {
+  engine::World& world = scene.world;
+  // The ad service keeps its object across scenes; a second one, made when the match is played again,
+  // gives way to the first.
+  world.createObject("AdsManager").addComponent<shell::AdsManager>();
+  world.createObject("Ad set-up").addComponent<shell::adInitialize>();
+  if (engine::launchOptions().autoplay) {
+    engine::GameObject& autoplay = world.createObject("Autoplay");
+    autoplay.addComponent<football::AutoplayPilot>();
+    autoplay.addComponent<match::AdvertCloser>();
+  }
+}
+
+}  // namespace
+
+void buildFootballMatch(engine::World& world) {
+  match::ensureMatchSounds();
+  MatchScene scene(world);
+  scene.localTeam = match::storedTeamName("Local", kDefaultLocalTeam);
+  scene.visitTeam = match::storedTeamName("Visit", kDefaultVisitTeam);
+  scene.localSheet = sheetOf(scene.localTeam);
+  scene.visitSheet = sheetOf(scene.visitTeam);
+  scene.localKit = match::TeamKit::from(scene.localSheet.colors);
+  scene.visitKit = match::TeamKit::from(scene.visitSheet.colors);
+
+  buildCamera(scene);
+  match::buildBall(scene);
+  if (football::Ball* ball = scene.ball.get()) {
+    if (auto* follow = scene.camera->getComponent<football::MyCamera>()) follow->Ball = ball;
+  }
+  match::buildPitch(scene);
+  match::buildTeams(scene);
+  match::buildTriggers(scene);
+  match::buildControls(scene);
+  match::buildHud(scene);
+  buildServices(scene);
+  if (football::CoreGame* director = scene.director.get()) director->center = scene.centre;
+}
+
+}  // namespace scenes

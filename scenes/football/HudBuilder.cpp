@@ -1,0 +1,343 @@
+#include "scenes/football/HudBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "art/football/Shields.h"
+#include "art/textures/PanelSprite.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "football/match/CoreGame.h"
+#include "football/match/ScoreHUD.h"
+#include "football/match/ScorerTimeHUD.h"
+#include "scenes/football/KitPainter.h"
+#include "scenes/football/MatchSounds.h"
+#include "scenes/football/ResultLine.h"
+#include "scenes/football/RowLayout.h"
+
+namespace scenes::match {
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+// The screen is laid out on a 1280 x 720 canvas that scales to any screen.
+constexpr Vector2 kReferenceScreen{1280.0f, 720.0f};
+constexpr Color kPanel{0.05f, 0.07f, 0.13f, 0.88f};
+constexpr Color kPanelSolid{0.05f, 0.07f, 0.13f, 0.94f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f};
+constexpr Color kGold{0.99f, 0.80f, 0.24f};
+constexpr Color kLoss{0.90f, 0.26f, 0.24f};
+constexpr Color kDraw{0.55f, 0.62f, 0.74f};
+constexpr Color kClockText{0.06f, 0.08f, 0.14f};
+constexpr Color kSubtle{0.78f, 0.84f, 0.95f};
+
+// The scoreboard along the top edge, with the clock in a tab under it.
+constexpr Vector2 kBoardSize{540.0f, 64.0f};
+constexpr float kBoardFromTop = 14.0f;
+constexpr Vector2 kBoardCrest{46.0f, 54.0f};
+constexpr Vector2 kClockSize{118.0f, 34.0f};
+constexpr int kScoreSize = 40;
+constexpr int kCodeSize = 28;
+constexpr int kClockSizeText = 24;
+
+// The result panel in the middle of the screen, and the end-screen panel under it.
+constexpr Vector2 kResultSize{640.0f, 260.0f};
+constexpr float kResultAbove = 70.0f;
+constexpr float kResultBand = 76.0f;
+constexpr Vector2 kResultCrest{96.0f, 112.0f};
+constexpr int kResultTitleSize = 52;
+constexpr int kResultLineSize = 40;
+constexpr Vector2 kCompleteSize{780.0f, 150.0f};
+constexpr float kCompleteFromBottom = 36.0f;
+constexpr Vector2 kButtonSize{220.0f, 62.0f};
+constexpr float kButtonSpacing = 246.0f;
+constexpr int kButtonTextSize = 26;
+constexpr Color kNextColour{0.16f, 0.68f, 0.36f};
+constexpr Color kAgainColour{0.96f, 0.55f, 0.16f};
+constexpr Color kHomeColour{0.20f, 0.50f, 0.92f};
+
+// The confetti of a celebration, in front of the match camera.
+constexpr float kConfettiRate = 70.0f;
+constexpr float kConfettiAhead = 11.0f;
+constexpr float kConfettiAside = 5.5f;
+
+constexpr const char* kMatchScene = "Football_Match";
+constexpr const char* kCrowdSound = "Sound/crowd_loop";
+constexpr const char* kWinSound = "Sound/win_jingle";
+constexpr const char* kFinalSound = "Sound/crowd_whistles";
+constexpr float kCrowdVolume = 0.55f;
+
+struct Screen {
+  engine::World& world;
+  std::shared_ptr<engine::Sprite> panel = art::PanelSprite::make(14);
+  std::shared_ptr<engine::Sprite> pill = art::PanelSprite::make(17);
+};
+
+engine::RectTransform& element(engine::World& world, engine::GameObject& parent, const std::string& name,
+                               Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+  engine::GameObject& object = world.createObject(name);
+  object.transform().setParent(&parent.transform(), false);
+  auto& rect = object.addComponent<engine::RectTransform>();
+  rect.setAnchors(anchor, anchor);
+  rect.setPivot(pivot);
+  rect.setAnchoredPosition(position);
+  rect.setSizeDelta(size);
+  return rect;
+}
+
+// An element stretched over all of its parent.
+engine::RectTransform& fill(engine::World& world, engine::GameObject& parent, const std::string& name) {
+  engine::RectTransform& rect = element(world, parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  rect.setAnchors({0, 0}, {1, 1});
+  return rect;
+}
+
+engine::Image& panel(Screen& s, engine::RectTransform& rect, Color colour, bool pill = false) {
+  auto& image = rect.gameObject().addComponent<engine::Image>(pill ? s.pill : s.panel, colour);
+  image.setType(engine::Image::Type::Sliced);
+  image.setRaycastTarget(false);
+  return image;
+}
+
+engine::Text& text(engine::RectTransform& rect, const std::string& words, int size, Color colour, bool bold,
+                   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+  auto& label = rect.gameObject().addComponent<engine::Text>(words, size);
+  label.setColor(colour);
+  label.setBold(bold);
+  label.setAlignment(alignment);
+  label.setWrap(false);
+  label.setRaycastTarget(false);
+  return label;
+}
+
+engine::Image& crest(engine::RectTransform& rect) {
+  auto& image = rect.gameObject().addComponent<engine::Image>();
+  image.setPreserveAspect(true);
+  image.setRaycastTarget(false);
+  return image;
+}
+
+void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
+                football::CoreGame& director) {
+  engine::World& world = s.world;
+  engine::RectTransform& holder = fill(world, canvas, "ScorerPanel");
+  director.scorerPanel = &holder.gameObject();
+
+  engine::RectTransform& board = element(world, holder.gameObject(), "Scoreboard", {0.5f, 1.0f}, {0.5f, 1.0f},
+                                         {0.0f, -kBoardFromTop}, kBoardSize);
+  panel(s, board, kPanel);
+  const Color localShirt = scene.localKit.shirt;
+  const Color visitShirt = TeamKit::visitingAgainst(scene.localKit, scene.visitKit).shirt;
+  panel(s,
+        element(world, board.gameObject(), "Local colour", {0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, 0.0f},
+                {8.0f, 46.0f}),
+        localShirt, true);
+  panel(s,
+        element(world, board.gameObject(), "Visit colour", {1.0f, 0.5f}, {1.0f, 0.5f}, {-6.0f, 0.0f},
+                {8.0f, 46.0f}),
+        visitShirt, true);
+  engine::Image& localCrest = crest(element(world, board.gameObject(), "Local crest", {0.0f, 0.5f},
+                                            {0.0f, 0.5f}, {22.0f, 0.0f}, kBoardCrest));
+  engine::Image& visitCrest = crest(element(world, board.gameObject(), "Visit crest", {1.0f, 0.5f},
+                                            {1.0f, 0.5f}, {-22.0f, 0.0f}, kBoardCrest));
+  director.spriteShieldLocal = &localCrest;
+  director.spriteShieldVisit = &visitCrest;
+  if (painter) {
+    painter->localCrests.emplace_back(&localCrest);
+    painter->visitCrests.emplace_back(&visitCrest);
+  }
+  text(element(world, board.gameObject(), "Local code", {0.0f, 0.5f}, {0.0f, 0.5f}, {78.0f, 0.0f},
+               {100.0f, 44.0f}),
+       art::Shields::code(scene.localTeam), kCodeSize, kWhite, true, engine::TextAnchor::MiddleLeft);
+  text(element(world, board.gameObject(), "Visit code", {1.0f, 0.5f}, {1.0f, 0.5f}, {-78.0f, 0.0f},
+               {100.0f, 44.0f}),
+       art::Shields::code(scene.visitTeam), kCodeSize, kWhite, true, engine::TextAnchor::MiddleRight);
+  engine::RectTransform& score =
+      element(world, board.gameObject(), "Score", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 56.0f});
+  text(score, football::ScoreHUD::format(0, 0), kScoreSize, kWhite, true);
+  score.gameObject().addComponent<football::ScoreHUD>().coreGame = &director;
+
+  engine::RectTransform& clockTab =
+      element(world, holder.gameObject(), "Clock tab", {0.5f, 1.0f}, {0.5f, 1.0f},
+              {0.0f, -kBoardFromTop - kBoardSize.y + 6.0f}, kClockSize);
+  panel(s, clockTab, kGold, true);
+  engine::RectTransform& clock = fill(world, clockTab.gameObject(), "Clock");
+  text(clock, football::ScorerTimeHUD::format(0, 0), kClockSizeText, kClockText, true);
+  auto& timer = clock.gameObject().addComponent<football::ScorerTimeHUD>();
+  timer.coreGame = &director;
+  director.scorerTime = &timer;
+}
+
+// One result panel: a coloured band with the title over a dark card with both crests and the score.
+engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
+                                football::CoreGame& director, const std::string& name,
+                                const std::string& title, Color band) {
+  engine::World& world = s.world;
+  engine::RectTransform& card =
+      element(world, canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kResultAbove}, kResultSize);
+  panel(s, card, kPanelSolid);
+  engine::RectTransform& top = element(world, card.gameObject(), "Band", {0.5f, 1.0f}, {0.5f, 1.0f},
+                                       {0.0f, 0.0f}, {kResultSize.x, kResultBand});
+  panel(s, top, band);
+  text(fill(world, top.gameObject(), "Title"), title, kResultTitleSize, kWhite, true);
+
+  engine::Image& localCrest = crest(element(world, card.gameObject(), "Local crest", {0.0f, 0.0f},
+                                            {0.0f, 0.0f}, {36.0f, 36.0f}, kResultCrest));
+  engine::Image& visitCrest = crest(element(world, card.gameObject(), "Visit crest", {1.0f, 0.0f},
+                                            {1.0f, 0.0f}, {-36.0f, 36.0f}, kResultCrest));
+  if (painter) {
+    painter->localCrests.emplace_back(&localCrest);
+    painter->visitCrests.emplace_back(&visitCrest);
+  }
+  engine::RectTransform& line = element(world, card.gameObject(), "Score line", {0.5f, 0.0f}, {0.5f, 0.0f},
+                                        {0.0f, 64.0f}, {380.0f, 60.0f});
+  text(line, "", kResultLineSize, kWhite, true);
+  auto& result = line.gameObject().addComponent<ResultLine>();
+  result.director = &director;
+  result.localCode = art::Shields::code(scene.localTeam);
+  result.visitCode = art::Shields::code(scene.visitTeam);
+  text(element(world, card.gameObject(), "Full time", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f},
+               {380.0f, 30.0f}),
+       "FULL TIME", 20, kSubtle, true);
+  card.gameObject().setActive(false);
+  return card.gameObject();
+}
+
+engine::GameObject& button(Screen& s, engine::GameObject& parent, const std::string& name,
+                           const std::string& label, Color colour, football::CoreGame& director) {
+  engine::RectTransform& rect =
+      element(s.world, parent, name, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize);
+  auto& image = rect.gameObject().addComponent<engine::Image>(s.pill, colour);
+  image.setType(engine::Image::Type::Sliced);
+  auto& control = rect.gameObject().addComponent<engine::Button>();
+  control.setTargetGraphic(&image);
+  text(fill(s.world, rect.gameObject(), "Label"), label, kButtonTextSize, kWhite, true);
+  // Until the menus are there, every way out of the end screen plays the match again.
+  engine::Ref<football::CoreGame> game(director);
+  control.onClick.subscribe([game] {
+    if (football::CoreGame* d = game.get()) d->startLoadScene(kMatchScene);
+  });
+  return rect.gameObject();
+}
+
+void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
+               football::CoreGame& director) {
+  engine::World& world = s.world;
+  director.Youwin = &resultPanel(s, canvas, scene, painter, director, "Youwin", "YOU WIN!", kGold);
+  director.Youlose = &resultPanel(s, canvas, scene, painter, director, "Youlose", "YOU LOSE", kLoss);
+  director.DrawPanel = &resultPanel(s, canvas, scene, painter, director, "DrawPanel", "DRAW", kDraw);
+
+  // The director finds this panel by its name and shows it by scaling it up once the adverts are asked for.
+  engine::RectTransform& complete = element(world, canvas, "complete", {0.5f, 0.0f}, {0.5f, 0.0f},
+                                            {0.0f, kCompleteFromBottom}, kCompleteSize);
+  complete.transform().setLocalScale(Vector3::zero());
+  panel(s, complete, kPanel);
+  engine::RectTransform& congrats = element(world, complete.gameObject(), "congratsMessage", {0.5f, 1.0f},
+                                            {0.5f, 0.0f}, {0.0f, 8.0f}, {kCompleteSize.x, 40.0f});
+  text(congrats, "CHAMPIONS! You have beaten every team", 26, kGold, true);
+  congrats.gameObject().setActive(false);
+  director.congratsMessage = &congrats.gameObject();
+  text(element(world, complete.gameObject(), "Match over", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -14.0f},
+               {kCompleteSize.x, 36.0f}),
+       "What next?", 22, kSubtle, true);
+
+  engine::RectTransform& row = fill(world, complete.gameObject(), "Buttons");
+  row.gameObject().addComponent<RowLayout>().spacing = kButtonSpacing;
+  director.nextButton = &button(s, row.gameObject(), "nextButton", "NEXT MATCH", kNextColour, director);
+  director.againButton = &button(s, row.gameObject(), "againButton", "PLAY AGAIN", kAgainColour, director);
+  engine::RectTransform& normal = element(world, row.gameObject(), "normalButtons", {0.5f, 0.0f},
+                                          {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize);
+  engine::GameObject& home = button(s, normal.gameObject(), "homeButton", "HOME", kHomeColour, director);
+  if (auto* rect = home.getComponent<engine::RectTransform>()) {
+    rect->setAnchors({0, 0}, {1, 1});
+    rect->setAnchoredPosition({0, 0});
+    rect->setSizeDelta({0, 0});
+  }
+  director.normalButtons = &normal.gameObject();
+
+  // The cover shown while an advert loads, found by its name and scaled up by the director.
+  engine::RectTransform& cover = fill(world, canvas, "loadingads");
+  cover.transform().setLocalScale(Vector3::zero());
+  auto& dim = cover.gameObject().addComponent<engine::Image>();
+  dim.setColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
+  text(fill(world, cover.gameObject(), "Loading"), "LOADING...", 34, kWhite, true);
+}
+
+engine::GameObject& confetti(engine::World& world, engine::GameObject& camera, const std::string& name,
+                             const TeamKit& kit) {
+  engine::GameObject& root = world.createObject(name);
+  root.transform().setParent(&camera.transform(), false);
+  const Color colours[] = {kit.shirt, kit.trim, kGold};
+  int index = 0;
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const Color colour : colours) {
+      engine::GameObject& emitter = world.createObject("Confetti");
+      emitter.transform().setParent(&root.transform(), false);
+      emitter.transform().setLocalPosition({side * kConfettiAside, -3.0f, kConfettiAhead});
+      emitter.transform().setLocalEulerAngles({-75.0f, side * -18.0f, 0.0f});
+      auto& particles = emitter.addComponent<engine::ParticleSystem>();
+      particles.setEmissionRate(kConfettiRate / 3.0f);
+      particles.setStartLifetime(2.6f);
+      particles.setStartSpeed(9.0f + static_cast<float>(index % 3));
+      particles.setStartSize(0.22f);
+      particles.setShapeAngle(22.0f);
+      particles.setShapeRadius(0.3f);
+      particles.setGravityModifier(0.35f);
+      particles.setStartColor(colour);
+      particles.setColorOverLifetime(Color(1, 1, 1, 1), Color(1, 1, 1, 0));
+      particles.setSimulationSpace(engine::ParticleSystem::SimulationSpace::World);
+      ++index;
+    }
+  }
+  root.setActive(false);
+  return root;
+}
+
+void sounds(engine::World& world, football::CoreGame& director) {
+  engine::GameObject& crowd = world.createObject("fifaaudio");
+  auto& loop = crowd.addComponent<engine::AudioSource>();
+  loop.setClip(matchSound(kCrowdSound));
+  loop.setLoop(true);
+  loop.setVolume(kCrowdVolume);
+
+  engine::GameObject& jingle = world.createObject("winaudio");
+  jingle.setActive(false);
+  jingle.addComponent<engine::AudioSource>().setClip(matchSound(kWinSound));
+  director.winaudio = &jingle;
+  director.finalSound = matchSound(kFinalSound);
+}
+
+}  // namespace
+
+void buildHud(MatchScene& scene) {
+  engine::World& world = scene.world;
+  football::CoreGame* director = scene.director.get();
+  engine::GameObject* camera = scene.camera.get();
+  if (!director || !camera) return;
+  KitPainter* painter = camera->getComponent<KitPainter>();
+
+  Screen s{world};
+  engine::GameObject& canvasObject = world.createObject("Match screen");
+  auto& canvas = canvasObject.addComponent<engine::Canvas>();
+  canvas.setScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
+  canvas.setReferenceResolution(kReferenceScreen);
+  canvas.setMatchWidthOrHeight(0.5f);
+
+  scoreboard(s, canvasObject, scene, painter, *director);
+  endScreen(s, canvasObject, scene, painter, *director);
+
+  const TeamKit away = TeamKit::visitingAgainst(scene.localKit, scene.visitKit);
+  director->celebratingMY = &confetti(world, *camera, "Local celebration", scene.localKit);
+  director->celebratingEnemy = &confetti(world, *camera, "Visiting celebration", away);
+  sounds(world, *director);
+}
+
+}  // namespace scenes::match

@@ -1,0 +1,365 @@
+#include "scenes/football/TeamBuilder.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/figures/ClipLibrary.h"
+#include "art/football/PitchDimensions.h"
+#include "art/textures/KitMaskTexture.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "football/match/CoreGame.h"
+#include "football/match/Tags.h"
+#include "football/players/Ball.h"
+#include "football/players/GoalKeeperJumper.h"
+#include "football/players/GoalKeeperr.h"
+#include "football/players/Player.h"
+#include "scenes/football/FigureBuilder.h"
+#include "scenes/football/KitPainter.h"
+#include "scenes/football/MatchSounds.h"
+
+namespace scenes::match {
+
+namespace {
+
+using D = art::PitchDimensions;
+using engine::Color;
+using engine::Vector3;
+using Role = football::Player::TypePlayer;
+
+// A side of five: how far from the halfway line each line of the shape stands, how wide its players
+// spread, and how far each role may leave its place to go for the ball.
+constexpr int kFieldPlayers = 5;
+constexpr float kDefenceDepth = 16.0f;
+constexpr float kMidfieldDepth = 7.5f;
+constexpr float kAttackDepth = 2.0f;
+constexpr float kDefenceSpacing = 11.0f;
+constexpr float kMidfieldSpacing = 22.0f;
+constexpr float kAttackSpacing = 9.0f;
+constexpr float kDefenderRange = 11.0f;
+constexpr float kMidfielderRange = 14.0f;
+constexpr float kAttackerRange = 17.0f;
+// The shape when a team file says nothing usable about a player's role.
+constexpr std::array<Role, kFieldPlayers> kDefaultShape = {Role::DEFENDER, Role::DEFENDER, Role::MIDDLER,
+                                                           Role::MIDDLER, Role::ATTACKER};
+
+// The bodies: a field player's and a keeper's colliders.
+constexpr float kBodyRadius = 0.35f;
+constexpr float kPlayerHeight = 1.8f;
+constexpr float kKeeperHeight = 1.82f;
+// The keeper waits this far out from its goal line.
+constexpr float kKeeperOffLine = 1.2f;
+// The dive volume in front of the keeper: balls entering it can send the keeper diving.
+constexpr Vector3 kDiveVolumeCentre{0.0f, 1.1f, 2.6f};
+constexpr Vector3 kDiveVolumeSize{7.5f, 2.6f, 4.6f};
+
+// The dust a keeper kicks up while running.
+constexpr float kDustRate = 18.0f;
+constexpr Color kDustColour{0.55f, 0.50f, 0.38f, 0.45f};
+
+// The steps back before a corner or a goal kick.
+constexpr const char* kRunUpClip = "walk_back";
+
+constexpr const char* kSkidSound = "Sound/skid";
+constexpr const char* kAppreciateSound = "Sound/crowd_appreciate";
+constexpr const char* kKickSound = "Sound/kick";
+constexpr const char* kKeeperLandSound = "Sound/keeper_land";
+constexpr const char* kKeeperCatchSound = "Sound/goalkeeper_catch";
+
+constexpr Color kSkinLight{0.96f, 0.80f, 0.66f};
+constexpr Color kSkinMedium{0.80f, 0.60f, 0.44f};
+constexpr Color kSkinDark{0.44f, 0.30f, 0.21f};
+constexpr std::array<Color, 4> kHairColours = {Color(0.10f, 0.07f, 0.05f), Color(0.30f, 0.18f, 0.09f),
+                                               Color(0.75f, 0.60f, 0.32f), Color(0.05f, 0.05f, 0.06f)};
+constexpr Color kGloves{0.85f, 0.95f, 0.35f};
+
+Role roleOf(const football::TeamSheet& sheet, int player) {
+  const std::size_t entry = static_cast<std::size_t>(player) + 1;
+  if (entry < sheet.entries.size()) {
+    const std::string& type = sheet.entries[entry].type;
+    if (type == "Defender") return Role::DEFENDER;
+    if (type == "Middler") return Role::MIDDLER;
+    if (type == "Striker") return Role::ATTACKER;
+  }
+  return kDefaultShape[static_cast<std::size_t>(player)];
+}
+
+Color skinOf(const football::TeamSheet& sheet, std::size_t entry) {
+  const std::string skin = entry < sheet.entries.size() ? sheet.entries[entry].skin : "";
+  if (skin == "light") return kSkinLight;
+  if (skin == "dark") return kSkinDark;
+  return kSkinMedium;
+}
+
+std::string nameOf(const football::TeamSheet& sheet, std::size_t entry, const std::string& fallback) {
+  return entry < sheet.entries.size() && !sheet.entries[entry].name.empty() ? sheet.entries[entry].name
+                                                                            : fallback;
+}
+
+// Where the players of a side stand: each role in its own line across the pitch, spread evenly, on the
+// side's own half (`goalSide` is +1 for the side that defends the north goal).
+std::array<Vector3, kFieldPlayers> shapeOf(const football::TeamSheet& sheet, float goalSide) {
+  std::array<Vector3, kFieldPlayers> homes;
+  for (const Role role : {Role::DEFENDER, Role::MIDDLER, Role::ATTACKER}) {
+    std::vector<int> line;
+    for (int i = 0; i < kFieldPlayers; ++i) {
+      if (roleOf(sheet, i) == role) line.push_back(i);
+    }
+    const float depth = role == Role::DEFENDER  ? kDefenceDepth
+                        : role == Role::MIDDLER ? kMidfieldDepth
+                                                : kAttackDepth;
+    const float spacing = role == Role::DEFENDER  ? kDefenceSpacing
+                          : role == Role::MIDDLER ? kMidfieldSpacing
+                                                  : kAttackSpacing;
+    const float width = spacing * static_cast<float>(line.size() - (line.empty() ? 0 : 1));
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      const float x = line.size() == 1 ? 0.0f
+                                       : -width / 2.0f + width * static_cast<float>(k) /
+                                                             static_cast<float>(line.size() - 1);
+      homes[static_cast<std::size_t>(line[k])] = Vector3(x * goalSide, 0.0f, depth * goalSide);
+    }
+  }
+  return homes;
+}
+
+float rangeOf(Role role) {
+  switch (role) {
+    case Role::DEFENDER:
+      return kDefenderRange;
+    case Role::MIDDLER:
+      return kMidfielderRange;
+    case Role::ATTACKER:
+      return kAttackerRange;
+  }
+  return kMidfielderRange;
+}
+
+std::shared_ptr<engine::Material> plain(Color colour = Color::white()) {
+  return engine::Material::create(engine::Material::kDiffuse, colour);
+}
+
+std::shared_ptr<engine::Material> kitShirt(const std::shared_ptr<engine::Texture>& mask, Color skin) {
+  auto shirt = engine::Material::create(engine::Material::kKit, Color::white());
+  shirt->setMainTexture(mask);
+  shirt->setColor("_Skin", skin);
+  return shirt;
+}
+
+KitPainter::Wardrobe wardrobe() {
+  KitPainter::Wardrobe w;
+  w.sleeves = plain();
+  w.shorts = plain();
+  w.socks = plain();
+  w.boots = plain();
+  w.keeperSleeves = plain();
+  w.keeperShorts = plain();
+  w.keeperSocks = plain();
+  return w;
+}
+
+// Materials every figure of the match shares: skins by tone, hair by colour, the keepers' gloves.
+struct SharedLooks {
+  std::shared_ptr<engine::Texture> mask = art::KitMaskTexture::make(0);
+  std::vector<std::pair<Color, std::shared_ptr<engine::Material>>> skins;
+  std::array<std::shared_ptr<engine::Material>, kHairColours.size()> hair;
+  std::shared_ptr<engine::Material> gloves = plain(kGloves);
+  std::shared_ptr<engine::Sprite> shadow = shadowSprite();
+
+  SharedLooks() {
+    for (std::size_t i = 0; i < hair.size(); ++i) hair[i] = plain(kHairColours[i]);
+  }
+  std::shared_ptr<engine::Material> skin(Color tone) {
+    for (const auto& [colour, material] : skins) {
+      if (colour.r == tone.r && colour.g == tone.g && colour.b == tone.b) return material;
+    }
+    skins.emplace_back(tone, plain(tone));
+    return skins.back().second;
+  }
+};
+
+engine::GameObject& body(engine::World& world, const std::string& name, std::string_view tag, Vector3 at,
+                         float yaw, float height) {
+  engine::GameObject& object = world.createObject(name);
+  object.setTag(std::string(tag));
+  object.transform().setPosition(at);
+  object.transform().setEulerAngles({0.0f, yaw, 0.0f});
+  object.addComponent<engine::CapsuleCollider>(kBodyRadius, height).setCenter({0.0f, height / 2.0f, 0.0f});
+  object.addComponent<engine::Rigidbody>().setKinematic(true);
+  object.addComponent<engine::AudioSource>().setPlayOnAwake(false);
+  return object;
+}
+
+void addClips(engine::GameObject& figure, art::ClipLibrary::Cast cast) {
+  auto& clips = figure.addComponent<engine::ClipPlayer>();
+  art::ClipLibrary::addTo(clips, cast);
+  // Keepers take goal kicks, which start with the same steps back as a corner's run-up; the figures
+  // share one skeleton, so the field players' clip serves.
+  if (!clips.clip(kRunUpClip)) {
+    if (auto runUp = art::ClipLibrary::clip(kRunUpClip)) clips.addClip(runUp);
+  }
+  // The run-up is a few steps, not a walk that never ends: the director waits for it to finish before
+  // the kick.
+  if (engine::ClipState* back = clips.clip(kRunUpClip)) back->setWrapMode(engine::WrapMode::Once);
+}
+
+engine::ParticleSystem& dust(engine::World& world, engine::GameObject& keeper) {
+  engine::GameObject& object = world.createObject("Dust");
+  object.transform().setParent(&keeper.transform(), false);
+  object.transform().setLocalPosition({0.0f, 0.05f, -0.2f});
+  object.transform().setLocalEulerAngles({-70.0f, 180.0f, 0.0f});
+  auto& particles = object.addComponent<engine::ParticleSystem>();
+  particles.setPlayOnAwake(false);
+  particles.setEmissionRate(kDustRate);
+  particles.setStartLifetime(0.7f);
+  particles.setStartSpeed(0.8f);
+  particles.setStartSize(0.35f);
+  particles.setShapeAngle(35.0f);
+  particles.setShapeRadius(0.2f);
+  particles.setGravityModifier(-0.05f);
+  particles.setStartColor(kDustColour);
+  particles.setColorOverLifetime(Color(1.0f, 1.0f, 1.0f, 1.0f), Color(1.0f, 1.0f, 1.0f, 0.0f));
+  particles.setSizeOverLifetimeEnd(2.2f);
+  particles.setSimulationSpace(engine::ParticleSystem::SimulationSpace::World);
+  return particles;
+}
+
+struct Side {
+  bool local;
+  const football::TeamSheet* sheet;
+  float goalSide;
+  engine::Ref<engine::Transform> attacks;
+  KitPainter::Wardrobe* clothes;
+};
+
+football::GoalKeeperr& keeper(MatchScene& scene, const Side& side, SharedLooks& looks) {
+  engine::World& world = scene.world;
+  const float lineZ = D::kHalfLength - D::kLineWidth / 2.0f;
+  const Vector3 home(0.0f, 0.0f, side.goalSide * (lineZ - kKeeperOffLine));
+  // Facing the pitch: the north keeper looks south.
+  const float yaw = side.goalSide > 0.0f ? 180.0f : 0.0f;
+  const Color skin = skinOf(*side.sheet, 0);
+  const std::string name = (side.local ? "Local keeper " : "Visiting keeper ") + nameOf(*side.sheet, 0, "");
+  engine::GameObject& object =
+      body(world, name, side.local ? football::kTagGoalKeeper : football::kTagGoalKeeperOpponent, home, yaw,
+           kKeeperHeight);
+
+  side.clothes->keeperShirt = kitShirt(looks.mask, skin);
+  FigureLook look;
+  look.shirt = side.clothes->keeperShirt;
+  look.sleeves = side.clothes->keeperSleeves;
+  look.shorts = side.clothes->keeperShorts;
+  look.socks = side.clothes->keeperSocks;
+  look.boots = side.clothes->boots;
+  look.skin = looks.skin(skin);
+  look.hair = looks.hair[side.local ? 0 : 1];
+  look.hands = looks.gloves;
+  look.longSleeves = true;
+  buildFigureBody(object, look, looks.shadow);
+  addClips(object, art::ClipLibrary::Cast::MatchKeeper);
+
+  engine::ParticleSystem& smoke = dust(world, object);
+  auto& gk = object.addComponent<football::GoalKeeperr>();
+  gk.coreGame = scene.director;
+  gk.Ball = scene.ball;
+  gk.centro_campo = scene.centre;
+  gk.smoke = &smoke;
+  gk.hitGround = matchSound(kKeeperLandSound);
+  gk.kick = matchSound(kKeeperCatchSound);
+
+  engine::GameObject& volume = world.createObject("Dive volume");
+  volume.transform().setParent(&object.transform(), false);
+  volume.transform().setLocalPosition(kDiveVolumeCentre);
+  volume.addComponent<engine::BoxCollider>(kDiveVolumeSize).setTrigger(true);
+  volume.addComponent<football::GoalKeeperJumper>().goalKeeper = &gk;
+  return gk;
+}
+
+void fieldPlayers(MatchScene& scene, const Side& side, football::GoalKeeperr& gk, SharedLooks& looks) {
+  engine::World& world = scene.world;
+  football::CoreGame* director = scene.director.get();
+  const std::array<Vector3, kFieldPlayers> homes = shapeOf(*side.sheet, side.goalSide);
+  const float yaw = side.goalSide > 0.0f ? 180.0f : 0.0f;
+  bool receiverChosen = false;
+  for (int i = 0; i < kFieldPlayers; ++i) {
+    const std::size_t entry = static_cast<std::size_t>(i) + 1;
+    const Role role = roleOf(*side.sheet, i);
+    const std::string name = (side.local ? "Local " : "Visiting ") + std::to_string(i + 1) + " " +
+                             nameOf(*side.sheet, entry, "Player");
+    engine::GameObject& object =
+        body(world, name, side.local ? football::kTagPlayerTeam1 : football::kTagOponentTeam,
+             homes[static_cast<std::size_t>(i)], yaw, kPlayerHeight);
+
+    const Color skin = skinOf(*side.sheet, entry);
+    auto shirt = kitShirt(looks.mask, skin);
+    side.clothes->shirts.push_back(shirt);
+    FigureLook look;
+    look.shirt = shirt;
+    look.sleeves = side.clothes->sleeves;
+    look.shorts = side.clothes->shorts;
+    look.socks = side.clothes->socks;
+    look.boots = side.clothes->boots;
+    look.skin = looks.skin(skin);
+    look.hair = looks.hair[(entry * 7 + (side.local ? 0 : 3)) % looks.hair.size()];
+    look.hands = look.skin;
+    buildFigureBody(object, look, looks.shadow);
+    addClips(object, art::ClipLibrary::Cast::FieldPlayer);
+
+    auto& player = object.addComponent<football::Player>();
+    player.coreGame = scene.director;
+    player.Ball = scene.ball;
+    player.goalPosition = side.attacks;
+    player.type = role;
+    player.maxDistanceFromPosition = rangeOf(role);
+    player.skid = matchSound(kSkidSound);
+    player.Appriciate = matchSound(kAppreciateSound);
+    player.pass_sound = matchSound(kKickSound);
+    if (director) {
+      (side.local ? director->players : director->oponents).emplace_back(&object);
+      (side.local ? director->playersLocal : director->playersVisit).emplace_back(&player);
+    }
+    // The keeper throws out to the first defender.
+    if (!receiverChosen && role == Role::DEFENDER) {
+      gk.candidatePlayer = &object;
+      receiverChosen = true;
+    }
+  }
+  if (!receiverChosen && director) {
+    const auto& team = side.local ? director->players : director->oponents;
+    if (!team.empty()) gk.candidatePlayer = team.front();
+  }
+}
+
+}  // namespace
+
+void buildTeams(MatchScene& scene) {
+  SharedLooks looks;
+  KitPainter::Wardrobe localClothes = wardrobe();
+  KitPainter::Wardrobe visitClothes = wardrobe();
+  const Side local{true, &scene.localSheet, kLocalGoalSide, scene.southGoal, &localClothes};
+  const Side visit{false, &scene.visitSheet, kVisitingGoalSide, scene.northGoal, &visitClothes};
+
+  football::GoalKeeperr& localKeeper = keeper(scene, local, looks);
+  football::GoalKeeperr& visitingKeeper = keeper(scene, visit, looks);
+  scene.localKeeper = &localKeeper;
+  scene.visitingKeeper = &visitingKeeper;
+  fieldPlayers(scene, local, localKeeper, looks);
+  fieldPlayers(scene, visit, visitingKeeper, looks);
+
+  // The painter starts after the director, so it finds the team files already read.
+  if (engine::GameObject* camera = scene.camera.get()) {
+    auto& painter = camera->addComponent<KitPainter>();
+    painter.director = scene.director;
+    painter.localTeam = scene.localTeam;
+    painter.visitTeam = scene.visitTeam;
+    painter.local = localClothes;
+    painter.visit = visitClothes;
+  }
+}
+
+}  // namespace scenes::match

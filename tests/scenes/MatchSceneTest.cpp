@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneList.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "football/match/CoreGame.h"
+#include "football/match/Corner_Script.h"
+#include "football/match/Goal.h"
+#include "football/players/AutoplayPilot.h"
+#include "football/players/GoalKeeperr.h"
+#include "football/players/MyCamera.h"
+#include "scenes/Scenes.h"
+#include "shell/AdsManager.h"
+#include "tests/scenes/MatchRun.h"
+
+namespace scenes_test {
+namespace {
+
+using engine::GameObject;
+
+TEST(MatchScene, IsTheMatchAtItsPositionAndTheSceneARunStartsWith) {
+  engine::SceneList list;
+  scenes::registerAll(list);
+  const engine::SceneList::Entry* first = list.first();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->name, "Football_Match");
+  EXPECT_EQ(first->buildIndex, 5);
+}
+
+// The components find each other by tag and by name: every object they look for is in the scene, as
+// many times as the match has it.
+TEST(MatchScene, HoldsEveryObjectTheComponentsLookUp) {
+  MatchRun run(false);
+  engine::World& world = run.test.world();
+  const std::pair<std::string_view, std::size_t> tags[] = {
+      {"PlayerTeam1", 5},    {"OponentTeam", 5}, {"GoalKeeper", 1},     {"GoalKeeper_Opponent", 1},
+      {"Ball", 1},           {"ShadowBall", 1},  {"PlayerSelected", 1}, {"joystick", 1},
+      {"Corner_Oponent", 1}, {"MainCamera", 1}};
+  for (const auto& [tag, count] : tags) EXPECT_EQ(world.findAllWithTag(tag).size(), count) << tag;
+  for (const char* name : {"InGame", "DualJoysticks", "loadingads", "complete", "fifaaudio"}) {
+    EXPECT_NE(world.find(name), nullptr) << name;
+  }
+  GameObject* camera = world.find("InGame");
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NE(camera->getComponent<football::CoreGame>(), nullptr);
+  EXPECT_NE(camera->getComponent<football::MyCamera>(), nullptr);
+  EXPECT_NE(camera->getComponent<engine::Camera>(), nullptr);
+
+  // What the director only shows at the end of the match waits hidden.
+  football::CoreGame& director = run.director();
+  for (const auto* hidden :
+       {&director.Youwin, &director.Youlose, &director.DrawPanel, &director.winaudio,
+        &director.congratsMessage, &director.celebratingMY, &director.celebratingEnemy}) {
+    ASSERT_TRUE(hidden->get());
+    EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name();
+  }
+
+  // The players carry the bones the components hold on to.
+  run.test.step();
+  for (const auto* team : {&director.players, &director.oponents}) {
+    for (const auto& object : *team) {
+      const football::Player* player = object->getComponent<football::Player>();
+      EXPECT_TRUE(player->hand_bone && player->headTransform) << object->name();
+    }
+  }
+  for (const char* tag : {"GoalKeeper", "GoalKeeper_Opponent"}) {
+    const football::GoalKeeperr* keeper = world.findWithTag(tag)->getComponent<football::GoalKeeperr>();
+    EXPECT_TRUE(keeper->hand_bone && keeper->headTransform && keeper->smoke) << tag;
+  }
+}
+
+// Each goal mouth and goal line belongs to the keeper standing in front of it, and the line the director
+// tells apart by its tag lies behind the visiting keeper's goal.
+TEST(MatchScene, GivesEachGoalAndGoalLineTheKeeperInFrontOfIt) {
+  MatchRun run(false);
+  engine::World& world = run.test.world();
+  const auto goals = world.findObjectsOfType<football::Goal>();
+  ASSERT_EQ(goals.size(), 2u);
+  for (const football::Goal* goal : goals) {
+    ASSERT_TRUE(goal->goalKeeper);
+    const float apart =
+        engine::Vector3::distance(goal->transform().position(), goal->goalKeeper->transform().position());
+    EXPECT_LT(apart, 3.0f) << goal->gameObject().name();
+  }
+  const auto lines = world.findObjectsOfType<football::Corner_Script>();
+  ASSERT_EQ(lines.size(), 2u);
+  for (const football::Corner_Script* line : lines) {
+    ASSERT_TRUE(line->goalKeeper);
+    const bool behindVisitors = line->gameObject().compareTag("Corner_Oponent");
+    EXPECT_EQ(line->goalKeeper->gameObject().compareTag("GoalKeeper_Opponent"), behindVisitors);
+    ASSERT_TRUE(line->upPosition && line->downPosition && line->punto_saque_puerta);
+    // Its corner spots and goal-kick spot are at the keeper's end.
+    for (const engine::Transform* spot :
+         {line->upPosition.get(), line->downPosition.get(), line->punto_saque_puerta.get()}) {
+      EXPECT_LT(std::fabs(spot->position().z - line->goalKeeper->transform().position().z), 6.0f)
+          << line->gameObject().name();
+    }
+  }
+  // Each side attacks the goal the other side's keeper guards.
+  football::CoreGame& director = run.director();
+  for (const auto& object : director.players) {
+    const float goalZ = object->getComponent<football::Player>()->goalPosition->position().z;
+    EXPECT_LT(std::fabs(goalZ - world.findWithTag("GoalKeeper_Opponent")->transform().position().z), 3.0f);
+  }
+}
+
+struct Kit {
+  const char* visitTeam;
+  // The colour index of the visitors' team file their shirts show: 0 the shirt, 1 the trim of a change kit.
+  std::size_t visitShirtColour;
+};
+
+engine::Color shirtOf(const GameObject& player) {
+  const engine::Transform* shirt = player.transform().findDeep("Shirt");
+  return shirt ? shirt->gameObject().getComponent<engine::MeshRenderer>()->sharedMaterial()->color("_Primary")
+               : engine::Color::clear();
+}
+
+// The players are dressed in the colours the director read from the team files; a visiting team in
+// shirts like the home team's plays in its change kit. Both crests are drawn.
+TEST(MatchScene, DressesBothSidesInTheirTeamFilesColours) {
+  const Kit kits[] = {{"Germany", 1}, {"Brazil", 0}};
+  for (const Kit& kit : kits) {
+    SCOPED_TRACE(kit.visitTeam);
+    MatchRun run(false, 1, kit.visitTeam);
+    run.test.step();
+    football::CoreGame& director = run.director();
+    const engine::Color local = director.colorsTeamLocal[0];
+    const engine::Color visit = director.colorsTeamVisit[kit.visitShirtColour];
+    EXPECT_EQ(shirtOf(run.local(0)), local);
+    EXPECT_EQ(shirtOf(run.local(4)), local);
+    EXPECT_EQ(shirtOf(run.visitor(0)), visit);
+    EXPECT_EQ(shirtOf(run.visitor(4)), visit);
+    EXPECT_TRUE(director.spriteShieldLocal && director.spriteShieldLocal->sprite());
+    EXPECT_TRUE(director.spriteShieldVisit && director.spriteShieldVisit->sprite());
+  }
+}
+
+TEST(MatchScene, LetsTheComputerPlayTheHumansSideOnlyUnderAutoplay) {
+  for (const bool autoplay : {false, true}) {
+    MatchRun run(autoplay);
+    EXPECT_EQ(run.test.world().findObjectOfType<football::AutoplayPilot>() != nullptr, autoplay);
+  }
+}
+
+// Until the menus are there, every button of the end screen plays the match again; the ad service
+// carries over to the new match and stays the only one.
+TEST(MatchScene, PlaysTheMatchAgainFromEveryEndScreenButton) {
+  for (const char* name : {"nextButton", "againButton", "homeButton"}) {
+    SCOPED_TRACE(name);
+    MatchRun run(false);
+    run.startOpenPlay();
+    engine::Ref<football::CoreGame> before(run.director());
+    GameObject* button = run.test.world().find(name);
+    ASSERT_NE(button, nullptr);
+    button->getComponent<engine::Button>()->onClick.raise();
+    run.test.stepRealSeconds(0.5);
+    EXPECT_FALSE(before);
+    EXPECT_NE(run.test.world().findObjectOfType<football::CoreGame>(), nullptr);
+    EXPECT_EQ(run.test.world().findObjectsOfType<shell::AdsManager>().size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace scenes_test

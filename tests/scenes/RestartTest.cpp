@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "art/football/PitchDimensions.h"
+#include "engine/core/GameObject.h"
+#include "football/match/CoreGame.h"
+#include "tests/scenes/MatchRun.h"
+
+namespace scenes_test {
+namespace {
+
+using D = art::PitchDimensions;
+using engine::Vector3;
+using State = football::CoreGame::InGameState;
+
+// A restart is set up two seconds after the ball goes out, and taken within a few more.
+constexpr double kRestartTaken = 8.0;
+constexpr float kBallRadius = 0.11f;
+
+// Runs a restart of the scene from the ball going out to the ball being back in play: `lastTouch`
+// played it last, and it rolls over a line at `out`.
+bool putOut(MatchRun& run, engine::GameObject& lastTouch, Vector3 out) {
+  football::CoreGame& director = run.director();
+  director.lastTouched = &lastTouch;
+  run.putBall(out);
+  if (!run.runUntil(1.0, [&] { return director.state != State::PLAYING; })) return false;
+  return run.runUntil(kRestartTaken, [&] { return director.state == State::PLAYING; });
+}
+
+struct ThrowIn {
+  const char* name;
+  bool localThrows;
+  Vector3 out;
+};
+
+// A ball this close to a player's middle, below head height, is at his body (the body is a capsule
+// of radius 0.35; the ball's radius is 0.11).
+constexpr float kAtBody = 0.5f;
+constexpr float kHeadHeight = 1.9f;
+
+// The first player the ball comes to after the thrower, whether he gathers it or it bounces off him.
+std::string firstPlayerReachedAfterThrow(const ThrowIn& throwIn, std::uint64_t seed) {
+  // The human's throw waits for the pass button, which the autoplay pilot presses.
+  MatchRun run(throwIn.localThrows, seed);
+  run.startOpenPlay();
+  football::CoreGame& director = run.director();
+  engine::GameObject& toucher = throwIn.localThrows ? run.visitor(0) : run.local(0);
+  if (!putOut(run, toucher, throwIn.out)) return "the throw-in was not taken";
+  const engine::GameObject* thrower = director.candidateTosaqueBanda.get();
+  const engine::GameObject* reached = nullptr;
+  run.runUntil(5.0, [&] {
+    const Vector3 ball = run.ball().transform().position();
+    for (const auto* team : {&director.players, &director.oponents}) {
+      for (const auto& object : *team) {
+        const Vector3 body = object->transform().position();
+        const float apart = Vector3(ball.x - body.x, 0.0f, ball.z - body.z).magnitude();
+        if (object.get() != thrower && apart < kAtBody && ball.y < kHeadHeight) reached = object.get();
+      }
+    }
+    return reached != nullptr;
+  });
+  return reached ? reached->tag() : "nobody";
+}
+
+TEST(Restarts, AThrowInReachesATeamMate) {
+  const ThrowIn throwIns[] = {
+      {"visitors, west touchline at halfway", false, {-D::kHalfWidth - 0.3f, kBallRadius, 0.0f}},
+      {"visitors, east touchline in their half", false, {D::kHalfWidth + 0.3f, kBallRadius, -12.0f}},
+      {"visitors, west touchline in the home half", false, {-D::kHalfWidth - 0.3f, kBallRadius, 14.0f}},
+      {"home side, east touchline at halfway", true, {D::kHalfWidth + 0.3f, kBallRadius, 2.0f}},
+      {"home side, west touchline in their half", true, {-D::kHalfWidth - 0.3f, kBallRadius, 12.0f}},
+  };
+  for (const ThrowIn& throwIn : throwIns) {
+    SCOPED_TRACE(throwIn.name);
+    EXPECT_EQ(firstPlayerReachedAfterThrow(throwIn, 3), throwIn.localThrows ? "PlayerTeam1" : "OponentTeam");
+  }
+}
+
+// Where a computer corner first comes down after the kick: the ball falling back to the grass, or
+// meeting a player or keeper on the way. The taker, who holds the ball while he aims, strikes it as he
+// strikes a shot, at a random height, towards the visiting player nearest the ball after him; the taker
+// is the nearest of those who gathered in the area, so a team with two strikers (Brazil) has one left
+// there to aim at. Most such corners come down in the penalty area.
+TEST(Restarts, ComputerCornersDropIntoTheArea) {
+  constexpr int kCorners = 8;
+  int inTheArea = 0;
+  for (std::uint64_t seed = 1; seed <= kCorners; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    MatchRun run(false, seed, "Brazil");
+    run.startOpenPlay();
+    football::CoreGame& director = run.director();
+    // A home player puts the ball over his own goal line, wide of the post: a corner for the visitors.
+    director.lastTouched = &run.local(0);
+    run.putBall({8.0f + static_cast<float>(seed), kBallRadius, D::kHalfLength + 0.3f});
+    ASSERT_TRUE(run.runUntil(kRestartTaken, [&] { return director.state == State::CORNER_SACANDO_2; }));
+    ASSERT_TRUE(run.runUntil(2.0, [&] { return !run.ballBody().isKinematic(); }));
+    const engine::GameObject* taker = director.candidateTosaqueBanda.get();
+    bool wentUp = false;
+    Vector3 landing;
+    const bool landed = run.runUntil(4.0, [&] {
+      landing = run.ball().transform().position();
+      wentUp = wentUp || landing.y > 1.0f;
+      const engine::GameObject* last = director.lastTouched.get();
+      return (wentUp && landing.y < kBallRadius + 0.05f) || (last && last != taker);
+    });
+    ASSERT_TRUE(landed);
+    if (std::fabs(landing.x) < D::kPenaltyAreaWidth / 2.0f &&
+        landing.z > D::kHalfLength - D::kPenaltyAreaDepth)
+      ++inTheArea;
+  }
+  EXPECT_GT(inTheArea, kCorners / 2);
+}
+
+// However hard the keeper strikes it (the force is random), a goal kick carries over the halfway line.
+TEST(Restarts, AGoalKickReachesMidfield) {
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    MatchRun run(false, seed);
+    run.startOpenPlay();
+    football::CoreGame& director = run.director();
+    engine::GameObject& shooter = run.visitor(0);
+    run.clearPitch(true);
+    // A visiting shot wide of the home goal: a goal kick for the home keeper.
+    director.lastTouched = &shooter;
+    run.putBall({-9.0f, kBallRadius, D::kHalfLength + 0.3f});
+    ASSERT_TRUE(run.runUntil(kRestartTaken, [&] { return director.state == State::SAQUE_PUERTA_SACANDO; }));
+    float furthest = D::kHalfLength;
+    run.runUntil(8.0, [&] {
+      furthest = std::min(furthest, run.ball().transform().position().z);
+      return director.state != State::PLAYING && director.state != State::SAQUE_PUERTA_SACANDO;
+    });
+    EXPECT_LT(furthest, 0.0f);
+  }
+}
+
+}  // namespace
+}  // namespace scenes_test
