@@ -49,15 +49,19 @@ constexpr float kAttackerRange = 17.0f;
 constexpr std::array<Role, kFieldPlayers> kDefaultShape = {Role::DEFENDER, Role::DEFENDER, Role::MIDDLER,
                                                            Role::MIDDLER, Role::ATTACKER};
 
-// The bodies: a field player's and a keeper's colliders.
+// The bodies: a field player's and a keeper's colliders. They stop just above the grass, so the physics
+// never has to keep a figure and the ground apart; the ball rolling at their feet still meets them.
 constexpr float kBodyRadius = 0.35f;
 constexpr float kPlayerHeight = 1.8f;
-constexpr float kKeeperHeight = 1.82f;
+constexpr float kPlayerCentreHeight = 0.95f;
+// The keeper's standing centre is its own (0.91 above its feet), so its body is a little shorter.
+constexpr float kKeeperHeight = 1.76f;
 // The keeper waits this far out from its goal line.
 constexpr float kKeeperOffLine = 1.2f;
-// The dive volume in front of the keeper: balls entering it can send the keeper diving.
-constexpr Vector3 kDiveVolumeCentre{0.0f, 1.1f, 2.6f};
-constexpr Vector3 kDiveVolumeSize{7.5f, 2.6f, 4.6f};
+// The dive volume in front of the keeper: balls entering it can send the keeper diving. Its floor is
+// just above the grass, low enough for a rolling ball.
+constexpr Vector3 kDiveVolumeCentre{0.0f, 1.35f, 2.6f};
+constexpr Vector3 kDiveVolumeSize{7.5f, 2.5f, 4.6f};
 
 // The dust a keeper kicks up while running.
 constexpr float kDustRate = 18.0f;
@@ -184,12 +188,12 @@ struct SharedLooks {
 };
 
 engine::GameObject& body(engine::World& world, const std::string& name, std::string_view tag, Vector3 at,
-                         float yaw, float height) {
+                         float yaw, float height, float centre) {
   engine::GameObject& object = world.createObject(name);
   object.setTag(std::string(tag));
   object.transform().setPosition(at);
   object.transform().setEulerAngles({0.0f, yaw, 0.0f});
-  object.addComponent<engine::CapsuleCollider>(kBodyRadius, height).setCenter({0.0f, height / 2.0f, 0.0f});
+  object.addComponent<engine::CapsuleCollider>(kBodyRadius, height).setCenter({0.0f, centre, 0.0f});
   object.addComponent<engine::Rigidbody>().setKinematic(true);
   object.addComponent<engine::AudioSource>().setPlayOnAwake(false);
   return object;
@@ -247,7 +251,7 @@ football::GoalKeeperr& keeper(MatchScene& scene, const Side& side, SharedLooks& 
   const std::string name = (side.local ? "Local keeper " : "Visiting keeper ") + nameOf(*side.sheet, 0, "");
   engine::GameObject& object =
       body(world, name, side.local ? football::kTagGoalKeeper : football::kTagGoalKeeperOpponent, home, yaw,
-           kKeeperHeight);
+           kKeeperHeight, football::GoalKeeperr::kStandingCentreHeight);
 
   side.clothes->keeperShirt = kitShirt(looks.mask, skin);
   FigureLook look;
@@ -293,7 +297,7 @@ void fieldPlayers(MatchScene& scene, const Side& side, football::GoalKeeperr& gk
                              nameOf(*side.sheet, entry, "Player");
     engine::GameObject& object =
         body(world, name, side.local ? football::kTagPlayerTeam1 : football::kTagOponentTeam,
-             homes[static_cast<std::size_t>(i)], yaw, kPlayerHeight);
+             homes[static_cast<std::size_t>(i)], yaw, kPlayerHeight, kPlayerCentreHeight);
 
     const Color skin = skinOf(*side.sheet, entry);
     auto shirt = kitShirt(looks.mask, skin);

@@ -1,6 +1,5 @@
 #include "scenes/football/TriggerBuilder.h"
 
-#include <cmath>
 #include <string>
 
 #include "art/football/PitchDimensions.h"
@@ -41,8 +40,10 @@ constexpr float kGoalKickAcross = 2.5f;
 constexpr float kGoalKickOutward = 30.0f;
 // The keeper's area marker: a keeper more than five units from it goes home.
 constexpr float kAreaMarkerFromLine = 3.0f;
-// A ball entering the far part of the pitch, from this far beyond the halfway line, calls the keeper home.
+// A ball crossing into the far part of the pitch, this far beyond the halfway line, calls the keeper
+// home: a gate across the pitch there, which only what crosses it ever touches.
 constexpr float kRecallBeyondHalfway = 6.0f;
+constexpr float kRecallGateDepth = 1.5f;
 constexpr const char* kGoalSound = "Sound/goal_cheer";
 constexpr const char* kGoalExtraSound = "Sound/ball_hit_goal_signal";
 
@@ -97,7 +98,8 @@ void goalLine(MatchScene& scene, float end, football::GoalKeeperr* keeper) {
   engine::GameObject& area = world.createObject("Corner area" + where);
   area.transform().setPosition(
       {0.0f, kCornerAreaSize.y / 2.0f, end * (D::kHalfLength - kCornerAreaFromLine)});
-  trigger(area, Vector3::zero(), kCornerAreaSize);
+  // The director only reads the box's size, to scatter players in it: it takes no part in the physics.
+  trigger(area, Vector3::zero(), kCornerAreaSize).setEnabled(false);
   corner.area = &area;
   // The spot faces away from its goal, turned towards the east flank (positive yaw turns +z to +x).
   const float upThePitch = end > 0.0f ? 180.0f : 0.0f;
@@ -134,8 +136,8 @@ void goalMouth(MatchScene& scene, const engine::Transform& frame, float end, foo
   net.addComponent<football::campositionsetting>();
 }
 
-// The keeper's helpers: its area marker, and the volume over the far part of the pitch that calls it
-// home when the ball goes there.
+// The keeper's helpers: its area marker, and the gate into the far part of the pitch that calls it home
+// when the ball goes through.
 void keeperVolumes(MatchScene& scene, float end, football::GoalKeeperr* keeper) {
   engine::World& world = scene.world;
   const std::string where = end > 0.0f ? " north" : " south";
@@ -147,10 +149,8 @@ void keeperVolumes(MatchScene& scene, float end, football::GoalKeeperr* keeper) 
 
   engine::GameObject& recall = world.createObject("Keeper recall" + where);
   recall.setTag(std::string(football::campositionsetting::kTagKeeperHome));
-  const float near = -end * kRecallBeyondHalfway;
-  const float far = -end * (D::kHalfLength + kOutBeyondLine + kThickness);
-  trigger(recall, {0.0f, kHeight / 2.0f, (near + far) / 2.0f},
-          {2.0f * (D::kHalfWidth + kOutBeyondLine + kThickness), kHeight, std::fabs(far - near)});
+  trigger(recall, {0.0f, kHeight / 2.0f, -end * (kRecallBeyondHalfway + kRecallGateDepth / 2.0f)},
+          {2.0f * (D::kHalfWidth + kOutBeyondLine + kThickness), kHeight, kRecallGateDepth});
   recall.addComponent<football::campositionsetting>().goalKeeper = keeper;
 }
 

@@ -1,0 +1,118 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/Runtime.h"
+#include "engine/core/Random.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/sdl/SdlFont.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Renderer.h"
+#include "football/match/CoreGame.h"
+#include "scenes/FootballMatch.h"
+#include "scenes/Showcase.h"
+
+namespace {
+
+// The director asks for 30 frames a second; headless runs step a virtual clock by that much per frame.
+constexpr double kFrame = 1.0 / 30.0;
+// Far longer than any match lasts, so a match that never ends shows as an error instead of a hang.
+constexpr int kMostFrames = 30 * 600;
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+// Frames before the windowed timings start: uploads, the first layout, the first press of a control.
+constexpr int kWarmUpFrames = 120;
+
+// Loads the match as `turfmark --scene Football_Match --autoplay` does, with the teams of a first run.
+void loadMatch(engine::Runtime& runtime, unsigned long long seed) {
+  engine::PreferenceStore::global().deleteAll();
+  engine::Random::global().seed(seed);
+  engine::Options options;
+  options.autoplay = true;
+  engine::setLaunchOptions(options);
+  engine::World& world = runtime.world();
+  world.scenes().add(5, "Football_Match", scenes::buildFootballMatch);
+  world.loadScene("Football_Match");
+  world.applyPendingSceneLoad();
+}
+
+// A whole match played headless by the autoplay pilot, from the first frame to the final whistle, on
+// the virtual clock of a headless run. The rate counter is simulated match seconds per second of wall
+// clock (the goal: 500 or more); building the scene is not counted.
+void autoplayMatchHeadless(benchmark::State& state) {
+  engine::SdlFont::installDefaults();
+  unsigned long long seed = 1;
+  double simulated = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto runtime = std::make_unique<engine::Runtime>();
+    loadMatch(*runtime, seed++);
+    engine::World& world = runtime->world();
+    const football::CoreGame* director = world.findObjectOfType<football::CoreGame>();
+    const double start = world.time().realTimeSinceStartup();
+    state.ResumeTiming();
+    int frames = 0;
+    while (!director->end && frames < kMostFrames) {
+      runtime->runFrame(kFrame);
+      ++frames;
+    }
+    state.PauseTiming();
+    if (!director->end) state.SkipWithError("the match never reached its final whistle");
+    simulated += world.time().realTimeSinceStartup() - start;
+    runtime.reset();
+    state.ResumeTiming();
+  }
+  state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+
+// One frame in a real 1280 x 720 window: every stage of the runtime, the renderer, the screen and the
+// swap. Run it under Xvfb with Mesa (xvfb-run -s "-screen 0 1280x720x24").
+template <class Load>
+void windowedFrame(benchmark::State& state, Load load) {
+  engine::SdlWindow::Config config;
+  config.width = kWindowWidth;
+  config.height = kWindowHeight;
+  config.vsync = false;
+  config.resizable = false;
+  engine::Runtime runtime;
+  std::unique_ptr<engine::SdlPlatform> platform =
+      engine::SdlPlatform::open(config, false, runtime.input().eventSink());
+  if (!platform) {
+    state.SkipWithError("no window: run this benchmark under xvfb-run");
+    return;
+  }
+  engine::SdlFont::installDefaults();
+  runtime.setRenderer(std::make_unique<engine::Renderer>());
+  load(runtime);
+  const auto frame = [&] {
+    platform->pumpEvents(runtime.input().eventSink());
+    runtime.runFrame(kFrame);
+    platform->window().swap();
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  for (auto _ : state) frame();
+  const engine::Renderer::Stats& stats = runtime.renderer()->stats();
+  state.counters["drawCalls"] = stats.drawCalls;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  runtime.setRenderer(nullptr);
+}
+
+// The match in open play and through its restarts, the computer playing both sides.
+void matchFrameWindowed(benchmark::State& state) {
+  windowedFrame(state, [](engine::Runtime& runtime) { loadMatch(runtime, 1); });
+}
+
+// The baseline: the renderer's own showcase scene in the same window.
+void showcaseFrameWindowed(benchmark::State& state) {
+  windowedFrame(state, [](engine::Runtime& runtime) { scenes::buildShowcase(runtime.world()); });
+}
+
+BENCHMARK(autoplayMatchHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(matchFrameWindowed)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(showcaseFrameWindowed)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
