@@ -62,6 +62,7 @@ void showcaseFrame(benchmark::State& state) {
     platform->window().swap();
   }
   const engine::Renderer::Stats& stats = runtime.renderer()->stats();
+  state.counters["samples"] = platform->window().multisamples();
   state.counters["drawCalls"] = stats.drawCalls;
   state.counters["triangles"] = double(stats.triangles);
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

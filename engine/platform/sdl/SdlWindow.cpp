@@ -105,6 +105,12 @@ bool SdlWindow::fullScreen() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+int SdlWindow::multisamples() const {
+  int samples = 0;
+  if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) != 0) return 0;
+  return samples;
+}
+
 void SdlWindow::setSize(int width, int height) {
   SDL_SetWindowSize(window_, width, height);
 }

@@ -41,6 +41,8 @@ class SdlWindow {
   // The display's pixels per inch; 96 when SDL cannot say.
   float dpi() const;
   bool fullScreen() const;
+  // Samples per pixel of the drawing surface the context got (0 or 1: none).
+  int multisamples() const;
 
   // Resizes the window (offscreen: the drawing surface).
   void setSize(int width, int height);
