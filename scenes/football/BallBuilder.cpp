@@ -20,7 +20,7 @@
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
 #include "football/players/RotateSelector.h"
-#include "scenes/football/FigureBuilder.h"
+#include "scenes/football/GroundShadow.h"
 #include "scenes/football/MarkerFacing.h"
 #include "scenes/football/MatchSounds.h"
 

@@ -5,33 +5,28 @@
 
 namespace scenes::match {
 
-namespace {
-
-void paint(const std::shared_ptr<engine::Material>& material, engine::Color colour) {
-  if (material) material->setColor(colour);
+art::FigureKit KitPainter::kitFor(const TeamKit& team, const Figure& figure) {
+  art::FigureKit kit;
+  if (figure.keeper) {
+    kit.primary = team.keeperShirt;
+    kit.secondary = team.keeperShorts;
+    kit.shorts = team.keeperShorts;
+    kit.socks = team.keeperShirt;
+    kit.gloves = true;
+  } else {
+    kit.primary = team.shirt;
+    kit.secondary = team.trim;
+    kit.shorts = team.shorts;
+    kit.socks = team.socks;
+  }
+  kit.boots = team.boots;
+  kit.skin = figure.skin;
+  kit.hair = figure.hair;
+  return kit;
 }
 
-// A kit-shader shirt: the mask's shirt and the hem below it take the shirt colour, collar and cuffs the
-// trim; the skin at the neck stays the figure's own.
-void paintShirt(const std::shared_ptr<engine::Material>& shirt, engine::Color colour, engine::Color trim) {
-  if (!shirt) return;
-  shirt->setColor(colour);
-  shirt->setColor("_Primary", colour);
-  shirt->setColor("_Secondary", trim);
-}
-
-}  // namespace
-
-void KitPainter::dress(const Wardrobe& wardrobe, const TeamKit& kit) {
-  for (const auto& shirt : wardrobe.shirts) paintShirt(shirt, kit.shirt, kit.trim);
-  paint(wardrobe.sleeves, kit.shirt);
-  paint(wardrobe.shorts, kit.shorts);
-  paint(wardrobe.socks, kit.socks);
-  paint(wardrobe.boots, kit.boots);
-  paintShirt(wardrobe.keeperShirt, kit.keeperShirt, kit.keeperShorts);
-  paint(wardrobe.keeperSleeves, kit.keeperShirt);
-  paint(wardrobe.keeperShorts, kit.keeperShorts);
-  paint(wardrobe.keeperSocks, kit.keeperShirt);
+void KitPainter::dress(std::vector<Figure>& side, const TeamKit& team) {
+  for (Figure& figure : side) art::HumanoidRig::recolour(figure.materials, kitFor(team, figure));
 }
 
 void KitPainter::onStart() {

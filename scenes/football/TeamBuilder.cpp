@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "art/figures/ClipLibrary.h"
+#include "art/figures/HumanoidRig.h"
+#include "art/figures/HumanoidSkeleton.h"
 #include "art/football/PitchDimensions.h"
-#include "art/textures/KitMaskTexture.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,7 +21,7 @@
 #include "football/players/GoalKeeperJumper.h"
 #include "football/players/GoalKeeperr.h"
 #include "football/players/Player.h"
-#include "scenes/football/FigureBuilder.h"
+#include "scenes/football/GroundShadow.h"
 #include "scenes/football/KitPainter.h"
 #include "scenes/football/MatchSounds.h"
 
@@ -81,7 +82,8 @@ constexpr Color kSkinMedium{0.80f, 0.60f, 0.44f};
 constexpr Color kSkinDark{0.44f, 0.30f, 0.21f};
 constexpr std::array<Color, 4> kHairColours = {Color(0.10f, 0.07f, 0.05f), Color(0.30f, 0.18f, 0.09f),
                                                Color(0.75f, 0.60f, 0.32f), Color(0.05f, 0.05f, 0.06f)};
-constexpr Color kGloves{0.85f, 0.95f, 0.35f};
+// The shadow on the grass under a figure, in units across.
+constexpr float kShadowSize = 1.1f;
 
 Role roleOf(const football::TeamSheet& sheet, int player) {
   const std::size_t entry = static_cast<std::size_t>(player) + 1;
@@ -144,48 +146,24 @@ float rangeOf(Role role) {
   return kMidfielderRange;
 }
 
-std::shared_ptr<engine::Material> plain(Color colour = Color::white()) {
-  return engine::Material::create(engine::Material::kDiffuse, colour);
+// A figure with its bones and body in its own materials, its colours put on by the painter; the figure
+// and its materials are remembered for the painter.
+void dressFigure(engine::GameObject& figure, std::vector<KitPainter::Figure>& wardrobe, Color skin,
+                 Color hair, bool keeper) {
+  KitPainter::Figure dressed;
+  dressed.skin = skin;
+  dressed.hair = hair;
+  dressed.keeper = keeper;
+  art::FigureKit kit;
+  kit.skin = skin;
+  kit.hair = hair;
+  kit.gloves = keeper;
+  dressed.materials = art::HumanoidRig::materials(kit);
+  art::HumanoidSkeleton::build(figure);
+  art::HumanoidRig::dress(figure, dressed.materials);
+  addGroundShadow(figure, kShadowSize);
+  wardrobe.push_back(dressed);
 }
-
-std::shared_ptr<engine::Material> kitShirt(const std::shared_ptr<engine::Texture>& mask, Color skin) {
-  auto shirt = engine::Material::create(engine::Material::kKit, Color::white());
-  shirt->setMainTexture(mask);
-  shirt->setColor("_Skin", skin);
-  return shirt;
-}
-
-KitPainter::Wardrobe wardrobe() {
-  KitPainter::Wardrobe w;
-  w.sleeves = plain();
-  w.shorts = plain();
-  w.socks = plain();
-  w.boots = plain();
-  w.keeperSleeves = plain();
-  w.keeperShorts = plain();
-  w.keeperSocks = plain();
-  return w;
-}
-
-// Materials every figure of the match shares: skins by tone, hair by colour, the keepers' gloves.
-struct SharedLooks {
-  std::shared_ptr<engine::Texture> mask = art::KitMaskTexture::make(0);
-  std::vector<std::pair<Color, std::shared_ptr<engine::Material>>> skins;
-  std::array<std::shared_ptr<engine::Material>, kHairColours.size()> hair;
-  std::shared_ptr<engine::Material> gloves = plain(kGloves);
-  std::shared_ptr<engine::Sprite> shadow = shadowSprite();
-
-  SharedLooks() {
-    for (std::size_t i = 0; i < hair.size(); ++i) hair[i] = plain(kHairColours[i]);
-  }
-  std::shared_ptr<engine::Material> skin(Color tone) {
-    for (const auto& [colour, material] : skins) {
-      if (colour.r == tone.r && colour.g == tone.g && colour.b == tone.b) return material;
-    }
-    skins.emplace_back(tone, plain(tone));
-    return skins.back().second;
-  }
-};
 
 engine::GameObject& body(engine::World& world, const std::string& name, std::string_view tag, Vector3 at,
                          float yaw, float height, float centre) {
@@ -238,10 +216,10 @@ struct Side {
   const football::TeamSheet* sheet;
   float goalSide;
   engine::Ref<engine::Transform> attacks;
-  KitPainter::Wardrobe* clothes;
+  std::vector<KitPainter::Figure>* wardrobe;
 };
 
-football::GoalKeeperr& keeper(MatchScene& scene, const Side& side, SharedLooks& looks) {
+football::GoalKeeperr& keeper(MatchScene& scene, const Side& side) {
   engine::World& world = scene.world;
   const float lineZ = D::kHalfLength - D::kLineWidth / 2.0f;
   const Vector3 home(0.0f, 0.0f, side.goalSide * (lineZ - kKeeperOffLine));
@@ -253,18 +231,7 @@ football::GoalKeeperr& keeper(MatchScene& scene, const Side& side, SharedLooks& 
       body(world, name, side.local ? football::kTagGoalKeeper : football::kTagGoalKeeperOpponent, home, yaw,
            kKeeperHeight, football::GoalKeeperr::kStandingCentreHeight);
 
-  side.clothes->keeperShirt = kitShirt(looks.mask, skin);
-  FigureLook look;
-  look.shirt = side.clothes->keeperShirt;
-  look.sleeves = side.clothes->keeperSleeves;
-  look.shorts = side.clothes->keeperShorts;
-  look.socks = side.clothes->keeperSocks;
-  look.boots = side.clothes->boots;
-  look.skin = looks.skin(skin);
-  look.hair = looks.hair[side.local ? 0 : 1];
-  look.hands = looks.gloves;
-  look.longSleeves = true;
-  buildFigureBody(object, look, looks.shadow);
+  dressFigure(object, *side.wardrobe, skin, kHairColours[side.local ? 0 : 1], true);
   addClips(object, art::ClipLibrary::Cast::MatchKeeper);
 
   engine::ParticleSystem& smoke = dust(world, object);
@@ -284,7 +251,7 @@ football::GoalKeeperr& keeper(MatchScene& scene, const Side& side, SharedLooks& 
   return gk;
 }
 
-void fieldPlayers(MatchScene& scene, const Side& side, football::GoalKeeperr& gk, SharedLooks& looks) {
+void fieldPlayers(MatchScene& scene, const Side& side, football::GoalKeeperr& gk) {
   engine::World& world = scene.world;
   football::CoreGame* director = scene.director.get();
   const std::array<Vector3, kFieldPlayers> homes = shapeOf(*side.sheet, side.goalSide);
@@ -299,19 +266,8 @@ void fieldPlayers(MatchScene& scene, const Side& side, football::GoalKeeperr& gk
         body(world, name, side.local ? football::kTagPlayerTeam1 : football::kTagOponentTeam,
              homes[static_cast<std::size_t>(i)], yaw, kPlayerHeight, kPlayerCentreHeight);
 
-    const Color skin = skinOf(*side.sheet, entry);
-    auto shirt = kitShirt(looks.mask, skin);
-    side.clothes->shirts.push_back(shirt);
-    FigureLook look;
-    look.shirt = shirt;
-    look.sleeves = side.clothes->sleeves;
-    look.shorts = side.clothes->shorts;
-    look.socks = side.clothes->socks;
-    look.boots = side.clothes->boots;
-    look.skin = looks.skin(skin);
-    look.hair = looks.hair[(entry * 7 + (side.local ? 0 : 3)) % looks.hair.size()];
-    look.hands = look.skin;
-    buildFigureBody(object, look, looks.shadow);
+    const Color hair = kHairColours[(entry * 7 + (side.local ? 0 : 3)) % kHairColours.size()];
+    dressFigure(object, *side.wardrobe, skinOf(*side.sheet, entry), hair, false);
     addClips(object, art::ClipLibrary::Cast::FieldPlayer);
 
     auto& player = object.addComponent<football::Player>();
@@ -342,18 +298,17 @@ void fieldPlayers(MatchScene& scene, const Side& side, football::GoalKeeperr& gk
 }  // namespace
 
 void buildTeams(MatchScene& scene) {
-  SharedLooks looks;
-  KitPainter::Wardrobe localClothes = wardrobe();
-  KitPainter::Wardrobe visitClothes = wardrobe();
-  const Side local{true, &scene.localSheet, kLocalGoalSide, scene.southGoal, &localClothes};
-  const Side visit{false, &scene.visitSheet, kVisitingGoalSide, scene.northGoal, &visitClothes};
+  std::vector<KitPainter::Figure> localFigures;
+  std::vector<KitPainter::Figure> visitFigures;
+  const Side local{true, &scene.localSheet, kLocalGoalSide, scene.southGoal, &localFigures};
+  const Side visit{false, &scene.visitSheet, kVisitingGoalSide, scene.northGoal, &visitFigures};
 
-  football::GoalKeeperr& localKeeper = keeper(scene, local, looks);
-  football::GoalKeeperr& visitingKeeper = keeper(scene, visit, looks);
+  football::GoalKeeperr& localKeeper = keeper(scene, local);
+  football::GoalKeeperr& visitingKeeper = keeper(scene, visit);
   scene.localKeeper = &localKeeper;
   scene.visitingKeeper = &visitingKeeper;
-  fieldPlayers(scene, local, localKeeper, looks);
-  fieldPlayers(scene, visit, visitingKeeper, looks);
+  fieldPlayers(scene, local, localKeeper);
+  fieldPlayers(scene, visit, visitingKeeper);
 
   // The painter starts after the director, so it finds the team files already read.
   if (engine::GameObject* camera = scene.camera.get()) {
@@ -361,8 +316,8 @@ void buildTeams(MatchScene& scene) {
     painter.director = scene.director;
     painter.localTeam = scene.localTeam;
     painter.visitTeam = scene.visitTeam;
-    painter.local = localClothes;
-    painter.visit = visitClothes;
+    painter.local = localFigures;
+    painter.visit = visitFigures;
   }
 }
 
