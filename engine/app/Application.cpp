@@ -166,6 +166,9 @@ int runApplication(int argc, char** argv, const std::function<void(SceneList&)>&
   if (options.headless) {
     if (options.windowWidth > 0 && options.windowHeight > 0)
       Screen::setSize(options.windowWidth, options.windowHeight);
+    if (!options.screenshotFile.empty()) {
+      log::warning("--screenshot needs a rendered run (--offscreen); none written");
+    }
   } else {
     platform = openPlatform(runtime, options);
     if (!platform) {
