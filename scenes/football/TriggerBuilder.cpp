@@ -15,6 +15,7 @@
 #include "football/players/GoalKeeperr.h"
 #include "football/players/campositionsetting.h"
 #include "scenes/football/MatchSounds.h"
+#include "scenes/football/NetCatch.h"
 
 namespace scenes::match {
 
@@ -128,12 +129,13 @@ void goalMouth(MatchScene& scene, const engine::Transform& frame, float end, foo
   goal.ingame = scene.director;
   goal.Ball = scene.ball;
 
-  // Field players who follow the ball into the net turn back out of it.
-  engine::GameObject& net = world.createObject("Net boundary" + where);
+  // The net catches the ball, and field players who follow it into the net turn back out of it.
+  engine::GameObject& net = world.createObject("Net" + where);
   net.setTag(std::string(football::campositionsetting::kTagBoundary));
   net.transform().setPositionAndRotation(frame.position(), frame.rotation());
   trigger(net, centre, {D::kGoalWidth, D::kGoalHeight, depth});
   net.addComponent<football::campositionsetting>();
+  net.addComponent<NetCatch>();
 }
 
 // The keeper's helpers: its area marker, and the gate into the far part of the pitch that calls it home

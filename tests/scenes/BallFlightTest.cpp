@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ TEST_F(BallFlight, RestartForcesLeaveAtTheSpeedsOfTheirKicks) {
   }
 }
 
-TEST_F(BallFlight, AShotAtTwentyFiveFromOutsideTheAreaReachesTheGoal) {
+TEST_F(BallFlight, AShotAtTwentyFiveFromOutsideTheAreaReachesTheGoalAndTheNetKeepsIt) {
   run.clearPitch();
   const float outside = -D::kHalfLength + D::kPenaltyAreaDepth + 3.0f;
   const float lifts[] = {4.0f, 5.0f, 6.0f};
@@ -76,6 +77,12 @@ TEST_F(BallFlight, AShotAtTwentyFiveFromOutsideTheAreaReachesTheGoal) {
       const Vector3 toGoal = (Vector3(aim, 0.0f, -D::kHalfLength) - from).normalized() * 25.0f;
       shoot(from, Vector3(toGoal.x, lift, toGoal.z));
       EXPECT_EQ(run.director().score_local, before + 1);
+      // The net stops the ball and it drops inside the goal.
+      run.test.stepRealSeconds(1.5);
+      const Vector3 rest = run.ball().transform().position();
+      EXPECT_LT(rest.z, -D::kHalfLength);
+      EXPECT_GT(rest.z, -D::kHalfLength - D::kGoalDepth - 0.2f);
+      EXPECT_LT(std::fabs(rest.x), D::kGoalWidth / 2.0f);
       run.director().state = football::CoreGame::InGameState::PLAYING;
     }
   }
