@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -16,17 +17,7 @@ namespace engine {
 class TextMesh : public RenderComponent {
  public:
   // Which point of the text block sits at the object's position.
-  enum class Anchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-  };
+  using Anchor = TextAnchor;
   // How lines of different widths line up with each other.
   enum class Alignment { Left, Center, Right };
 

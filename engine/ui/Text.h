@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/internal/TextBlock.h"
 
 namespace engine {

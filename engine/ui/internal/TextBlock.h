@@ -9,7 +9,7 @@
 #include "engine/core/Rect.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/UiPainter.h"
 
 namespace engine {

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Where text sits in its rectangle: nine ways, by row (upper, middle, lower) and column.
+// Where text sits in its rectangle or around its anchor point: nine ways, by row (upper, middle, lower) and
+// column.
 enum class TextAnchor {
   UpperLeft,
   UpperCenter,
