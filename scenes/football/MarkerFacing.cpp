@@ -10,8 +10,9 @@ namespace scenes::match {
 void MarkerFacing::onLateFrame() {
   const football::CoreGame* game = director.get();
   if (engine::GameObject* shown = drawing.get()) {
-    const bool over = game && game->end;
-    if (shown->activeSelf() == over) shown->setActive(!over);
+    // The ball moves the marker in open play only; at a restart it would stay behind where play stopped.
+    const bool openPlay = game && !game->end && game->state == football::CoreGame::InGameState::PLAYING;
+    if (shown->activeSelf() != openPlay) shown->setActive(openPlay);
   }
   const football::RotateSelector* marker = selector.get();
   const football::Player* player = marker ? marker->player.get() : nullptr;

@@ -11,12 +11,12 @@ class RotateSelector;
 namespace scenes::match {
 
 // Turns the selection marker to the way the selected player faces, so its pointer shows where the stick
-// will take him, and hides it once the match is over.
+// will take him, and shows it only in open play, while the ball keeps it under the selected player.
 class MarkerFacing final : public engine::Behaviour {
  public:
   engine::Ref<football::RotateSelector> selector;
   engine::Ref<football::CoreGame> director;
-  // The drawing of the marker, hidden at the final whistle.
+  // The drawing of the marker, hidden outside open play.
   engine::Ref<engine::GameObject> drawing;
 
   void onLateFrame() override;
