@@ -125,6 +125,18 @@ void Ball::readControls() {
   }
   bPassButton = passKey || pressiPhonePassButton;
   bShootButton = shootKey || pressiPhoneShootButton;
+  if (!engine::Input::exists()) return;
+  const engine::Input& input = engine::Input::current();
+  // On desktop the arrows, WASD and a pad's stick steer as the on-screen stick does, when it is left alone.
+  if (fHorizontal == 0.0f && fVertical == 0.0f) {
+    fHorizontal = input.getAxis("Horizontal");
+    fVertical = input.getAxis("Vertical");
+  }
+  // A key for either button starts the frozen match as a touch of the button does.
+  if (!Pass::firstpass && (passKey || shootKey)) {
+    Pass::firstpass = true;
+    engine::World::current().time().setTimeScale(1.0f);
+  }
 }
 
 void Ball::ActivateNearestPlayer() {

@@ -250,3 +250,30 @@ TEST(ControlsStickErrors, TaggedObjectWithoutStickAndStickWithoutTexture) {
 
 }  // namespace
 }  // namespace football_test
+
+namespace football_test {
+namespace {
+
+TEST_F(Controls, DesktopKeysStartTheMatchAndSteerWhenTheStickIsIdle) {
+  script.pressKey(engine::KeyCode::Z);
+  test.step();
+  EXPECT_TRUE(football::Pass::firstpass);
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  EXPECT_TRUE(ball->bPassButton);
+  script.releaseKey(engine::KeyCode::Z);
+
+  script.setAxis("Horizontal", 1.0f);
+  test.step(2);
+  EXPECT_FLOAT_EQ(ball->fHorizontal, 1.0f);
+  EXPECT_FLOAT_EQ(ball->fVertical, 0.0f);
+
+  // A finger on the stick wins over the keys.
+  touch(3, kKnobCentre);
+  move(3, kKnobCentre + Vector2(0.0f, 30.0f));
+  test.step();  // the ball reads the stick as it stood after the stick's own frame
+  EXPECT_GT(ball->fVertical, 0.0f);
+  EXPECT_FLOAT_EQ(ball->fHorizontal, stick->position.x);
+}
+
+}  // namespace
+}  // namespace football_test
