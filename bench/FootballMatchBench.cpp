@@ -2,13 +2,11 @@
 
 #include <memory>
 
+#include "bench/WindowedFrame.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/sdl/SdlFont.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/Renderer.h"
 #include "football/match/CoreGame.h"
 #include "scenes/FootballMatch.h"
 #include "scenes/Showcase.h"
@@ -67,38 +65,10 @@ void autoplayMatchHeadless(benchmark::State& state) {
   state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 
-// One frame in a real 1280 x 720 window: every stage of the runtime, the renderer, the screen and the
-// swap. Run it under Xvfb with Mesa (xvfb-run -s "-screen 0 1280x720x24").
+// One frame of a scene in a real 1280 x 720 window.
 template <class Load>
 void windowedFrame(benchmark::State& state, Load load) {
-  engine::SdlWindow::Config config;
-  config.width = kWindowWidth;
-  config.height = kWindowHeight;
-  config.vsync = false;
-  config.resizable = false;
-  engine::Runtime runtime;
-  std::unique_ptr<engine::SdlPlatform> platform =
-      engine::SdlPlatform::open(config, false, runtime.input().eventSink());
-  if (!platform) {
-    state.SkipWithError("no window: run this benchmark under xvfb-run");
-    return;
-  }
-  engine::SdlFont::installDefaults();
-  runtime.setRenderer(std::make_unique<engine::Renderer>());
-  load(runtime);
-  const auto frame = [&] {
-    platform->pumpEvents(runtime.input().eventSink());
-    runtime.runFrame(kFrame);
-    platform->window().swap();
-  };
-  for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  for (auto _ : state) frame();
-  const engine::Renderer::Stats& stats = runtime.renderer()->stats();
-  state.counters["drawCalls"] = stats.drawCalls;
-  state.counters["triangles"] = static_cast<double>(stats.triangles);
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  runtime.setRenderer(nullptr);
+  bench::measureWindowedFrames(state, kWindowWidth, kWindowHeight, kFrame, kWarmUpFrames, load);
 }
 
 // The match in open play and through its restarts, the computer playing both sides.
