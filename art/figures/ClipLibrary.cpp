@@ -324,7 +324,9 @@ Clips makeAll() {
     for (Key& k : back) k.time = 1.0f - k.time;
     std::reverse(back.begin(), back.end());
     for (Key& k : back) k.pose = k.pose + Pose{{j(Sk::kSpine, -6)}, {}};
-    add(build("walk_back", 1.0f, WrapMode::Loop, back));
+    // "walk_back" is the few steps back before a corner or a goal kick, which the kick waits for;
+    // "retroceder_bucle" is the same steps kept up for as long as a player backs off.
+    add(build("walk_back", 1.0f, WrapMode::Once, back));
     add(build("retroceder_bucle", 1.0f, WrapMode::Loop, back));
   }
   add(build("running", 0.7f, WrapMode::Loop, stride(runHalf(0.7f), 0.7f)));
@@ -579,6 +581,7 @@ std::vector<std::shared_ptr<const AnimationClip>> ClipLibrary::clipsFor(Cast cas
   static const std::vector<std::string_view> keeper = {"gk_guard_rest",
                                                        "rest",
                                                        "walk",
+                                                       "walk_back",
                                                        "running",
                                                        "gk_save",
                                                        "gk_save_down",

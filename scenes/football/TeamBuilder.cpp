@@ -68,9 +68,6 @@ constexpr Vector3 kDiveVolumeSize{7.5f, 2.5f, 4.6f};
 constexpr float kDustRate = 18.0f;
 constexpr Color kDustColour{0.55f, 0.50f, 0.38f, 0.45f};
 
-// The steps back before a corner or a goal kick.
-constexpr const char* kRunUpClip = "walk_back";
-
 constexpr const char* kSkidSound = "Sound/skid";
 constexpr const char* kAppreciateSound = "Sound/crowd_appreciate";
 constexpr const char* kKickSound = "Sound/kick";
@@ -180,14 +177,6 @@ engine::GameObject& body(engine::World& world, const std::string& name, std::str
 void addClips(engine::GameObject& figure, art::ClipLibrary::Cast cast) {
   auto& clips = figure.addComponent<engine::ClipPlayer>();
   art::ClipLibrary::addTo(clips, cast);
-  // Keepers take goal kicks, which start with the same steps back as a corner's run-up; the figures
-  // share one skeleton, so the field players' clip serves.
-  if (!clips.clip(kRunUpClip)) {
-    if (auto runUp = art::ClipLibrary::clip(kRunUpClip)) clips.addClip(runUp);
-  }
-  // The run-up is a few steps, not a walk that never ends: the director waits for it to finish before
-  // the kick.
-  if (engine::ClipState* back = clips.clip(kRunUpClip)) back->setWrapMode(engine::WrapMode::Once);
 }
 
 engine::ParticleSystem& dust(engine::World& world, engine::GameObject& keeper) {

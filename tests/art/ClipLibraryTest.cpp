@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Moment{"tackle", 0.5f}, Moment{"gk_clear_left_up", 0.6f},
                       Moment{"gk_clear_left_down", 0.6f}, Moment{"gk_clear_right_up", 0.6f},
                       Moment{"gk_clear_right_down", 0.6f}, Moment{"3D_shot", 1.2f}, Moment{"Aikick", 1.2f}));
+
+TEST(ClipLibraryTest, TheRunUpBeforeACornerOrGoalKickEndsAndKeepersHaveItToo) {
+  for (auto cast : {ClipLibrary::Cast::FieldPlayer, ClipLibrary::Cast::MatchKeeper}) {
+    const auto clips = ClipLibrary::clipsFor(cast);
+    auto runUp =
+        std::find_if(clips.begin(), clips.end(), [](const auto& c) { return c->name() == "walk_back"; });
+    ASSERT_NE(runUp, clips.end());
+    EXPECT_EQ((*runUp)->wrapMode(), engine::WrapMode::Once) << "the kick waits for the steps back to end";
+  }
+  EXPECT_EQ(ClipLibrary::clip("retroceder_bucle")->wrapMode(), engine::WrapMode::Loop);
+}
 
 TEST(ClipLibraryTest, TheSignalsTheGameListensForAreInTheClips) {
   auto signal = [](const char* clip) { return ClipLibrary::clip(clip)->events(); };
