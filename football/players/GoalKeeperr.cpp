@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
@@ -41,6 +42,9 @@ constexpr float kHitGroundAt = 0.6f;
 constexpr float kKickSoundSpeed = 2.0f;
 // Players pushing each other apart leave this much room.
 constexpr float kPushClearance = 0.05f;
+// The diving body keeps this far off the grass, as the standing one does, even with the figure lying on
+// it: the physics then never has to keep the keeper and the ground apart.
+constexpr float kGrassClearance = 0.03f;
 
 float frameTime() {
   return engine::World::current().time().deltaTime();
@@ -140,6 +144,9 @@ void GoalKeeperr::onStart() {
   altura = transform().position().y;
   hand_bone = transform().findDeep("Bip001 R Hand");
   headTransform = transform().findDeep("Bip001 Head");
+  leftFoot_ = transform().findDeep("Bip001 L Foot");
+  rightFoot_ = transform().findDeep("Bip001 R Foot");
+  setDiveHands(false);
   if (engine::CapsuleCollider* body = capsule()) colliderRadius_ = body->radius();
   initial_Position = transform().position();
   state = State::RESTING;
@@ -308,8 +315,7 @@ void GoalKeeperr::stepPassHand() {
 
 void GoalKeeperr::stepDive() {
   const std::string_view clip = clipFor(state);
-  const bool low = state == State::JUMP_LEFT_RASO || state == State::JUMP_RIGHT_RASO;
-  divingCollider(low);
+  divingCollider();
   if (normalizedTime(clip) < kDiveSlideUntil) {
     const float side = (state == State::JUMP_LEFT || state == State::JUMP_LEFT_RASO) ? -1.0f : 1.0f;
     transform().setPosition(transform().position() +
@@ -371,6 +377,8 @@ void GoalKeeperr::onLateFrame() {
   position.y = altura;
   transform().setPosition(position);
   transform().setRotation(engine::Quaternion::euler(0.0f, transform().eulerAngles().y, 0.0f));
+  // After the animation, so that the next physics step meets the body where this frame shows it.
+  if (isDive(state)) followDive();
 }
 
 void GoalKeeperr::onContactEnter(const engine::Contact& contact) {
@@ -387,7 +395,8 @@ void GoalKeeperr::onContactEnter(const engine::Contact& contact) {
     touchBall();
     return;
   }
-  if (isFieldPlayer(*other) && !contact.contacts.empty()) {
+  // Only the body pushes: the push is measured from the body's centre.
+  if (isFieldPlayer(*other) && !contact.contacts.empty() && contact.thisCollider.get() == capsule()) {
     const engine::ContactPoint& first = contact.contacts.front();
     if (currentAcceleration > 0.0f) {
       Vector3 normal = first.normal;
@@ -424,12 +433,28 @@ void GoalKeeperr::standingCollider() {
     body->setDirection(engine::CapsuleCollider::Axis::Y);
     body->setCenter({0.0f, kStandingCentreHeight, 0.0f});
   }
+  setDiveHands(false);
 }
 
-void GoalKeeperr::divingCollider(bool low) {
-  if (engine::CapsuleCollider* body = capsule()) {
-    body->setDirection(engine::CapsuleCollider::Axis::X);
-    if (low) body->setCenter(Vector3::zero());
+void GoalKeeperr::divingCollider() {
+  if (engine::CapsuleCollider* body = capsule()) body->setDirection(engine::CapsuleCollider::Axis::X);
+  setDiveHands(true);
+}
+
+void GoalKeeperr::followDive() {
+  engine::CapsuleCollider* body = capsule();
+  if (!body || !headTransform || !leftFoot_ || !rightFoot_) return;
+  // The body lies sideways, as long as the figure; its middle is halfway from the head to the feet, so
+  // it climbs with the figure in a high dive and comes down with it as it lands.
+  const Vector3 feet = (leftFoot_->position() + rightFoot_->position()) * 0.5f;
+  Vector3 middle = transform().inverseTransformPoint((headTransform->position() + feet) * 0.5f);
+  middle.y = std::max(middle.y, body->radius() + kGrassClearance);
+  body->setCenter(middle);
+}
+
+void GoalKeeperr::setDiveHands(bool on) {
+  for (const engine::Ref<engine::Collider>& hand : diveHands) {
+    if (engine::Collider* collider = hand.get()) collider->setEnabled(on);
   }
 }
 

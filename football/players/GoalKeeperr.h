@@ -17,6 +17,7 @@ namespace engine {
 class AudioClip;
 class CapsuleCollider;
 class ClipPlayer;
+class Collider;
 class ParticleSystem;
 class Rigidbody;
 }  // namespace engine
@@ -83,6 +84,9 @@ class GoalKeeperr final : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> oponents;
   engine::Ref<CoreGame> coreGame;
   engine::Ref<football::Ball> Ball;
+  // The colliders on the figure's hands. They touch the ball only during a dive, where the hands reach
+  // out beyond the body; standing, the body alone catches.
+  std::vector<engine::Ref<engine::Collider>> diveHands;
 
   GoalKeeper_State GetState() const { return state; }
   void SetState(GoalKeeper_State s) { state = s; }
@@ -133,7 +137,10 @@ class GoalKeeperr final : public engine::Behaviour {
   // A touch of the ball in open play: remembered as the last touch, and caught unless busy.
   void touchBall();
   void standingCollider();
-  void divingCollider(bool low);
+  void divingCollider();
+  // Puts the diving body where the figure's dive pose has it: it rises and falls with the figure.
+  void followDive();
+  void setDiveHands(bool on);
   void walkOrRun();
   void accelerate();
   void moveForward(float factor);
@@ -153,6 +160,8 @@ class GoalKeeperr final : public engine::Behaviour {
   CoreGame::LevelOfDifficulty difficulty() const;
 
   float colliderRadius_ = 0.0f;
+  engine::Ref<engine::Transform> leftFoot_;
+  engine::Ref<engine::Transform> rightFoot_;
 };
 
 }  // namespace football

@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "football/match/CoreGame.h"
 #include "football/match/Tags.h"
@@ -63,6 +64,10 @@ constexpr float kKeeperOffLine = 1.2f;
 // just above the grass, low enough for a rolling ball.
 constexpr Vector3 kDiveVolumeCentre{0.0f, 1.35f, 2.6f};
 constexpr Vector3 kDiveVolumeSize{7.5f, 2.5f, 4.6f};
+// The keeper's gloved hands, a ball on each palm: in a dive they reach the ball where the figure's hands
+// go, past the end of its body.
+constexpr float kGloveRadius = 0.1f;
+constexpr Vector3 kPalm{0.0f, -0.06f, 0.0f};
 
 // The dust a keeper kicks up while running.
 constexpr float kDustRate = 18.0f;
@@ -231,6 +236,13 @@ football::GoalKeeperr& keeper(MatchScene& scene, const Side& side) {
   gk.smoke = &smoke;
   gk.hitGround = matchSound(kKeeperLandSound);
   gk.kick = matchSound(kKeeperCatchSound);
+  for (std::string_view bone : {art::HumanoidSkeleton::kLeftHand, art::HumanoidSkeleton::kRightHand}) {
+    if (engine::Transform* hand = object.transform().findDeep(bone)) {
+      auto& glove = hand->gameObject().addComponent<engine::SphereCollider>(kGloveRadius);
+      glove.setCenter(kPalm);
+      gk.diveHands.emplace_back(&glove);
+    }
+  }
 
   engine::GameObject& volume = world.createObject("Dive volume");
   volume.transform().setParent(&object.transform(), false);

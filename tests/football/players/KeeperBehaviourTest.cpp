@@ -144,6 +144,53 @@ TEST_F(KeeperShot, DiveEndsInAThrowWhenTheBallWasHeld) {
   }
 }
 
+// During a dive the body lies sideways where the figure's dive pose has it, halfway from its head to
+// its feet, so it rises and falls with the figure; the gloves reach past the end of the body. A ball
+// meeting either is held; one passing over the body or beyond the gloves is not. The dive is started by
+// hand with the figure posed, and the dive volume is out of the way so it cannot change the slide.
+TEST(KeeperDiveBodies, CatchWhereTheFigureIsInItsDive) {
+  struct Pose {
+    Vector3 head;
+    Vector3 feet;
+    Vector3 hands;
+  };
+  // Laid out to the left, high or low in the air; and to the right with the gloves far out.
+  const Pose high{{-1.0f, 1.5f, 0.0f}, {0.4f, 0.9f, 0.0f}, {-1.5f, 1.6f, 0.0f}};
+  const Pose low{{-1.0f, 0.9f, 0.0f}, {0.4f, 0.3f, 0.0f}, {-1.5f, 1.0f, 0.0f}};
+  const Pose reaching{{0.9f, 1.1f, 0.0f}, {-0.5f, 0.9f, 0.0f}, {1.7f, 1.2f, 0.0f}};
+  struct Case {
+    const char* what;
+    KeeperState dive;
+    const Pose& pose;
+    Vector3 ball;  // where the shot crosses the keeper's plane
+    bool held;
+  };
+  const Case cases[] = {
+      {"high dive, at the raised body", KeeperState::JUMP_LEFT, high, {-0.3f, 1.45f, 0.0f}, true},
+      {"high dive, over the raised body", KeeperState::JUMP_LEFT, high, {-0.3f, 1.75f, 0.0f}, false},
+      {"low dive, at the body in flight", KeeperState::JUMP_LEFT_RASO, low, {-0.3f, 0.75f, 0.0f}, true},
+      {"low dive, over the body in flight", KeeperState::JUMP_LEFT_RASO, low, {-0.3f, 1.15f, 0.0f}, false},
+      {"at the gloves past the body", KeeperState::JUMP_RIGHT, reaching, {1.7f, 1.14f, 0.0f}, true},
+      {"beyond the gloves", KeeperState::JUMP_RIGHT, reaching, {2.2f, 1.14f, 0.0f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeeperWorld f;
+    f.jumper->gameObject().setActive(false);
+    f.test.step();
+    f.head->setLocalPosition(c.pose.head);
+    f.leftFoot->setLocalPosition(c.pose.feet);
+    f.rightFoot->setLocalPosition(c.pose.feet);
+    f.leftHand->setLocalPosition(c.pose.hands);
+    f.rightHand->setLocalPosition(c.pose.hands);
+    f.keeper->distanceToJump = 0.0f;
+    f.keeper->animation()->play(GoalKeeperr::clipFor(c.dive));
+    f.keeper->state = c.dive;
+    f.shoot(c.ball + Vector3(0.0f, 0.0f, KeeperWorld::kKeeperZ + 3.0f), 7.0f);
+    EXPECT_EQ(f.runUntil(0.8f, [&] { return f.ball->owner.get() == &f.keeper->gameObject(); }), c.held);
+  }
+}
+
 // A ball that comes to the keeper slowly is caught by its height: gathered low, caught at the chest or
 // taken high; each catch ends in the throw.
 TEST_F(KeeperCatch, CatchesByTheHeightOfTheBall) {

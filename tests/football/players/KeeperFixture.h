@@ -28,7 +28,8 @@ using KeeperState = GoalKeeperr::GoalKeeper_State;
 
 // The visiting keeper in front of its goal line at z = -28, facing up the pitch (+z), with its dive
 // volume in front of it; the director on the camera; a ball without gravity so that shots fly
-// straight. The keeper's figure has the two bones it looks up and timing-only clips.
+// straight. The keeper's figure has the bones it looks up, gloves on both hands and timing-only clips,
+// so its bones stay where a test puts them.
 class KeeperWorld {
  public:
   static constexpr float kFrame = 1.0f / 50.0f;
@@ -36,6 +37,7 @@ class KeeperWorld {
   static constexpr float kKeeperZ = -28.0f;
   static constexpr float kDiveClipLength = 1.2f;
   static constexpr float kThrowClipLength = 1.0f;
+  static constexpr float kGloveRadius = 0.1f;
 
   explicit KeeperWorld(std::uint64_t seed = 11) {
     engine::Random::global().seed(seed);
@@ -72,9 +74,17 @@ class KeeperWorld {
     clips.addClip("gk_throw_up", kThrowClipLength);
     for (std::string_view dive : GoalKeeperr::kDiveClips) clips.addClip(std::string(dive), kDiveClipLength);
     object.addComponent<engine::AudioSource>();
-    addChild(object, "Bip001 R Hand", Vector3(0.3f, 1.4f, 0.25f));
-    addChild(object, "Bip001 Head", Vector3(0.0f, 1.7f, 0.0f));
+    rightHand = &addChild(object, "Bip001 R Hand", Vector3(0.3f, 1.4f, 0.25f)).transform();
+    leftHand = &addChild(object, "Bip001 L Hand", Vector3(-0.3f, 1.4f, 0.25f)).transform();
+    head = &addChild(object, "Bip001 Head", Vector3(0.0f, 1.7f, 0.0f)).transform();
+    leftFoot = &addChild(object, "Bip001 L Foot", Vector3(-0.1f, 0.05f, 0.0f)).transform();
+    rightFoot = &addChild(object, "Bip001 R Foot", Vector3(0.1f, 0.05f, 0.0f)).transform();
     keeper = &object.addComponent<GoalKeeperr>();
+    for (engine::Transform* hand : {rightHand, leftHand}) {
+      auto& glove = hand->gameObject().addComponent<engine::SphereCollider>(kGloveRadius);
+      glove.setCenter(Vector3(0.0f, -0.06f, 0.0f));
+      keeper->diveHands.emplace_back(&glove);
+    }
     keeper->coreGame = director;
     keeper->Ball = ball;
     keeper->centro_campo = centreSpot;
@@ -129,6 +139,11 @@ class KeeperWorld {
   engine::Transform* centreSpot = nullptr;
   GoalKeeperr* keeper = nullptr;
   football::GoalKeeperJumper* jumper = nullptr;
+  engine::Transform* head = nullptr;
+  engine::Transform* rightHand = nullptr;
+  engine::Transform* leftHand = nullptr;
+  engine::Transform* leftFoot = nullptr;
+  engine::Transform* rightFoot = nullptr;
 };
 
 class KeeperFixture : public ::testing::Test, public KeeperWorld {};
