@@ -36,7 +36,8 @@ void Banda_Script::sendPlayerHome(engine::GameObject& player, const engine::Game
 
 void Banda_Script::entered(engine::GameObject& other) {
   CoreGame* director = coreGame_.get();
-  if (!director || director->state != CoreGame::InGameState::PLAYING) return;
+  // After the final whistle the director stays in open play behind the result panels: no restart then.
+  if (!director || director->end || director->state != CoreGame::InGameState::PLAYING) return;
   Ball* ball = other.compareTag(kTagBall) ? other.getComponent<Ball>() : nullptr;
   if (other.compareTag(kTagPlayerTeam1) || other.compareTag(kTagOponentTeam)) {
     const Ball* matchBall = director->Ball.get();

@@ -31,7 +31,8 @@ void Goal::onTriggerEnter(engine::Collider& other) {
 void Goal::entered(engine::GameObject& other) {
   CoreGame* director = ingame.get();
   football::Ball* ball = other.compareTag(kTagBall) ? other.getComponent<football::Ball>() : nullptr;
-  if (!director || !ball) return;
+  // Once the final whistle has gone the score is final and no celebration starts.
+  if (!director || !ball || director->end) return;
 
   // A ball on its way into the net is let go, and so is one a field player dribbles in; a keeper
   // holding it keeps it.

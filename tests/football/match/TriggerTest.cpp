@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,71 @@ TEST_F(TriggerTest, TheGoalLetsTheBallGoOnlyWhenItMovesInOrAFieldPlayerHasIt) {
     EXPECT_EQ(!world_.ball->owner, c.released) << c.name;
   }
 }
+
+// After the final whistle the director stays in open play behind the result panels, and the ball may
+// still roll into any volume: none of them may start a restart or score.
+struct AfterWhistleCase {
+  const char* name;
+  Vector3 ball;
+  Vector3 velocity;
+};
+
+class AfterTheWhistleTest : public TriggerTest, public ::testing::WithParamInterface<AfterWhistleCase> {
+ protected:
+  // Each volume of the fixture, by the name its case carries.
+  void enter(const char* name, GameObject& object) {
+    const std::string which = name;
+    if (which == "Touchline") world_.touchline->entered(object);
+    if (which == "LocalGoalLine") world_.localLine->entered(object);
+    if (which == "VisitorsGoalLine") world_.visitorsLine->entered(object);
+    if (which == "LocalGoal") world_.localGoal->entered(object);
+    if (which == "VisitorsGoal") world_.visitorsGoal->entered(object);
+  }
+};
+
+TEST_P(AfterTheWhistleTest, ABallEnteringChangesNothing) {
+  const AfterWhistleCase& c = GetParam();
+  CoreGame& d = *world_.director;
+  engine::PreferenceStore& prefs = engine::PreferenceStore::global();
+  prefs.setInt("Goals", 3);
+  d.score_local = 2;
+  d.score_visiting = 1;
+  world_.clock->timeMatch = 3660.0f;
+  world_.test.step();
+  ASSERT_TRUE(d.end);
+  ASSERT_EQ(d.state, MatchState::PLAYING);
+
+  testing_support::TraceLog trace;
+  world_.ball->owner = &carrier_.gameObject();
+  world_.putBall(c.ball);
+  world_.body->setVelocity(c.velocity);
+  enter(c.name, ballObject());
+  enter(c.name, runner_.gameObject());
+  EXPECT_EQ(world_.ball->owner.get(), &carrier_.gameObject()) << "the ball is not taken off its carrier";
+  EXPECT_EQ(runner_.state, PlayerState::RESTING) << "nobody is sent home";
+  EXPECT_FALSE(runner_.temporallyUnselectable);
+  world_.run(3.0f);  // past the pause before a restart is set up
+
+  EXPECT_EQ(d.state, MatchState::PLAYING);
+  EXPECT_EQ(d.score_local, 2);
+  EXPECT_EQ(d.score_visiting, 1);
+  EXPECT_FALSE(d.scoredbylocal);
+  EXPECT_FALSE(d.scoredbyvisiting);
+  EXPECT_EQ(prefs.getInt("Goals"), 3);
+  EXPECT_FALSE(world_.body->isKinematic());
+  for (const char* event : {"state", "restart", "goal", "final_whistle"}) {
+    EXPECT_TRUE(trace.events(event).empty()) << event;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, AfterTheWhistleTest,
+    ::testing::Values(AfterWhistleCase{"Touchline", {19.4f, 0.11f, 7.0f}, {3.0f, 0.0f, 0.0f}},
+                      AfterWhistleCase{"LocalGoalLine", {10.0f, 0.11f, -30.4f}, {0.0f, 0.0f, -3.0f}},
+                      AfterWhistleCase{"VisitorsGoalLine", {-10.0f, 0.11f, 30.4f}, {0.0f, 0.0f, 3.0f}},
+                      AfterWhistleCase{"LocalGoal", {0.0f, 1.0f, -31.0f}, {0.0f, 0.0f, -8.0f}},
+                      AfterWhistleCase{"VisitorsGoal", {0.0f, 1.0f, 31.0f}, {0.0f, 0.0f, 8.0f}}),
+    [](const ::testing::TestParamInfo<AfterWhistleCase>& c) { return std::string(c.param.name); });
 
 TEST(TriggerPhysicsTest, ARollingBallThatCrossesTheTouchlineVolumeStartsAThrowIn) {
   MatchWorld world;
