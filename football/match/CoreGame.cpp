@@ -57,6 +57,8 @@ constexpr float kThrowInForward = 4000.0f;
 constexpr float kThrowInUp = 1300.0f;
 constexpr float kCornerForward = 7000.0f;
 constexpr float kCornerUp = 3300.0f;
+// How far behind the ball the corner kicker stands, as the keeper does at a goal kick.
+constexpr float kCornerKickerBehindBall = 1.0f;
 constexpr float kGoalKickMinForward = 5000.0f;
 constexpr float kGoalKickMaxForward = 12000.0f;
 constexpr float kGoalKickUp = 3000.0f;
@@ -597,11 +599,11 @@ void CoreGame::stepCorner() {
   if (localTouchedLast) {
     PutPlayersInCornerArea(players, Player::TypePlayer::DEFENDER);
     PutPlayersInCornerArea(oponents, Player::TypePlayer::ATTACKER);
-    kicker = SearchPlayerNearBall(oponents);
+    kicker = searchCornerKicker(oponents, Player::TypePlayer::ATTACKER);
   } else {
     PutPlayersInCornerArea(oponents, Player::TypePlayer::DEFENDER);
     PutPlayersInCornerArea(players, Player::TypePlayer::ATTACKER);
-    kicker = SearchPlayerNearBall(players);
+    kicker = searchCornerKicker(players, Player::TypePlayer::ATTACKER);
   }
   localTakesRestart_ = !localTouchedLast;
   Player* chosen = kicker ? kicker->getComponent<Player>() : nullptr;
@@ -615,6 +617,10 @@ void CoreGame::stepCorner() {
   traceRestart("corner", localTakesRestart_);
 
   aimTaker(*chosen, spot->position(), !localTakesRestart_);
+  // The kicker stands a step back from the spot along his aim, so the kick meets the ball and not his
+  // own body, which the ball would otherwise be pushed out of.
+  engine::Transform& t = chosen->transform();
+  t.setPosition(t.position() - t.forward() * kCornerKickerBehindBall);
   chosen->SetState(PlayerState::SAQUE_CORNER);
   target_saque_banda = chosen->transform().position() + chosen->transform().forward();
   holdBallKinematic(true);
@@ -669,6 +675,8 @@ void CoreGame::stepCornerSacando2() {
   }
   if (normalizedTime(*kicker, "shoot") >= 0.3f && ballKinematic()) {
     releaseBall(kicker->transform().forward() * kCornerForward + Vector3(0.0f, kCornerUp, 0.0f));
+    // Standing off the ball, the kicker never touches it: the kick is his touch all the same.
+    lastTouched = &kicker->gameObject();
   }
   if (!isPlaying(*kicker, "shoot")) state = InGameState::CORNER_SACADO;
 }
@@ -736,6 +744,17 @@ void CoreGame::stepSaquePuertaSacando() {
 GameObject* CoreGame::SearchPlayerNearBall(const std::vector<engine::Ref<GameObject>>& list) const {
   const football::Ball* ball = Ball.get();
   return ball ? football::Ball::nearestToBall(ball->transform(), list, 1000.0f) : nullptr;
+}
+
+GameObject* CoreGame::searchCornerKicker(const std::vector<engine::Ref<GameObject>>& list,
+                                         Player::TypePlayer gathered) const {
+  std::vector<engine::Ref<GameObject>> others;
+  for (const auto& object : list) {
+    const Player* p = playerOf(object);
+    if (p && p->type != gathered) others.push_back(object);
+  }
+  if (GameObject* kicker = SearchPlayerNearBall(others)) return kicker;
+  return SearchPlayerNearBall(list);
 }
 
 void CoreGame::PutPlayersInCornerArea(const std::vector<engine::Ref<GameObject>>& list,

@@ -141,6 +141,11 @@ class CoreGame final : public engine::Behaviour {
   // The list's player nearest the ball that is not temporarily unselectable, closer than 1000 units;
   // ties keep the earlier player. Null when none qualifies.
   engine::GameObject* SearchPlayerNearBall(const std::vector<engine::Ref<engine::GameObject>>& list) const;
+  // The corner kicker: the list's player nearest the ball among those the set-up did not send into the
+  // corner area for being of the `gathered` role, so the area keeps its attackers; when every player
+  // went there (the human's team is all attackers), the nearest of them all.
+  engine::GameObject* searchCornerKicker(const std::vector<engine::Ref<engine::GameObject>>& list,
+                                         Player::TypePlayer gathered) const;
   // Moves the list's players of one role to random points of the corner area, keeping their height.
   void PutPlayersInCornerArea(const std::vector<engine::Ref<engine::GameObject>>& list,
                               Player::TypePlayer role);

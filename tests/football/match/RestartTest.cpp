@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,33 @@ class RestartTest : public ::testing::Test {
     return nullptr;
   }
   float yawOf(const Player& p) const { return p.transform().eulerAngles().y; }
+  // The corner kicker stands one unit back from the spot along his aim, clear of the ball on it.
+  void expectStandsBehindTheBall(const Player& kicker, Vector3 spot) const {
+    const Vector3 at = kicker.transform().position();
+    const Vector3 back = spot - kicker.transform().forward();
+    EXPECT_NEAR(at.x, back.x, 1e-3f);
+    EXPECT_NEAR(at.z, back.z, 1e-3f);
+    EXPECT_FLOAT_EQ(at.y, 0.0f);
+  }
+  // From the frame the director lets the ball go, its kick alone flies it: forward x 7000 and 3300 up
+  // over one fixed step, and nothing (no shot off the kicker's "shoot" clip) strikes it again.
+  void expectTheDirectorsKick(const Player& kicker) {
+    ASSERT_FALSE(world_.body->isKinematic());
+    const Vector3 forward = kicker.transform().forward();
+    const float speedPerForce = static_cast<float>(world_.test.time().fixedDeltaTime()) / world_.body->mass();
+    world_.test.step();  // the force acts in the next physics step
+    const Vector3 v = world_.body->velocity();
+    EXPECT_NEAR(Vector3::dot(v, forward), 7000.0f * speedPerForce, 0.3f);
+    EXPECT_NEAR(v.y, 3300.0f * speedPerForce, 0.3f);
+    float fastest = 0.0f;
+    while (world_.director->state != MatchState::PLAYING && world_.test.time().time() < 20.0) {
+      world_.test.step();
+      EXPECT_FALSE(world_.ball->owner);
+      fastest = std::max(fastest, world_.body->velocity().magnitude());
+    }
+    EXPECT_LE(fastest, v.magnitude()) << "struck again after the kick";
+    EXPECT_NE(kicker.state, PlayerState::SAQUE_CORNER) << "the kicker plays on";
+  }
   static float yawTowards(Vector3 from, Vector3 to) {
     return std::fmod(std::atan2(to.x - from.x, to.z - from.z) * engine::mathf::kRad2Deg + 360.0f, 360.0f);
   }
@@ -216,10 +245,11 @@ TEST_F(RestartTest, TheHumansCornerGathersPlayersInTheAreaAndWaitsForThePassButt
   EXPECT_TRUE(inArea(*other)) << "every local player is an attacker and gathers";
   EXPECT_TRUE(inArea(visitorNear_)) << "the visiting defender marks in the area";
   EXPECT_EQ(visitorFar_.transform().position(), middlerAt) << "the visiting midfielder stays";
-  EXPECT_EQ(kicker->transform().position(), Vector3(MatchWorld::kHalfWidth, 0.0f, MatchWorld::kGoalLineZ));
+  const Vector3 spot(MatchWorld::kHalfWidth, 0.0f, MatchWorld::kGoalLineZ);
   EXPECT_EQ(world_.ball->transform().position(),
             Vector3(MatchWorld::kHalfWidth, MatchWorld::kBallRadius, MatchWorld::kGoalLineZ));
-  EXPECT_NEAR(yawOf(*kicker), yawTowards(kicker->transform().position(), Vector3::zero()), 0.5f);
+  EXPECT_NEAR(yawOf(*kicker), yawTowards(spot, Vector3::zero()), 0.5f) << "aimed at the centre from the spot";
+  expectStandsBehindTheBall(*kicker, spot);
 
   world_.run(3.0f);
   EXPECT_EQ(d.state, MatchState::CORNER_APUNTANDO);
@@ -234,15 +264,98 @@ TEST_F(RestartTest, TheHumansCornerGathersPlayersInTheAreaAndWaitsForThePassButt
       << "the run-up steps back first";
   while (world_.body->isKinematic() && d.state == MatchState::CORNER_SACANDO_2) world_.test.step();
   EXPECT_GE(kicker->animation()->clip("shoot")->normalizedTime(), 0.3f);
-  world_.test.step();
-  const Vector3 v = world_.body->velocity();
-  const Vector3 forward = kicker->transform().forward();
-  ASSERT_TRUE(backToOpenPlay(2.0f));
-  EXPECT_NE(kicker->state, PlayerState::SAQUE_CORNER) << "the kicker plays on";
-
-  EXPECT_GT(v.y, 2.0f);
-  EXPECT_GT(Vector3::dot(v, forward), 10.0f);
+  expectTheDirectorsKick(*kicker);
 }
+
+// The computer's corner: its only striker gathers in the area and the nearest other player takes it,
+// aiming at him; the ball is the director's until the director kicks it, however long the kicker
+// stands by it once he may take the ball again.
+TEST_F(RestartTest, TheComputersCornerIsTakenBesideItsStrikerAndKickedByTheDirector) {
+  visitorFar_.type = Player::TypePlayer::ATTACKER;
+  outOverGoalLine(*world_.localLine, &localNear_.gameObject());
+  CoreGame& d = *world_.director;
+  ASSERT_EQ(d.state, MatchState::CORNER_APUNTANDO);
+  ASSERT_EQ(d.candidateTosaqueBanda.get(), &visitorNear_.gameObject()) << "the striker stays in the area";
+  const engine::Transform& area = world_.localLine->area->transform();
+  const Vector3 inArea = visitorFar_.transform().position() - area.position();
+  EXPECT_LE(std::fabs(inArea.x), 6.0f);
+  EXPECT_LE(std::fabs(inArea.z), 3.0f);
+  const Vector3 spot(MatchWorld::kHalfWidth, 0.0f, -MatchWorld::kGoalLineZ);
+  EXPECT_NEAR(yawOf(visitorNear_), yawTowards(spot, visitorFar_.transform().position()), 0.5f)
+      << "aimed at the striker";
+  expectStandsBehindTheBall(visitorNear_, spot);
+
+  while (d.state != MatchState::CORNER_SACANDO_2 && world_.test.time().time() < 10.0) {
+    world_.test.step();
+    ASSERT_NE(world_.ball->owner.get(), &visitorNear_.gameObject());
+    ASSERT_EQ(visitorNear_.state, PlayerState::SAQUE_CORNER);
+  }
+  EXPECT_FALSE(visitorNear_.temporallyUnselectable) << "the kicker could take a loose ball by now";
+  while (world_.body->isKinematic() && d.state == MatchState::CORNER_SACANDO_2) world_.test.step();
+  expectTheDirectorsKick(visitorNear_);
+  EXPECT_EQ(d.lastTouched.get(), &visitorNear_.gameObject()) << "the kick counts as the kicker's touch";
+}
+
+// Whatever puts the kicker back on the ball while he waits, the ball stays the director's: he neither
+// gathers it nor, through the clip's shot, strikes it.
+TEST_F(RestartTest, ACornerKickerOnTheBallLeavesItToTheDirector) {
+  outOverGoalLine(*world_.localLine, &localNear_.gameObject());
+  CoreGame& d = *world_.director;
+  ASSERT_EQ(d.state, MatchState::CORNER_APUNTANDO);
+  Player& kicker = *d.candidateTosaqueBanda->getComponent<Player>();
+  const Vector3 ball = world_.ball->transform().position();
+  kicker.transform().setPosition({ball.x, 0.0f, ball.z});
+
+  while (d.state != MatchState::CORNER_SACADO && world_.test.time().time() < 10.0) {
+    world_.test.step();
+    ASSERT_NE(world_.ball->owner.get(), &kicker.gameObject());
+    ASSERT_EQ(kicker.state, PlayerState::SAQUE_CORNER);
+  }
+  EXPECT_EQ(d.state, MatchState::CORNER_SACADO);
+  EXPECT_FALSE(world_.body->isKinematic());
+}
+
+// The corner kicker: the nearest player to the ball among those not sent into the area for their role;
+// the nearest of all when every one of them was.
+struct KickerCase {
+  const char* name;
+  std::array<Player::TypePlayer, 3> roles;  // nearest the ball first
+  std::array<bool, 3> unselectable;
+  int kicker;
+};
+
+class CornerKickerTest : public ::testing::TestWithParam<KickerCase> {};
+
+TEST_P(CornerKickerTest, ChoosesTheKicker) {
+  const KickerCase& c = GetParam();
+  MatchWorld world;
+  std::vector<Player*> team;
+  for (int i = 0; i < 3; ++i) {
+    team.push_back(&world.visitor("Visitor " + std::to_string(i), {0.0f, 0.0f, 2.0f + 3.0f * i}));
+  }
+  world.startStill();
+  for (std::size_t i = 0; i < team.size(); ++i) {
+    team[i]->type = c.roles[i];
+    team[i]->temporallyUnselectable = c.unselectable[i];
+  }
+  EXPECT_EQ(world.director->searchCornerKicker(world.director->oponents, Player::TypePlayer::ATTACKER),
+            &team[static_cast<std::size_t>(c.kicker)]->gameObject());
+}
+
+using Role = Player::TypePlayer;
+INSTANTIATE_TEST_SUITE_P(
+    Kickers, CornerKickerTest,
+    ::testing::Values(
+        KickerCase{"TheNearestNonStriker", {Role::ATTACKER, Role::DEFENDER, Role::MIDDLER}, {}, 1},
+        KickerCase{"NoStrikerTheNearest", {Role::MIDDLER, Role::DEFENDER, Role::MIDDLER}, {}, 0},
+        KickerCase{"AllStrikersTheNearest", {Role::ATTACKER, Role::ATTACKER, Role::ATTACKER}, {}, 0},
+        KickerCase{
+            "SkipsTheUnselectable", {Role::ATTACKER, Role::DEFENDER, Role::MIDDLER}, {false, true, false}, 2},
+        KickerCase{"OnlyStrikersSelectable",
+                   {Role::ATTACKER, Role::DEFENDER, Role::ATTACKER},
+                   {true, true, false},
+                   2}),
+    [](const ::testing::TestParamInfo<KickerCase>& c) { return std::string(c.param.name); });
 
 TEST_F(RestartTest, AComputerThrowInRightAfterAComputerCornerIsTakenAtOnce) {
   CoreGame& d = *world_.director;
