@@ -8,34 +8,59 @@
 
 namespace engine {
 
+const Transform::WorldPlacement& Transform::world() const {
+  if (worldStale_) {
+    const Matrix4 local = Matrix4::trs(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+      const WorldPlacement& above = parent_->world();
+      world_ = {above.matrix * local, (above.rotation * localRotation_).normalized(),
+                Vector3::scale(above.scale, localScale_)};
+    } else {
+      world_ = {local, localRotation_, localScale_};
+    }
+    worldStale_ = false;
+  }
+  return world_;
+}
+
+void Transform::placementChanged() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  worldToLocalStale_ = true;
+  for (Transform* child : children_) child->placementChanged();
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->localToWorldMatrix().multiplyPoint3x4(localPosition_) : localPosition_;
+  return parent_ ? parent_->world().matrix.multiplyPoint3x4(localPosition_) : localPosition_;
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+  return world().rotation;
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::scale(parent_->lossyScale(), localScale_) : localScale_;
+  return world().scale;
+}
+
+Matrix4 Transform::worldToLocalMatrix() const {
+  if (worldToLocalStale_ || worldStale_) {
+    worldToLocal_ = world().matrix.inverse();
+    worldToLocalStale_ = false;
+  }
+  return worldToLocal_;
 }
 
 void Transform::setPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->worldToLocalMatrix().multiplyPoint3x4(p) : p;
+  setLocalPosition(parent_ ? parent_->worldToLocalMatrix().multiplyPoint3x4(p) : p);
 }
 
 void Transform::setRotation(Quaternion q) {
-  localRotation_ = parent_ ? (Quaternion::inverse(parent_->rotation()) * q).normalized() : q.normalized();
+  setLocalRotation(parent_ ? Quaternion::inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::setPositionAndRotation(Vector3 p, Quaternion q) {
   setPosition(p);
   setRotation(q);
-}
-
-Matrix4 Transform::localToWorldMatrix() const {
-  const Matrix4 local = Matrix4::trs(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
 void Transform::translate(Vector3 offset, Space space) {
@@ -45,7 +70,7 @@ void Transform::translate(Vector3 offset, Space space) {
 void Transform::rotate(Vector3 eulerDegrees, Space space) {
   const Quaternion turn = Quaternion::euler(eulerDegrees);
   if (space == Space::Self) {
-    localRotation_ = (localRotation_ * turn).normalized();
+    setLocalRotation(localRotation_ * turn);
   } else {
     setRotation(turn * rotation());
   }
@@ -53,7 +78,7 @@ void Transform::rotate(Vector3 eulerDegrees, Space space) {
 
 void Transform::rotate(Vector3 axis, float degrees, Space space) {
   if (space == Space::Self) {
-    localRotation_ = (localRotation_ * Quaternion::angleAxis(degrees, axis)).normalized();
+    setLocalRotation(localRotation_ * Quaternion::angleAxis(degrees, axis));
   } else {
     setRotation(Quaternion::angleAxis(degrees, axis) * rotation());
   }
@@ -95,14 +120,15 @@ void Transform::setParent(Transform* newParent, bool keepWorldPlacement) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  placementChanged();
 
   if (keepWorldPlacement) {
     setPosition(worldPosition);
     setRotation(worldRotation);
     const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                   divide(worldScale.z, parentScale.z)};
+    setLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)});
   }
   gameObject().world().hierarchyActivityChanged(gameObject(), wasActive);
 }

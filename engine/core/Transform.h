@@ -22,10 +22,22 @@ class Transform final : public Component {
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalPosition(Vector3 p) { localPosition_ = p; }
-  void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
-  void setLocalScale(Vector3 s) { localScale_ = s; }
-  void setLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::euler(degrees); }
+  void setLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    placementChanged();
+  }
+  void setLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    placementChanged();
+  }
+  void setLocalScale(Vector3 s) {
+    localScale_ = s;
+    placementChanged();
+  }
+  void setLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Quaternion::euler(degrees);
+    placementChanged();
+  }
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -43,8 +55,8 @@ class Transform final : public Component {
   // Turns the object so that its forward points along `direction`.
   void setForward(Vector3 direction) { setRotation(Quaternion::lookRotation(direction)); }
 
-  Matrix4 localToWorldMatrix() const;
-  Matrix4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4 localToWorldMatrix() const { return world().matrix; }
+  Matrix4 worldToLocalMatrix() const;
   Vector3 transformPoint(Vector3 p) const { return localToWorldMatrix().multiplyPoint3x4(p); }
   Vector3 inverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().multiplyPoint3x4(p); }
   // Rotates a direction from local to world space; scale does not apply.
@@ -58,7 +70,9 @@ class Transform final : public Component {
   void rotate(Vector3 axis, float degrees, Space space = Space::Self);
   void rotateAround(Vector3 point, Vector3 axis, float degrees);
   void lookAt(Vector3 target, Vector3 worldUp = Vector3::up());
-  void lookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { lookAt(target.position(), worldUp); }
+  void lookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+    lookAt(target.position(), worldUp);
+  }
 
   Transform* parent() const { return parent_; }
   Transform& root();
@@ -85,11 +99,29 @@ class Transform final : public Component {
         localRotation_(other.localRotation_),
         localScale_(other.localScale_) {}
 
+  // The world placement, worked out from the chain of parents when first asked for after a change.
+  struct WorldPlacement {
+    Matrix4 matrix;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  const WorldPlacement& world() const;
+  // Marks the world placement of this object and everything below it out of date. An out-of-date
+  // object's descendants are always out of date too (a placement is only worked out after its
+  // parent's), so marking stops where it finds one.
+  void placementChanged();
+
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  // Physics, animation and game code ask for world placements of deep bones many times a frame;
+  // working each out along the whole chain of parents every time was a large share of a frame.
+  mutable WorldPlacement world_;
+  mutable Matrix4 worldToLocal_;
+  mutable bool worldStale_ = true;
+  mutable bool worldToLocalStale_ = true;
 };
 
 }  // namespace engine

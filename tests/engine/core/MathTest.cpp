@@ -88,6 +88,43 @@ TEST(TransformTest, HierarchyPlacementAndConversions) {
   expectNear(child.transform().forward(), Vector3::forward());
 }
 
+TEST(TransformTest, WorldPlacementsFollowEveryChangeAboveThem) {
+  // Each placement is read before the change, so a stale remembered one would show.
+  testing_support::TestWorld test;
+  engine::Transform& root = test.create("Root").transform();
+  engine::Transform& middle = test.create("Middle").transform();
+  engine::Transform& leaf = test.create("Leaf").transform();
+  engine::Transform& other = test.create("Other").transform();
+  middle.setParent(&root, false);
+  leaf.setParent(&middle, false);
+  middle.setLocalPosition({0, 0, 1});
+  leaf.setLocalPosition({0, 0, 1});
+  other.setPosition({0, 5, 0});
+  expectNear(leaf.position(), {0, 0, 2});
+
+  root.setPosition({10, 0, 0});
+  expectNear(leaf.position(), {10, 0, 2});
+  root.setRotation(Quaternion::euler(0, 90, 0));
+  expectNear(leaf.position(), {12, 0, 0});
+  expectNear(leaf.forward(), Vector3::right());
+  root.setLocalScale({3, 3, 3});
+  expectNear(leaf.lossyScale(), {3, 3, 3});
+  expectNear(leaf.position(), {16, 0, 0});
+  expectNear(leaf.inverseTransformPoint({16, 0, 0}), Vector3::zero());
+  middle.rotate({0, -90, 0});
+  expectNear(leaf.forward(), Vector3::forward());
+  middle.setLocalRotation(Quaternion::identity());
+  expectNear(leaf.forward(), Vector3::right());
+
+  middle.setParent(&other, false);
+  expectNear(leaf.position(), {0, 5, 2});
+  expectNear(leaf.lossyScale(), {1, 1, 1});
+  other.translate({1, 0, 0});
+  expectNear(leaf.position(), {1, 5, 2});
+  leaf.setPosition({0, 0, 0});
+  expectNear(leaf.localPosition(), {-1, -5, -1});
+}
+
 TEST(MatrixTest, InverseUndoesTrs) {
   const engine::Matrix4 m = engine::Matrix4::trs({1, 2, 3}, Quaternion::euler(10, 20, 30), {2, 3, 4});
   const Vector3 p{5, -1, 2};
