@@ -273,8 +273,8 @@ void Animator::samplePose() {
   mixer_.apply(transform());
 }
 
-template <class Hook>
-void Animator::callBehaviours(Hook hook) {
+template <class Call>
+void Animator::callBehaviours(Call hook) {
   GameObject& object = gameObject();
   // Index loop: a hook may add components.
   for (std::size_t i = 0; i < object.components().size(); ++i) {

@@ -133,8 +133,8 @@ class Animator : public Behaviour {
   bool holds(const AnimatorController::Link& link, double before, double after) const;
   void begin(const AnimatorController::Link& link);
   void samplePose();
-  template <class Hook>
-  void callBehaviours(Hook hook);
+  template <class Call>
+  void callBehaviours(Call hook);
   void solveIK();
   void capture();
   void showRecorded();

@@ -6,7 +6,8 @@
 namespace engine {
 
 // A copy starts its own life: created, enabled and started again on its new object.
-Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+Behaviour::Behaviour(const Behaviour& other)
+    : Component(other), hooks_(other.hooks_), enabled_(other.enabled_) {}
 
 void Behaviour::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -23,9 +24,13 @@ RoutineId Behaviour::startRoutine(Routine routine) {
   return gameObject().world().routines().start(*this, std::move(routine));
 }
 
-void Behaviour::stopRoutine(RoutineId id) { gameObject().world().routines().stop(id); }
+void Behaviour::stopRoutine(RoutineId id) {
+  gameObject().world().routines().stop(id);
+}
 
-void Behaviour::stopAllRoutines() { gameObject().world().routines().stopAll(*this); }
+void Behaviour::stopAllRoutines() {
+  gameObject().world().routines().stopAll(*this);
+}
 
 void Behaviour::invoke(std::function<void()> call, float delay) {
   World& world = gameObject().world();
@@ -47,13 +52,17 @@ void Behaviour::invokeRepeating(std::function<void()> call, float delay, float r
   world.scheduledCalls().add(*this, "", std::move(call), world.time().time() + delay, rate);
 }
 
-void Behaviour::cancelInvoke() { gameObject().world().scheduledCalls().cancel(*this); }
+void Behaviour::cancelInvoke() {
+  gameObject().world().scheduledCalls().cancel(*this);
+}
 
 void Behaviour::cancelInvoke(const std::string& operation) {
   gameObject().world().scheduledCalls().cancel(*this, operation);
 }
 
-bool Behaviour::isInvoking() const { return gameObject().world().scheduledCalls().has(*this); }
+bool Behaviour::isInvoking() const {
+  return gameObject().world().scheduledCalls().has(*this);
+}
 
 bool Behaviour::isInvoking(const std::string& operation) const {
   return gameObject().world().scheduledCalls().has(*this, operation);

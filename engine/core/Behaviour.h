@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -59,12 +61,29 @@ class Behaviour : public Component {
 
   bool hasStarted() const { return started_; }
 
+  // The hooks the runtime calls every frame or fixed step. A behaviour is called only for those its
+  // type overrides: a scene holds hundreds of behaviours, most of which have none of them.
+  enum Hook : std::uint8_t {
+    kFixedStepHook = 1,
+    kFrameHook = 2,
+    kLateFrameHook = 4,
+    kOverlayHook = 8,
+    kEveryHook = 15,
+  };
+  // The hooks among those that T overrides.
+  template <class T>
+  static constexpr std::uint8_t hooksOf();
+  bool hasHook(Hook hook) const { return (hooks_ & hook) != 0; }
+
  protected:
   Behaviour() = default;
   Behaviour(const Behaviour& other);
 
  private:
   friend class World;
+  friend class GameObject;
+  // Until the type is known, every hook is called.
+  std::uint8_t hooks_ = kEveryHook;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
@@ -72,5 +91,17 @@ class Behaviour : public Component {
   // Position in the world's behaviour list, for removal without a search.
   std::size_t listIndex_ = 0;
 };
+
+template <class T>
+constexpr std::uint8_t Behaviour::hooksOf() {
+  // A type that does not override a hook names the base's own: `&T::onFrame` is then a member of
+  // Behaviour, not of T or of a base in between.
+  std::uint8_t hooks = 0;
+  if (!std::is_same_v<decltype(&T::onFixedStep), void (Behaviour::*)()>) hooks |= kFixedStepHook;
+  if (!std::is_same_v<decltype(&T::onFrame), void (Behaviour::*)()>) hooks |= kFrameHook;
+  if (!std::is_same_v<decltype(&T::onLateFrame), void (Behaviour::*)()>) hooks |= kLateFrameHook;
+  if (!std::is_same_v<decltype(&T::onOverlay), void (Behaviour::*)(Overlay&)>) hooks |= kOverlayHook;
+  return hooks;
+}
 
 }  // namespace engine

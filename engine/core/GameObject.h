@@ -94,6 +94,7 @@ T& GameObject::addComponent(Args&&... args) {
       return std::make_unique<T>(static_cast<const T&>(original));
     };
   }
+  if constexpr (std::is_base_of_v<Behaviour, T>) added.hooks_ = Behaviour::hooksOf<T>();
   attach(std::move(component), Reflection::typeOf<T>());
   return added;
 }

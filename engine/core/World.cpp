@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <functional>
 
@@ -17,7 +18,9 @@ World* currentWorld = nullptr;
 World::World() {
   assert(currentWorld == nullptr && "only one world at a time");
   currentWorld = this;
-  trace::setClock([this] { return trace::Stamp{time_.frameCount(), time_.time(), time_.realTimeSinceStartup()}; });
+  trace::setClock([this] {
+    return trace::Stamp{time_.frameCount(), time_.time(), time_.realTimeSinceStartup()};
+  });
 }
 
 World::~World() {
@@ -34,7 +37,9 @@ World& World::current() {
   return *currentWorld;
 }
 
-bool World::exists() { return currentWorld != nullptr; }
+bool World::exists() {
+  return currentWorld != nullptr;
+}
 
 GameObject& World::createObject(std::string name) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
@@ -196,7 +201,9 @@ void World::createTogether(const std::function<void()>& build) {
 
 // Frame stages ----------------------------------------------------------------------------------------------
 
-void World::beginFrame(double realSeconds) { time_.beginFrame(realSeconds); }
+void World::beginFrame(double realSeconds) {
+  time_.beginFrame(realSeconds);
+}
 
 void World::startNewBehaviours() {
   std::vector<ObjectId> queue;
@@ -211,23 +218,43 @@ void World::startNewBehaviours() {
   }
 }
 
-template <class Hook>
-void World::runHook(Hook hook) {
-  // Behaviours added during this pass are not started yet, so the count taken here is enough.
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) (b->*hook)();
+const std::vector<Behaviour*>& World::behavioursWithHook(Behaviour::Hook hook) {
+  TypedBehaviours& hooked = hookedBehaviours_[static_cast<std::size_t>(std::countr_zero(unsigned(hook)))];
+  if (hooked.version != behavioursVersion_) {
+    hooked.items.clear();
+    for (Behaviour* b : behaviours_) {
+      if (b && b->hasHook(hook)) hooked.items.push_back(b);
+    }
+    hooked.version = behavioursVersion_;
+  }
+  return hooked.items;
+}
+
+template <class Call>
+void World::runHook(Behaviour::Hook hook, Call call) {
+  // A copy: a hook may add behaviours, which rebuilds the list. Those are not started yet, so the
+  // ones listed now are all that run; one destroyed meanwhile is still in memory until the frame ends.
+  const std::vector<Behaviour*> hooked = behavioursWithHook(hook);
+  for (Behaviour* b : hooked) {
+    if (b->started_ && b->isActiveAndEnabled()) call(*b);
   }
 }
 
-bool World::enterNextFixedStep() { return time_.enterNextFixedStep(); }
+bool World::enterNextFixedStep() {
+  return time_.enterNextFixedStep();
+}
 
-void World::runFixedStepHooks() { runHook(&Behaviour::onFixedStep); }
+void World::runFixedStepHooks() {
+  runHook(Behaviour::kFixedStepHook, [](Behaviour& b) { b.onFixedStep(); });
+}
 
-void World::leaveFixedStep() { time_.leaveFixedStep(); }
+void World::leaveFixedStep() {
+  time_.leaveFixedStep();
+}
 
-void World::runFrameHooks() { runHook(&Behaviour::onFrame); }
+void World::runFrameHooks() {
+  runHook(Behaviour::kFrameHook, [](Behaviour& b) { b.onFrame(); });
+}
 
 void World::runRoutinesAndCalls() {
   runDelayedDestroys();
@@ -235,7 +262,13 @@ void World::runRoutinesAndCalls() {
   scheduledCalls_.runDue(time_);
 }
 
-void World::runLateFrameHooks() { runHook(&Behaviour::onLateFrame); }
+void World::runLateFrameHooks() {
+  runHook(Behaviour::kLateFrameHook, [](Behaviour& b) { b.onLateFrame(); });
+}
+
+void World::runOverlayHooks(Overlay& overlay) {
+  runHook(Behaviour::kOverlayHook, [&overlay](Behaviour& b) { b.onOverlay(overlay); });
+}
 
 void World::sendAppPause(bool paused) {
   forEachRunningBehaviour([paused](Behaviour& b) { b.onAppPause(paused); });
@@ -298,7 +331,8 @@ void World::destroyNow(GameObject& object) {
     unregisterBehaviour(*b);
   }
   object.transform().setParent(nullptr, false);
-  const auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+  const auto it =
+      std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
   if (it != objects_.end()) {
     it->reset();
     needsCompaction_ = true;
@@ -412,7 +446,9 @@ const SceneList::Entry* World::requestScene(const SceneList::Entry* entry, std::
   return entry;
 }
 
-bool World::loadScene(std::string_view name) { return requestScene(scenes_.find(name), name) != nullptr; }
+bool World::loadScene(std::string_view name) {
+  return requestScene(scenes_.find(name), name) != nullptr;
+}
 
 bool World::loadScene(int buildIndex) {
   return requestScene(scenes_.find(buildIndex), std::to_string(buildIndex)) != nullptr;
@@ -440,7 +476,8 @@ void World::applyPendingSceneLoad() {
   pendingScene_ = nullptr;
   beforeSceneLoad.raise();
   for (auto& object : objects_) {
-    if (object && !object->keptAcrossScenes_ && object->transform().parent() == nullptr && !object->isDestroyed()) {
+    if (object && !object->keptAcrossScenes_ && object->transform().parent() == nullptr &&
+        !object->isDestroyed()) {
       markDestroyed(*object);
       pendingDestroy_.push_back(object->id());
     }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <functional>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -100,6 +101,8 @@ class World {
   void runFrameHooks();
   void runRoutinesAndCalls();
   void runLateFrameHooks();
+  // onOverlay for all, in creation order; the screen interface calls it while it draws.
+  void runOverlayHooks(Overlay& overlay);
   void endFrame();
   // Loads a requested scene now; the driver uses it before the first frame.
   void applyPendingSceneLoad();
@@ -135,8 +138,10 @@ class World {
   GameObject& cloneHierarchy(const GameObject& original, Transform* parent);
   const SceneList::Entry* requestScene(const SceneList::Entry* entry, std::string_view asked);
 
-  template <class Hook>
-  void runHook(Hook hook);
+  template <class Call>
+  void runHook(Behaviour::Hook hook, Call call);
+  // The behaviours whose type overrides `hook`, in creation order, running or not.
+  const std::vector<Behaviour*>& behavioursWithHook(Behaviour::Hook hook);
 
   Time time_;
   SceneList scenes_;
@@ -151,6 +156,8 @@ class World {
   // Counts changes of the behaviour list; the per-type lists are rebuilt when it moves on.
   std::uint64_t behavioursVersion_ = 1;
   std::unordered_map<std::type_index, TypedBehaviours> typedBehaviours_;
+  // Per hook, indexed by the hook's bit.
+  std::array<TypedBehaviours, 4> hookedBehaviours_;
   // While positive, components are attached without their creation hooks; createTogether runs them.
   int heldCreation_ = 0;
 

@@ -177,7 +177,7 @@ void UiSystem::buildDrawList(World& world, ScreenDrawList& list) {
     item.graphic->draw(painter, item.placement.rect);
   }
   Overlay overlay(list, labels_, size);
-  world.forEachRunningBehaviour([&overlay](Behaviour& behaviour) { behaviour.onOverlay(overlay); });
+  world.runOverlayHooks(overlay);
   labels_.endFrame();
 }
 

@@ -73,6 +73,28 @@ TEST_F(LifecycleTest, HooksRunInFrameOrderAcrossComponents) {
       << "an object destroyed between frames gets no more hooks in the frame it goes";
 }
 
+// Overrides nothing itself: every hook it has comes from Recorder.
+class Inheritor : public Recorder {
+ public:
+  using Recorder::Recorder;
+};
+
+class LateOnly : public Behaviour {
+ public:
+  void onLateFrame() override { journal.push_back("l:late"); }
+};
+
+TEST_F(LifecycleTest, HooksReachInheritedOverridesAndClonesInCreationOrder) {
+  GameObject& inheriting = test.create("Inheriting");
+  inheriting.addComponent<Inheritor>("i");
+  test.create("Late").addComponent<LateOnly>();
+  test.world().clone(inheriting);
+  journal.clear();
+  test.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"i:start", "i:start", "i:fixed", "i:fixed", "i:frame", "i:frame",
+                                               "i:late", "l:late", "i:late"}));
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNext) {
   test.create("Spawner").addComponent<Spawner>("s");
   test.step();
