@@ -18,6 +18,9 @@ class AudioDevice {
   virtual void submit(std::span<const float> samples) = 0;
   // A short name for the log ("null", "sdl:pulseaudio").
   virtual std::string_view name() const = 0;
+  // False for a device whose samples nobody hears or reads: the mixer then only moves the voices on,
+  // as it does for muted ones, and hands it silence.
+  virtual bool isListenedTo() const { return true; }
 };
 
 }  // namespace engine

@@ -54,8 +54,12 @@ void AudioSystem::update(World& world, double realSeconds) {
   const auto due = static_cast<long long>(std::floor(elapsed_ * format.sampleRate + 1e-6)) - framesMixed_;
   if (due <= 0) return;
   block_.assign(static_cast<std::size_t>(due) * static_cast<std::size_t>(format.channels), 0.0f);
-  world.forEachRunning<AudioSource>([&](AudioSource& source) { source.mix(block_, format, masterVolume_); });
-  for (float& s : block_) s = std::clamp(s, -1.0f, 1.0f);
+  // Unheard, every voice is mixed as a muted one: it moves on and ends on time, and the block stays silent.
+  const float gain = device_->isListenedTo() ? masterVolume_ : 0.0f;
+  world.forEachRunning<AudioSource>([&](AudioSource& source) { source.mix(block_, format, gain); });
+  if (gain > 0.0f) {
+    for (float& s : block_) s = std::clamp(s, -1.0f, 1.0f);
+  }
   device_->submit(block_);
   framesMixed_ += due;
 }

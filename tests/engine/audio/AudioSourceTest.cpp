@@ -27,6 +27,8 @@ class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSourceTest() : source(test.create("Speaker").addComponent<AudioSource>()) {
     source.setClip(steadyClip(1.0));
+    test.runtime().audio().setDevice(std::make_unique<engine::NullAudioDevice>(
+        engine::AudioFormat{}, engine::NullAudioDevice::Metering::On));
   }
 
   engine::NullAudioDevice& device() {

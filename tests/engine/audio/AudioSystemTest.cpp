@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
@@ -16,6 +19,22 @@ TEST(AudioSystemTest, MixesExactlyTheFramesOfTheRealTimeThatPassed) {
   // 10 s at 44.1 kHz: the fractions of each uneven frame add up instead of being lost.
   EXPECT_EQ(test.runtime().audio().framesMixed(), 441000);
   EXPECT_EQ(device.framesReceived(), 441000);
+}
+
+TEST(AudioSystemTest, AnUnheardDeviceGetsSilenceWhileVoicesKeepTheirTime) {
+  TestWorld test;
+  engine::AudioSource& source = test.create("Speaker").addComponent<engine::AudioSource>();
+  source.setClip(engine::AudioClip::fromFloat("tone", 8000, 1, std::vector<float>(8000, 0.5f)));
+  source.play();
+  test.step(30);
+  const auto& device = dynamic_cast<engine::NullAudioDevice&>(test.runtime().audio().device());
+  EXPECT_FALSE(device.isListenedTo()) << "a headless run's device";
+  EXPECT_EQ(device.lastPeak(), 0.0f);
+  EXPECT_NEAR(source.time(), 0.5, 1e-6);
+  test.step(29);
+  EXPECT_TRUE(source.isPlaying());
+  test.step(1);
+  EXPECT_FALSE(source.isPlaying()) << "an unheard one-second clip still ends after a second";
 }
 
 TEST(AudioSystemTest, ANewDeviceTakesOverAndNullFallsBackToSilence) {
