@@ -5,6 +5,7 @@
 
 #include "engine/animation/internal/ClipEvents.h"
 #include "engine/animation/internal/TwoBoneIK.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Operations.h"
@@ -278,7 +279,7 @@ void Animator::callBehaviours(Call hook) {
   GameObject& object = gameObject();
   // Index loop: a hook may add components.
   for (std::size_t i = 0; i < object.components().size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+    auto* b = componentCast<Behaviour>(object.components()[i].get());
     if (b && b->hasStarted() && b->isActiveAndEnabled()) hook(*b);
   }
 }

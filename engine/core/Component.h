@@ -22,6 +22,8 @@ class Component : public Object {
   bool isDestroyed() const { return destroyed_; }
   // The reflected type of this component.
   const TypeInfo& typeInfo() const { return *typeInfo_; }
+  // False only while a component is being made, before its object takes it.
+  bool hasTypeInfo() const { return typeInfo_ != nullptr; }
 
   template <class T>
   T* getComponent() const;

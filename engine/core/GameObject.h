@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 
@@ -102,7 +103,7 @@ T& GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
   for (const auto& c : components_) {
-    if (auto* match = dynamic_cast<T*>(c.get()); match && !c->isDestroyed()) return match;
+    if (auto* match = componentCast<T>(c.get()); match && !c->isDestroyed()) return match;
   }
   return nullptr;
 }
@@ -111,7 +112,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
   std::vector<T*> found;
   for (const auto& c : components_) {
-    if (auto* match = dynamic_cast<T*>(c.get()); match && !c->isDestroyed()) found.push_back(match);
+    if (auto* match = componentCast<T>(c.get()); match && !c->isDestroyed()) found.push_back(match);
   }
   return found;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -47,10 +48,10 @@ void UiSystem::visit(GameObject& object, const RectTransform::Placement& parent,
   }
   for (const auto& component : object.components()) {
     if (component->isDestroyed()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->isActiveAndEnabled()) {
+    if (auto* graphic = componentCast<Graphic>(component.get()); graphic && graphic->isActiveAndEnabled()) {
       items_.push_back({graphic, here});
     }
-    if (auto* selectable = dynamic_cast<Selectable*>(component.get())) selectables_.push_back(selectable);
+    if (auto* selectable = componentCast<Selectable>(component.get())) selectables_.push_back(selectable);
   }
   for (Transform* child : object.transform().children()) visit(child->gameObject(), here, false);
 }
@@ -68,7 +69,7 @@ GameObject* UiSystem::hitAt(Vector2 screenPoint) const {
 
 bool UiSystem::hasHandler(const GameObject& object) {
   for (const auto& component : object.components()) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+    const auto* behaviour = componentCast<Behaviour>(component.get());
     if (behaviour && dynamic_cast<const PointerHandler*>(component.get()) &&
         behaviour->isActiveAndEnabled()) {
       return true;
@@ -95,7 +96,7 @@ void UiSystem::send(GameObject* target, Handler handler, const PointerEventData&
   std::vector<Component*> components;
   for (const auto& component : target->components()) components.push_back(component.get());
   for (Component* component : components) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    auto* behaviour = componentCast<Behaviour>(component);
     auto* receiver = dynamic_cast<PointerHandler*>(component);
     if (behaviour && receiver && behaviour->isActiveAndEnabled()) (receiver->*handler)(event);
   }
