@@ -211,7 +211,10 @@ void Ball::dribble() {
 
 void Ball::helpPass() {
   engine::Time& time = engine::World::current().time();
-  if (isPassing && passingDest) {
+  // Once the match is over nobody goes for a pass still in flight: slowed down, it would keep the end
+  // of the match in slow motion for good.
+  const bool matchOver = coreGame && coreGame->end;
+  if (isPassing && passingDest && !matchOver) {
     time.setTimeScale(kPassTimeScale);
     if (engine::Rigidbody* body = rigidbody()) {
       body->addForce((passingDest->position() - transform().position()) * 2.5f);

@@ -166,6 +166,22 @@ TEST_F(BallPossession, PassInFlightRunsInSlowMotionUntilTouched) {
   EXPECT_FLOAT_EQ(test.time().timeScale(), 1.0f);
 }
 
+// The final whistle ends the slow motion of a pass still in flight: nobody receives it any more.
+TEST_F(BallPossession, TheFinalWhistleEndsAPassesSlowMotion) {
+  Player& passer = local("Passer", Vector3(0.0f, 0.0f, -6.0f));
+  local("Receiver", Vector3(0.0f, 0.0f, 12.0f), 180.0f);
+  start();
+  ball->transform().setPosition(Vector3(0.0f, kBallRadius, -5.0f));
+  ball->owner = &passer.gameObject();
+  passer._eventPass();
+  test.step();
+  ASSERT_FLOAT_EQ(test.time().timeScale(), 0.6f);
+  director->end = true;
+  test.step();
+  EXPECT_TRUE(ball->isPassing);
+  EXPECT_FLOAT_EQ(test.time().timeScale(), 1.0f);
+}
+
 // Before the first use of a control passes get no slow motion.
 TEST_F(BallPossession, NoSlowMotionBeforeTheFirstPress) {
   Player& passer = local("Passer", Vector3(0.0f, 0.0f, -6.0f));
