@@ -45,6 +45,8 @@ void autoplayMatchHeadless(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto runtime = std::make_unique<engine::Runtime>();
+    // As `turfmark --headless` runs: nothing is drawn, so nothing fills the screen's draw list.
+    runtime->setFillsDrawListHeadless(false);
     loadMatch(*runtime, seed++);
     engine::World& world = runtime->world();
     const football::CoreGame* director = world.findObjectOfType<football::CoreGame>();

@@ -34,7 +34,9 @@ std::optional<Quaternion> BoneTrack::rotationAt(float time) const {
   if (rotations.empty()) return std::nullopt;
   float f = 0.0f;
   const auto [a, b] = bracket(rotations, time, f);
-  return Quaternion::slerp(a->value, b->value, f);
+  // Keys lie close together, where a normalised straight blend is as good as the arc and far cheaper:
+  // every bone of every figure is sampled every frame.
+  return Quaternion::lerp(a->value, b->value, f);
 }
 
 }  // namespace engine

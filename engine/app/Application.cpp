@@ -40,6 +40,7 @@ const SceneList::Entry* chooseScene(const SceneList& scenes, const std::string& 
 }
 
 int runHeadless(Runtime& runtime, const Options& options) {
+  runtime.setFillsDrawListHeadless(false);
   World& world = runtime.world();
   const double frameSeconds = 1.0 / std::max(1, world.time().targetFrameRate());
   for (long long frame = 0;; ++frame) {
@@ -154,7 +155,8 @@ int runApplication(int argc, char** argv, const std::function<void(SceneList&)>&
   registerScenes(world.scenes());
   const SceneList::Entry* scene = chooseScene(world.scenes(), options.scene);
   if (!scene) {
-    std::cerr << "turfmark: unknown scene: " << (options.scene.empty() ? "(none built)" : options.scene) << '\n';
+    std::cerr << "turfmark: unknown scene: " << (options.scene.empty() ? "(none built)" : options.scene)
+              << '\n';
     return 2;
   }
   if (!options.traceFile.empty() && !trace::open(options.traceFile)) return 2;

@@ -46,9 +46,9 @@ void Runtime::runFrame(double realSeconds) {
 
   // 9. Rendering, with onOverlay: the screen interface fills the screen draw list with the canvases and
   //    the overlays, then the renderer draws the cameras and the list over them, and empties it.
-  //    Headless runs fill it too and keep it until the next frame, for tests to read.
+  //    Headless runs fill it too, unless told not to, and keep it until the next frame for tests to read.
   screenDrawList_.clear();
-  ui_.buildDrawList(world_, screenDrawList_);
+  if (renderer_ || fillsDrawListHeadless_) ui_.buildDrawList(world_, screenDrawList_);
   if (renderer_) renderer_->render(world_, screenDrawList_);
 
   // 9b. Audio: sources advance and mix over the frame's real time, whatever the time scale.

@@ -42,6 +42,10 @@ class Runtime {
   // does before the GL context closes.
   void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
+  // Whether frames without a renderer still fill the screen draw list. Tests read the list so; a
+  // headless game run has nothing to show it on and spares itself the layout and the text drawing.
+  void setFillsDrawListHeadless(bool fills) { fillsDrawListHeadless_ = fills; }
+
   // Runs one frame that took `realSeconds` of real time.
   void runFrame(double realSeconds);
 
@@ -58,6 +62,7 @@ class Runtime {
   World world_;
   ScreenDrawList screenDrawList_;
   std::unique_ptr<Renderer> renderer_;
+  bool fillsDrawListHeadless_ = true;
 };
 
 }  // namespace engine

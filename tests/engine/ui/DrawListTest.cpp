@@ -84,6 +84,10 @@ TEST_F(DrawListTest, AnImageDrawsItsSpriteTintedWithItsMaterialAndTheListSurvive
   image.setPreserveAspect(true);
   test.step();
   EXPECT_EQ(covered(list().commands()[0]), Rect(35, 20, 50, 50)) << "a square sprite fitted and centred";
+
+  test.runtime().setFillsDrawListHeadless(false);
+  test.step();
+  EXPECT_TRUE(list().empty()) << "a headless game run draws nothing";
 }
 
 TEST_F(DrawListTest, AFilledImageCutsItsRectangleAndTextureTogether) {
