@@ -436,6 +436,9 @@ void CoreGame::stepPrepareToKickOff() {
     const engine::Ref<GameObject>* thrower =
         scoredbyvisiting ? &goalkeeper : (scoredbylocal ? &GoalKeeper_Opponent : nullptr);
     if (GoalKeeperr* keeper = thrower ? keeperOf(*thrower) : nullptr) {
+      // From his place in front of the goal: the celebration can leave him in the net, where the ball
+      // in his hands counted as another goal, and then again at every throw.
+      keeper->transform().setPosition(keeper->initial_Position);
       ball->owner = &keeper->gameObject();
       holdBallKinematic(true);
       play(*keeper, "gk_throw_up");

@@ -96,6 +96,24 @@ TEST_F(GoalSequenceTest, AGoalConcededMakesTheLocalKeeperThrowAndTheVisitorsCele
   EXPECT_NE(world_.visitingKeeper->state, KeeperState::PASS_HAND);
 }
 
+// A keeper the celebration left in his own net throws from his place in front of it: from the net, the
+// ball in his hands is in the goal mouth again, a goal at every throw.
+TEST_F(GoalSequenceTest, AKeeperLeftInTheNetThrowsFromHisPlace) {
+  CoreGame& d = *world_.director;
+  GoalKeeperr& keeper = *world_.localKeeper;
+  const Vector3 post = keeper.initial_Position;
+  scoreAgainst(*world_.localGoal);
+  world_.test.step();
+  world_.run(3.5f);
+  keeper.transform().setPosition(world_.localGoal->transform().position());
+  ASSERT_TRUE(world_.runUntil(MatchState::KICK_OFF, 1.0f));
+  EXPECT_LT(Vector3::distance(keeper.transform().position(), post), 0.3f);
+  while (world_.body->isKinematic() && world_.test.time().time() < 30.0) world_.test.step();
+  EXPECT_GT(world_.ball->transform().position().z, -MatchWorld::kGoalLineZ)
+      << "let go in front of the goal line";
+  EXPECT_EQ(d.score_visiting, 1);
+}
+
 TEST_F(GoalSequenceTest, ABallBackInTheNetDuringTheCelebrationChangesNothing) {
   CoreGame& d = *world_.director;
   scoreAgainst(*world_.visitorsGoal);
