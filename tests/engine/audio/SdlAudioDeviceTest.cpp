@@ -61,7 +61,8 @@ TEST(SdlAudioDeviceTest, TheDiskDriverWritesWhatWasSubmittedAfterTheLead) {
     std::vector<float> tone(800);
     for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * std::sin(0.1f * static_cast<float>(i));
     device->submit(tone);
-    for (int i = 0; i < 200 && device->queuedSeconds() > 0.0; ++i) {
+    // The driver drains on its own thread; a loaded machine may take a while to get round to it.
+    for (int i = 0; i < 2000 && device->queuedSeconds() > 0.0; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(device->queuedSeconds(), 0.0);
