@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
@@ -314,20 +315,48 @@ void PhysicsScene::placeCollider(ColliderProxy& proxy, const Collider& collider,
                               : body->dynamic      ? Placement::Compound
                                                    : Placement::Kinematic;
   proxy.builtTrigger = collider.isTrigger();
-  if (!rebuildShape && body == proxy.body && placement == proxy.placement) return;
+  const bool staysInPlace = body == proxy.body && placement == proxy.placement;
+  if (!rebuildShape && staysInPlace) return;
 
-  detach(proxy);
+  std::optional<ColliderShape> built;
   if (rebuildShape) {
     proxy.builtScale = collider.transform().lossyScale();
     proxy.builtRevision = collider.shapeRevision();
-    ColliderShape built = ColliderShape::build(collider, proxy.builtScale);
-    proxy.shape = std::move(built.shape);
-    proxy.volume = built.volume;
-    proxy.innerRadius = built.innerRadius;
+    built = ColliderShape::build(collider, proxy.builtScale);
+  }
+  // Game code sets colliders' sizes every frame: swapping the shape costs far less than taking the
+  // object out of the simulation and putting a new one in.
+  if (staysInPlace && proxy.object) {
+    reshape(proxy, collider, std::move(*built));
+    return;
+  }
+  detach(proxy);
+  if (built) {
+    proxy.shape = std::move(built->shape);
+    proxy.volume = built->volume;
+    proxy.innerRadius = built->innerRadius;
   }
   proxy.body = body;
   proxy.placement = placement;
   attach(proxy, collider);
+}
+
+void PhysicsScene::reshape(ColliderProxy& proxy, const Collider& collider, ColliderShape built) {
+  wakeTouching(proxy);
+  btRigidBody& object = *proxy.object;
+  broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
+                                                              dispatcher_.get());
+  object.setCollisionShape(built.shape.get());
+  proxy.shape = std::move(built.shape);
+  proxy.volume = built.volume;
+  proxy.innerRadius = built.innerRadius;
+  const Pose pose = colliderPose(collider);
+  object.setWorldTransform(toBullet(pose.position, pose.rotation));
+  object.setInterpolationWorldTransform(object.getWorldTransform());
+  proxy.syncedPosition = pose.position;
+  proxy.syncedRotation = pose.rotation;
+  setMaterial(object, collider);
+  world_->updateSingleAabb(&object);
 }
 
 void PhysicsScene::attach(ColliderProxy& proxy, const Collider& collider) {

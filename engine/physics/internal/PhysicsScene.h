@@ -14,6 +14,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/BodyProxy.h"
 #include "engine/physics/internal/ColliderProxy.h"
+#include "engine/physics/internal/ColliderShape.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/LayerDispatcher.h"
 #include "engine/physics/internal/LayerMatrix.h"
@@ -103,6 +104,9 @@ class PhysicsScene {
   BodyProxy* chooseBody(ColliderProxy& proxy, const Collider& collider) const;
   bool ancestorsChanged(const ColliderProxy& proxy, const Collider& collider) const;
   void attach(ColliderProxy& proxy, const Collider& collider);
+  // Gives a collider that keeps its place in the simulation its newly built shape, as a new object
+  // would have it: at rest where it stands, with no contacts kept from the old shape.
+  void reshape(ColliderProxy& proxy, const Collider& collider, ColliderShape built);
   void detach(ColliderProxy& proxy);
   // Wakes the sleeping bodies that touch the collider: what held them up may have gone.
   void wakeTouching(const ColliderProxy& proxy);

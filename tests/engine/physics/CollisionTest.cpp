@@ -119,6 +119,24 @@ TEST_F(CollisionTest, ABallHittingAKinematicCapsuleGivesBothSidesTheGeometryOfTh
   EXPECT_EQ(player.transform().position(), (Vector3{0, 1, 0})) << "a kinematic body is not pushed";
 }
 
+// Game code sets a player's capsule size every frame, mostly to what it already was.
+TEST_F(CollisionTest, AKinematicCapsuleResizedEveryStepStillStopsABallOnce) {
+  GameObject& player = kinematicCapsule("Player", {0, 1, 0}, 0.5f, 2.0f);
+  auto& listener = player.addComponent<Listener>();
+  auto& capsule = *player.getComponent<CapsuleCollider>();
+  GameObject& object = ball("Ball", {-3, 1, 0});
+  Rigidbody& body = *object.getComponent<Rigidbody>();
+  body.setUseGravity(false);
+  body.setVelocity({10, 0, 0});
+  for (int i = 0; i < 30; ++i) {
+    capsule.setHeight(i % 2 == 0 ? 2.0f : 2.1f);
+    test.step();
+  }
+  EXPECT_EQ(listener.count("contact-enter Ball"), 1);
+  EXPECT_LE(body.velocity().x, 1e-3f) << "the ball stopped or bounced";
+  EXPECT_LT(object.transform().position().x, -0.5f) << "and did not pass through";
+}
+
 TEST_F(CollisionTest, ACapsuleLyingOnTheGroundRestsOnBothEnds) {
   auto& groundListener = ground().addComponent<Listener>();
   GameObject& log = place("Log", {0, 1, 0});

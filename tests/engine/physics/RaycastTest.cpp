@@ -109,6 +109,22 @@ TEST_F(RaycastTest, RaysSeeCollidersWhereTheirTransformsAreNow) {
   EXPECT_EQ(physics().raycast({0, 0, 0}, {0, 0, 1})->collider->gameObject().name(), "Far");
 }
 
+TEST_F(RaycastTest, AColliderResizedInPlaceIsMetAtItsNewSizeAtOnce) {
+  near_->getComponent<BoxCollider>()->setSize({1, 1, 3});
+  EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 3.5f, 1e-3f) << "a static box";
+
+  // Rays meet a rounded shape within the physics' collision margin.
+  constexpr float kMargin = 0.01f;
+  GameObject& player = kinematicCapsule("Player", {0, 0, 3}, 0.3f, 2.0f);
+  EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 2.7f, kMargin);
+  player.getComponent<CapsuleCollider>()->setRadius(0.8f);
+  EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 2.2f, kMargin) << "a body's collider";
+  test.step();
+  player.getComponent<CapsuleCollider>()->setRadius(0.3f);
+  test.step();
+  EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 2.7f, kMargin);
+}
+
 TEST_F(RaycastTest, BoundsFollowShapeScaleAndRotation) {
   GameObject& box = place("Box", {1, 2, 3});
   box.addComponent<BoxCollider>(Vector3{2, 4, 6});
