@@ -73,11 +73,16 @@ TEST(SdlAudioDeviceTest, TheDiskDriverWritesWhatWasSubmittedAfterTheLead) {
   while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) written.push_back(sample);
   std::filesystem::remove(file);
 
+  // The driver may start pulling before the first block arrives, so the silence in front can be longer
+  // than the lead, never shorter; the tone then follows whole. Its first sample is 0 (sin 0).
   const auto lead = static_cast<std::size_t>(engine::SdlAudioDevice::kLeadSeconds * format.sampleRate);
-  ASSERT_GE(written.size(), lead + 800);
-  for (std::size_t i = 0; i < lead; ++i) ASSERT_EQ(written[i], 0.0f) << "lead sample " << i;
+  std::size_t start = 0;
+  while (start < written.size() && written[start] == 0.0f) ++start;
+  ASSERT_GE(start, lead + 1) << "the lead of silence";
+  --start;
+  ASSERT_GE(written.size(), start + 800);
   for (std::size_t i = 0; i < 800; ++i) {
-    ASSERT_NEAR(written[lead + i], 0.5f * std::sin(0.1f * static_cast<float>(i)), 1e-6f) << "sample " << i;
+    ASSERT_NEAR(written[start + i], 0.5f * std::sin(0.1f * static_cast<float>(i)), 1e-6f) << "sample " << i;
   }
 }
 
