@@ -31,12 +31,22 @@ std::optional<Vector3> BoneTrack::positionAt(float time) const {
 }
 
 std::optional<Quaternion> BoneTrack::rotationAt(float time) const {
+  const std::optional<Quaternion> blended = blendableRotationAt(time);
+  if (!blended) return std::nullopt;
+  return blended->normalized();
+}
+
+std::optional<Quaternion> BoneTrack::blendableRotationAt(float time) const {
   if (rotations.empty()) return std::nullopt;
   float f = 0.0f;
   const auto [a, b] = bracket(rotations, time, f);
-  // Keys lie close together, where a normalised straight blend is as good as the arc and far cheaper:
-  // every bone of every figure is sampled every frame.
-  return Quaternion::lerp(a->value, b->value, f);
+  // Keys lie close together, where a straight blend is as good as the arc and far cheaper: every bone
+  // of every figure is sampled every frame. q and -q are the same turn; blend along the short way.
+  const Quaternion from = a->value;
+  Quaternion to = b->value;
+  if (Quaternion::dot(from, to) < 0.0f) to = {-to.x, -to.y, -to.z, -to.w};
+  return Quaternion{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f, from.z + (to.z - from.z) * f,
+                    from.w + (to.w - from.w) * f};
 }
 
 }  // namespace engine

@@ -85,7 +85,8 @@ Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) {
 Quaternion Quaternion::lerp(Quaternion a, Quaternion b, float t) {
   t = mathf::clamp01(t);
   if (dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-  return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+  return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                    a.w + (b.w - a.w) * t}
       .normalized();
 }
 
@@ -98,12 +99,6 @@ Quaternion Quaternion::rotateTowards(Quaternion from, Quaternion to, float maxDe
 float Quaternion::angle(Quaternion a, Quaternion b) {
   const float d = std::min(std::fabs(dot(a.normalized(), b.normalized())), 1.0f);
   return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * mathf::kRad2Deg;
-}
-
-Quaternion Quaternion::normalized() const {
-  const float m = std::sqrt(x * x + y * y + z * z + w * w);
-  if (m < 1e-12f) return identity();
-  return {x / m, y / m, z / m, w / m};
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
@@ -119,12 +114,14 @@ Vector3 Quaternion::eulerAngles() const {
   float pitch, yaw, roll;
   if (std::fabs(sinPitch) > 0.99999f) {
     pitch = std::copysign(90.0f, sinPitch);
-    yaw = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * mathf::kRad2Deg;
+    yaw =
+        std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * mathf::kRad2Deg;
     roll = 0.0f;
   } else {
     pitch = std::asin(sinPitch) * mathf::kRad2Deg;
     yaw = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * mathf::kRad2Deg;
-    roll = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * mathf::kRad2Deg;
+    roll =
+        std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * mathf::kRad2Deg;
   }
   auto wrap = [](float degrees) {
     const float wrapped = std::fmod(degrees + 360.0f, 360.0f);

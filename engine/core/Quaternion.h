@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -25,13 +27,20 @@ struct Quaternion {
   static Quaternion lerp(Quaternion a, Quaternion b, float t);
   static Quaternion rotateTowards(Quaternion from, Quaternion to, float maxDegrees);
   static Quaternion inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
-  static constexpr float dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  static constexpr float dot(Quaternion a, Quaternion b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  }
   // The angle between two rotations in degrees, 0 to 180.
   static float angle(Quaternion a, Quaternion b);
 
   // The Euler angles in degrees, each in [0, 360).
   Vector3 eulerAngles() const;
-  Quaternion normalized() const;
+  // Inline: animation, transforms and blends normalise every bone's rotation every frame.
+  Quaternion normalized() const {
+    const float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+  }
 
   constexpr Quaternion operator*(Quaternion o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,

@@ -42,7 +42,7 @@ void PoseMixer::add(const AnimationClip& clip, const std::vector<int>& slots, fl
       s.position += *p * weight;
       s.positionWeight += weight;
     }
-    if (auto q = tracks[i].rotationAt(time)) {
+    if (auto q = tracks[i].blendableRotationAt(time)) {
       // Quaternions q and -q are the same turn; add each on the side of what is summed so far.
       const float side = Quaternion::dot(s.rotation, *q) < 0.0f ? -weight : weight;
       s.rotation = {s.rotation.x + q->x * side, s.rotation.y + q->y * side, s.rotation.z + q->z * side,
