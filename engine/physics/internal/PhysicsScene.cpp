@@ -350,13 +350,19 @@ void PhysicsScene::reshape(ColliderProxy& proxy, const Collider& collider, Colli
   proxy.shape = std::move(built.shape);
   proxy.volume = built.volume;
   proxy.innerRadius = built.innerRadius;
+  placeAtRest(proxy, collider);
+  world_->updateSingleAabb(&object);
+}
+
+void PhysicsScene::placeAtRest(ColliderProxy& proxy, const Collider& collider) {
+  btRigidBody& object = *proxy.object;
   const Pose pose = colliderPose(collider);
   object.setWorldTransform(toBullet(pose.position, pose.rotation));
+  // The same pose as the last step's: Bullet sees no movement, so no velocity.
   object.setInterpolationWorldTransform(object.getWorldTransform());
   proxy.syncedPosition = pose.position;
   proxy.syncedRotation = pose.rotation;
   setMaterial(object, collider);
-  world_->updateSingleAabb(&object);
 }
 
 void PhysicsScene::attach(ColliderProxy& proxy, const Collider& collider) {
@@ -370,12 +376,7 @@ void PhysicsScene::attach(ColliderProxy& proxy, const Collider& collider) {
   btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, proxy.shape.get());
   proxy.object = std::make_unique<btRigidBody>(info);
   btRigidBody& object = *proxy.object;
-  const Pose pose = colliderPose(collider);
-  object.setWorldTransform(toBullet(pose.position, pose.rotation));
-  object.setInterpolationWorldTransform(object.getWorldTransform());
-  proxy.syncedPosition = pose.position;
-  proxy.syncedRotation = pose.rotation;
-  setMaterial(object, collider);
+  placeAtRest(proxy, collider);
   setIds(object, collider.id());
   LayerDispatcher::setLayers(object, LayerMatrix::bit(proxy.layer));
 

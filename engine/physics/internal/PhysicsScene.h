@@ -107,6 +107,8 @@ class PhysicsScene {
   // Gives a collider that keeps its place in the simulation its newly built shape, as a new object
   // would have it: at rest where it stands, with no contacts kept from the old shape.
   void reshape(ColliderProxy& proxy, const Collider& collider, ColliderShape built);
+  // Puts the collider's own object where the collider stands, not moving, with its material.
+  void placeAtRest(ColliderProxy& proxy, const Collider& collider);
   void detach(ColliderProxy& proxy);
   // Wakes the sleeping bodies that touch the collider: what held them up may have gone.
   void wakeTouching(const ColliderProxy& proxy);
