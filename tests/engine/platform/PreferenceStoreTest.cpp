@@ -222,7 +222,10 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
 
 TEST_F(PreferenceStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
   for (int i = 0; i < 2; ++i) {
-    folder_.write("prefs.json", "{" + std::to_string(i));
+    // Appended rather than "{" + ...: GCC 12 at -O3 reports a false overlap in that concatenation.
+    std::string damaged = "{";
+    damaged += std::to_string(i);
+    folder_.write("prefs.json", damaged);
     PreferenceStore store;
     EXPECT_FALSE(store.open(file()));
   }
