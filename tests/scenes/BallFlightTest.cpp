@@ -95,37 +95,51 @@ TEST_F(BallFlight, AShotLiftedHighClearsTheBar) {
   EXPECT_EQ(run.director().state, football::CoreGame::InGameState::CORNER);
 }
 
+enum class ShotEnd { Saved, Scored, Other };
+
+// A 25 u/s shot along the pitch from `distance` in front of the visiting goal, turned `aimError`
+// degrees off the middle of it, at the visiting keeper waiting in its goal.
+ShotEnd shootAtTheKeeper(float distance, float aimError, std::uint64_t seed) {
+  constexpr float kLift = 4.5f;
+  MatchRun run(false, seed);
+  run.startOpenPlay();
+  run.clearPitch(true);
+  const Vector3 from(0.0f, 0.11f, -D::kHalfLength + distance);
+  const Vector3 aim = engine::Quaternion::euler(0.0f, aimError, 0.0f) * Vector3(0.0f, 0.0f, -25.0f);
+  run.putBall(from);
+  run.ballBody().setVelocity(Vector3(aim.x, kLift, aim.z));
+  football::CoreGame& director = run.director();
+  run.runUntil(3.0, [&] {
+    return director.state != football::CoreGame::InGameState::PLAYING || run.ball().owner.get() != nullptr;
+  });
+  const engine::GameObject* owner = run.ball().owner.get();
+  if (director.score_local > 0) return ShotEnd::Scored;
+  if (owner && owner->compareTag("GoalKeeper_Opponent")) return ShotEnd::Saved;
+  return ShotEnd::Other;
+}
+
 // Shots as the match's shooters take them, at the middle of the goal with the aim error a shot gets
-// (up to 5 degrees either way), from the edge of the area and from closer in, at the visiting keeper
-// waiting in its goal: it keeps some out and lets some in.
+// (up to 5 degrees either way), from the edge of the area and from closer in: the keeper keeps most
+// of them out. Shots placed toward a post, beyond the reach of his dive, go in.
 TEST(KeeperSaves, TheKeeperSavesSomeShotsAndNotAll) {
   const float distances[] = {8.0f, 11.0f};
   const float aimErrors[] = {-5.0f, -3.0f, -1.0f, 1.0f, 3.0f, 5.0f};
-  constexpr float kLift = 4.5f;
-  int saved = 0;
-  int scored = 0;
   std::uint64_t seed = 1;
+  int saved = 0;
   for (const float distance : distances) {
-    for (const float error : aimErrors) {
-      MatchRun run(false, seed++);
-      run.startOpenPlay();
-      run.clearPitch(true);
-      const Vector3 from(0.0f, 0.11f, -D::kHalfLength + distance);
-      const Vector3 aim = engine::Quaternion::euler(0.0f, error, 0.0f) * Vector3(0.0f, 0.0f, -25.0f);
-      run.putBall(from);
-      run.ballBody().setVelocity(Vector3(aim.x, kLift, aim.z));
-      football::CoreGame& director = run.director();
-      run.runUntil(3.0, [&] {
-        return director.state != football::CoreGame::InGameState::PLAYING ||
-               run.ball().owner.get() != nullptr;
-      });
-      const engine::GameObject* owner = run.ball().owner.get();
-      if (director.score_local > 0) ++scored;
-      if (owner && owner->compareTag("GoalKeeper_Opponent")) ++saved;
-    }
+    for (const float error : aimErrors) saved += shootAtTheKeeper(distance, error, seed++) == ShotEnd::Saved;
   }
-  EXPECT_GE(saved, 3) << saved << " saved, " << scored << " scored";
-  EXPECT_GE(scored, 2) << saved << " saved, " << scored << " scored";
+  EXPECT_GE(saved, 6) << "of 12 shots at the middle of the goal";
+
+  struct Placed {
+    float distance;
+    float aimError;  // about 2.4 beside the keeper at the goal line, inside the post
+  };
+  for (const Placed shot :
+       {Placed{11.0f, -12.0f}, Placed{11.0f, 12.0f}, Placed{8.0f, -17.0f}, Placed{8.0f, 17.0f}}) {
+    EXPECT_EQ(shootAtTheKeeper(shot.distance, shot.aimError, seed++), ShotEnd::Scored)
+        << shot.distance << " out, " << shot.aimError << " degrees off";
+  }
 }
 
 }  // namespace
