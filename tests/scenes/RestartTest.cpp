@@ -80,10 +80,9 @@ TEST(Restarts, AThrowInReachesATeamMate) {
 }
 
 // Where a computer corner first comes down after the kick: the ball falling back to the grass, or
-// meeting a player or keeper on the way. The taker, who holds the ball while he aims, strikes it as he
-// strikes a shot, at a random height, towards the visiting player nearest the ball after him; the taker
-// is the nearest of those who gathered in the area, so a team with two strikers (Brazil) has one left
-// there to aim at. Most such corners come down in the penalty area.
+// meeting a player or keeper on the way. The taker, one of those not sent into the area, stands behind
+// the ball aimed at the visiting player nearest it, and the director kicks it towards him. Most such
+// corners come down in the penalty area, here with a team of two strikers (Brazil).
 TEST(Restarts, ComputerCornersDropIntoTheArea) {
   constexpr int kCorners = 8;
   int inTheArea = 0;
