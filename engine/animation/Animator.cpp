@@ -8,7 +8,6 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Operations.h"
 
 namespace engine {
 
@@ -423,13 +422,7 @@ void Animator::update(float deltaSeconds) {
   }
 
   // Events go last: a handler may play another state and it sees this frame's pose.
-  for (ClipEvent& e : fired) {
-    if (e.callback) {
-      e.callback();
-    } else if (!e.operation.empty()) {
-      callOperation(gameObject(), e.operation, e.argument);
-    }
-  }
+  raiseClipEvents(fired, gameObject());
 }
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/animation/internal/ClipEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Operations.h"
 
 namespace engine {
 
@@ -145,13 +144,7 @@ void ClipPlayer::advance(float deltaSeconds) {
   for (ClipState* s : ended) s->halt();
 
   // Events go last: a handler may play, stop or add clips, and it sees this frame's pose.
-  for (ClipEvent& e : fired) {
-    if (e.callback) {
-      e.callback();
-    } else if (!e.operation.empty()) {
-      callOperation(gameObject(), e.operation, e.argument);
-    }
-  }
+  raiseClipEvents(fired, gameObject());
 }
 
 }  // namespace engine

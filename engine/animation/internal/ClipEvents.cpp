@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Operations.h"
+
 namespace engine {
 
 void collectClipEvents(const std::vector<ClipEvent>& events, double after, double upTo, double length,
@@ -21,6 +24,16 @@ void collectClipEvents(const std::vector<ClipEvent>& events, double after, doubl
     for (const ClipEvent& e : events) {
       const double t = start + e.time;
       if (t > after && t <= upTo) fired.push_back(e);
+    }
+  }
+}
+
+void raiseClipEvents(const std::vector<ClipEvent>& fired, GameObject& target) {
+  for (const ClipEvent& e : fired) {
+    if (e.callback) {
+      e.callback();
+    } else if (!e.operation.empty()) {
+      callOperation(target, e.operation, e.argument);
     }
   }
 }
