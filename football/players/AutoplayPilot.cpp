@@ -38,6 +38,9 @@ Vector2 buttonCentre(engine::Rect design) {
       .center();
 }
 
+// How near the line to the team-mate a throw-in's aim point must be, in units along the touchline.
+constexpr float kThrowInAimTolerance = 0.03f;
+
 // A world direction turned by `degrees` about the vertical.
 Vector3 turned(Vector3 direction, float degrees) {
   return engine::Quaternion::euler(0.0f, degrees, 0.0f) * direction;
@@ -187,24 +190,48 @@ void AutoplayPilot::decideOpenPlay(float) {
 }
 
 void AutoplayPilot::decideRestart(float dt) {
-  steer(Vector2::zero());
   // The human takes a throw-in or corner with pass, after a moment of aim.
-  bool localTaker = false;
+  const Player* taker = nullptr;
   for (const auto& ref : coreGame_->players) {
     const Player* p = ref ? ref->getComponent<Player>() : nullptr;
-    if (p && (p->state == State::SAQUE_BANDA || p->state == State::SAQUE_CORNER)) localTaker = true;
+    if (p && (p->state == State::SAQUE_BANDA || p->state == State::SAQUE_CORNER)) taker = p;
   }
   const bool aiming =
       coreGame_->state == Match::SAQUE_BANDA_APUNTANDO || coreGame_->state == Match::CORNER_APUNTANDO;
-  if (!aiming || !localTaker) {
+  if (!aiming || !taker) {
+    steer(Vector2::zero());
     restartTime_ = 0.0f;
     return;
   }
+  steer(coreGame_->state == Match::SAQUE_BANDA_APUNTANDO ? Vector2(throwInAim(*taker), 0.0f) : Vector2::zero());
   restartTime_ += dt;
   if (restartTime_ >= restartAimSeconds) {
     tapPass();
     restartTime_ = 0.0f;
   }
+}
+
+float AutoplayPilot::throwInAim(const Player& thrower) const {
+  // The stick slides the aim point along the touchline (z) by a tenth of its deflection a frame; the
+  // aim point keeps its distance across the pitch (x), so it lies on the line to a team-mate when its
+  // z is in proportion. The mate is the nearest one, as a thrower looks for the man closest to him.
+  const Vector3 from = thrower.transform().position();
+  const GameObject* mate = nullptr;
+  for (const auto& ref : thrower.players) {
+    if (!ref || ref.get() == &thrower.gameObject()) continue;
+    if (!mate || Vector3::distance(ref->transform().position(), from) <
+                     Vector3::distance(mate->transform().position(), from)) {
+      mate = ref.get();
+    }
+  }
+  if (!mate) return 0.0f;
+  const Vector3 aim = coreGame_->target_saque_banda;
+  const Vector3 to = mate->transform().position() - from;
+  if (std::fabs(to.x) < 1.0f) return 0.0f;
+  const float wantedZ = from.z + (aim.x - from.x) * to.z / to.x;
+  // The stick acts a few frames late: a gentle, settling push, and none once the aim is close enough.
+  const float off = wantedZ - aim.z;
+  return std::fabs(off) < kThrowInAimTolerance ? 0.0f : std::clamp(off * 2.0f, -1.0f, 1.0f);
 }
 
 void AutoplayPilot::steer(Vector2 deflection) {

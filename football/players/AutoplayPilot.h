@@ -58,6 +58,8 @@ class AutoplayPilot : public engine::Behaviour {
   void findControls();
   void decideOpenPlay(float dt);
   void decideRestart(float dt);
+  // The stick's sideways deflection that turns a throw-in's aim towards a team-mate.
+  float throwInAim(const Player& thrower) const;
   void steer(engine::Vector2 deflection);
   void tapPass();
   void pressShoot();
