@@ -203,7 +203,8 @@ void AutoplayPilot::decideRestart(float dt) {
     restartTime_ = 0.0f;
     return;
   }
-  steer(coreGame_->state == Match::SAQUE_BANDA_APUNTANDO ? Vector2(throwInAim(*taker), 0.0f) : Vector2::zero());
+  steer(coreGame_->state == Match::SAQUE_BANDA_APUNTANDO ? Vector2(throwInAim(*taker), 0.0f)
+                                                         : Vector2::zero());
   restartTime_ += dt;
   if (restartTime_ >= restartAimSeconds) {
     tapPass();

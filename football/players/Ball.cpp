@@ -133,8 +133,8 @@ void Ball::readDesktopButtons(const engine::Input& input) {
   using engine::KeyCode;
   const bool passPressed = input.getKeyDown(KeyCode::Z) || input.getKeyDown(KeyCode::LeftControl) ||
                            input.getGamepadButtonDown(GamepadButton::A);
-  const bool shootHeld = input.getKey(KeyCode::X) || input.getKey(KeyCode::LeftAlt) ||
-                         input.getGamepadButton(GamepadButton::B);
+  const bool shootHeld =
+      input.getKey(KeyCode::X) || input.getKey(KeyCode::LeftAlt) || input.getGamepadButton(GamepadButton::B);
   if (passPressed) pressiPhonePassButton = true;
   if (shootKeyHeld_ && !shootHeld) pressiPhoneShootButtonEnded = true;
   // A key for either button starts the frozen match as a touch of the button does.

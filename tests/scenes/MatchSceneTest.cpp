@@ -166,6 +166,10 @@ TEST(MatchScene, PlaysTheMatchAgainFromEveryEndScreenButton) {
     EXPECT_FALSE(before);
     EXPECT_NE(run.test.world().findObjectOfType<football::CoreGame>(), nullptr);
     EXPECT_EQ(run.test.world().findObjectsOfType<shell::AdsManager>().size(), 1u);
+    // The new match waits for its own first press, as the first one did.
+    run.test.step(30);
+    EXPECT_FALSE(football::Pass::firstpass);
+    EXPECT_FLOAT_EQ(run.test.time().timeScale(), football::Pass::kFrozenTimeScale);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "art/football/PitchDimensions.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/ScriptedInput.h"
 #include "football/match/CoreGame.h"
 #include "tests/scenes/MatchRun.h"
 
@@ -36,10 +37,10 @@ constexpr float kThrowSpeedAtLeast = 8.0f;
 constexpr float kThrowCarriesAtLeast = 5.0f;
 
 struct ThrowResult {
-  float speed = 0.0f;          // the ball's speed as it leaves the hands
-  float carried = 0.0f;        // how far from the thrower it first comes down
-  bool landedInPlay = false;   // it first comes down inside the lines
-  bool throwerHadIt = false;   // the thrower held it again before anyone else came to it
+  float speed = 0.0f;              // the ball's speed as it leaves the hands
+  float carried = 0.0f;            // how far from the thrower it first comes down
+  bool landedInPlay = false;       // it first comes down inside the lines
+  bool throwerHadIt = false;       // the thrower held it again before anyone else came to it
   std::string reached = "nobody";  // the tag of the first player it comes to after the thrower
 };
 
@@ -107,6 +108,57 @@ TEST(Restarts, AThrowInFliesFromTheHandsAndMostReachATeamMate) {
     if (result.reached == (throwIn.localThrows ? "PlayerTeam1" : "OponentTeam")) ++toTeamMate;
   }
   EXPECT_GE(toTeamMate, 3);
+}
+
+// A ball that came to rest over a line while play stood still is out all the same: once open play
+// resumes, its restart follows.
+TEST(Restarts, ABallLeftOutOfPlayRestartsOnceOpenPlayResumes) {
+  struct Case {
+    const char* name;
+    Vector3 at;
+    State restart;
+  };
+  const Case cases[] = {
+      {"past a touchline", {D::kHalfWidth + 1.2f, kBallRadius, 5.0f}, State::SAQUE_BANDA},
+      {"past a goal line", {10.0f, kBallRadius, -D::kHalfLength - 1.2f}, State::CORNER},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatchRun run(false);
+    run.startOpenPlay();
+    football::CoreGame& director = run.director();
+    director.SetState(State::CAMERA_SHOW);
+    run.putBall(c.at);
+    run.runUntil(1.0, [] { return false; });
+    director.SetState(State::PLAYING);
+    EXPECT_TRUE(run.runUntil(0.5, [&] { return director.state == c.restart; }));
+  }
+}
+
+// The press of pass that takes the human's throw-in is used up by it: it does not go on to fire a
+// slide tackle once play resumes.
+TEST(Restarts, ThePressThatTakesAThrowInIsUsedUp) {
+  MatchRun run(false);
+  run.startOpenPlay();
+  football::CoreGame& director = run.director();
+  director.lastTouched = &run.visitor(0);
+  run.putBall({D::kHalfWidth + 0.3f, kBallRadius, 2.0f});
+  ASSERT_TRUE(run.runUntil(kRestartTaken, [&] { return director.state == State::SAQUE_BANDA_APUNTANDO; }));
+  engine::ScriptedInput script;
+  script.pressKey(engine::KeyCode::Z);
+  run.test.step();
+  script.releaseKey(engine::KeyCode::Z);
+  ASSERT_TRUE(run.runUntil(1.0, [&] { return director.state == State::SAQUE_BANDA_SACANDO; }));
+  bool tackled = false;
+  run.runUntil(4.0, [&] {
+    for (const auto& object : director.players) {
+      tackled = tackled ||
+                object->getComponent<football::Player>()->state == football::Player::Player_State::TACKLE;
+    }
+    return tackled;
+  });
+  EXPECT_FALSE(tackled);
+  EXPECT_FALSE(run.ball().pressiPhonePassButton);
 }
 
 // Where a computer corner first comes down after the kick: the ball falling back to the grass, or
