@@ -598,6 +598,13 @@ void CoreGame::stepSaqueBandaSacando() {
   if (engine::ClipState* pass = clips ? clips->clip("pass") : nullptr) pass->setSpeed(1.0f);
   if (normalizedTime(*thrower, "pass") >= 0.2f && ballKinematic()) {
     releaseBall(thrower->transform().forward() * kThrowInForward + Vector3(0.0f, kThrowInUp, 0.0f));
+    throwInInFlight_ = true;
+  } else if (throwInInFlight_) {
+    // The push acts in the physics step after the release: the ball's speed is known a frame later.
+    throwInInFlight_ = false;
+    const engine::Rigidbody* body = ballBody();
+    engine::trace::event("throw_in", {{"side", sideName(localTakesRestart_)},
+                                      {"speed", body ? body->velocity().magnitude() : 0.0f}});
   }
   if (!isPlaying(*thrower, "pass")) state = InGameState::SAQUE_BANDA_SACADO;
 }

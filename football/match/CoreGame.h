@@ -229,6 +229,8 @@ class CoreGame final : public engine::Behaviour {
 
   // Whether the restart under way is the human's (it waits for the pass button) or the computer's.
   bool localTakesRestart_ = false;
+  // A throw-in has just been released; its speed goes into the trace on the next frame.
+  bool throwInInFlight_ = false;
   InGameState tracedState_ = InGameState::PLAYING;
   engine::Ref<engine::GameObject> loadingads_;
 };
