@@ -140,6 +140,16 @@ Vector3 AutoplayPilot::shotTarget() const {
   return target;
 }
 
+bool AutoplayPilot::runPointsAtGoal(const engine::Transform& carrier) const {
+  const Vector3 goal = attackedGoal();
+  const Vector3 from = carrier.position();
+  const Vector3 forward = carrier.forward();
+  const float toLine = goal.z - from.z;
+  if (std::fabs(forward.z) < 1e-3f || toLine / forward.z <= 0.0f) return false;
+  const float across = from.x + forward.x * toLine / forward.z - goal.x;
+  return std::fabs(across) < shotWidth;
+}
+
 bool AutoplayPilot::opponentClose(const GameObject& carrier, float distance) const {
   if (!coreGame_) return false;
   const engine::Transform& self = carrier.transform();
@@ -167,10 +177,8 @@ void AutoplayPilot::decideOpenPlay(float) {
     const Vector3 aim = shotTarget();
     const Vector3 toAim = flat(aim - position);
     const float distance = toAim.magnitude();
-    const float angle = Vector3::angle(body.forward(), toAim);
-    // Into the area first, then a shot along the run at the side of the goal the keeper leaves open.
-    const float tolerance = device == Device::Touch ? shootAngle : coarseShootAngle;
-    if (distance < shootDistance && angle < tolerance) {
+    // Into the area first, then a shot when the run points inside the posts.
+    if (distance < shootDistance && runPointsAtGoal(body)) {
       pressShoot();
     } else if (distance > shootDistance && opponentClose(me->gameObject(), pressedDistance) &&
                Player::chooseReceiver(body, me->players)) {

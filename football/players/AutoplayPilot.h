@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace football {
@@ -42,8 +43,7 @@ class AutoplayPilot : public engine::Behaviour {
 
   // Tuning: how the pilot plays.
   float shootDistance = 7.0f;      // dribbles into the area and shoots from this near the goal
-  float shootAngle = 8.0f;         // when the point aimed at lies within this angle of the run
-  float coarseShootAngle = 25.0f;  // the same with the arrows (eight ways only) or a pad's stick
+  float shotWidth = 2.4f;          // when its run meets the goal line this near the goal's middle
   float shotInsidePost = 2.0f;     // aims this far from the goal's middle, away from the keeper
   float pressedDistance = 2.5f;    // passes when an opponent is this close in front
   float tackleDistance = 1.6f;     // tackles an opponent carrier this close
@@ -77,6 +77,8 @@ class AutoplayPilot : public engine::Behaviour {
   engine::Vector3 attackedGoal() const;
   // Where a shot goes: inside the post the keeper leaves open.
   engine::Vector3 shotTarget() const;
+  // Whether the carrier's run, carried on, crosses the goal line inside the posts.
+  bool runPointsAtGoal(const engine::Transform& carrier) const;
   Player* controlledPlayer() const;
   bool opponentClose(const engine::GameObject& carrier, float distance) const;
 

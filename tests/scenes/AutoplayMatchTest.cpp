@@ -117,26 +117,58 @@ TEST(AutoplayMatch, PlaysFromKickOffToTheEndScreenWithEveryRestartAndGoalsAcross
   EXPECT_GE(record.localGoals * 10, record.goals * 4) << record.localGoals << " of " << record.goals;
 }
 
-// A person at the keyboard, or with a pad, plays a whole match with them alone: steering, passing and
-// shooting, to the final whistle.
-TEST(AutoplayMatch, TheKeyboardAloneAndAPadAlonePlayAMatchThroughWithShots) {
+struct MatchShots {
+  int shots = 0;
+  int onTarget = 0;
+};
+
+// The human's shots in a match played to the final whistle with one device alone. A shot is on target
+// when it goes in or the keeper has to stop it.
+MatchShots playWith(football::AutoplayPilot::Device device, std::uint64_t seed) {
+  using PlayerState = football::Player::Player_State;
+  testing_support::TraceLog trace;
+  MatchRun run(true, seed);
+  run.test.world().findObjectOfType<football::AutoplayPilot>()->device = device;
+  football::CoreGame& director = run.director();
+  const engine::GameObject* keeper = director.GoalKeeper_Opponent.get();
+  MatchShots match;
+  const engine::GameObject* shooter = nullptr;
+  std::vector<PlayerState> before(director.players.size());
+  const bool whistled = run.runUntil(kLongestMatch, [&] {
+    for (std::size_t i = 0; i < director.players.size(); ++i) {
+      const PlayerState now = director.players[i]->getComponent<football::Player>()->state;
+      if (now == PlayerState::SHOOTING && before[i] != now) {
+        ++match.shots;
+        shooter = director.players[i].get();
+      }
+      before[i] = now;
+    }
+    // The keeper's touch straight after a shot, before anyone else's, is a save.
+    const engine::GameObject* toucher = director.lastTouched.get();
+    if (shooter && toucher == keeper) ++match.onTarget;
+    if (toucher != shooter) shooter = nullptr;
+    return director.end;
+  });
+  EXPECT_TRUE(whistled) << "no final whistle, seed " << seed;
+  for (const auto& goal : trace.events("goal")) match.onTarget += goal["side"] == "local" ? 1 : 0;
+  return match;
+}
+
+// A person at the keyboard, or with a pad, plays whole matches with them alone: steering, passing and
+// shooting on target, to the final whistle.
+TEST(AutoplayMatch, TheKeyboardAloneAndAPadAlonePlayMatchesThroughWithShotsOnTarget) {
   using Device = football::AutoplayPilot::Device;
   for (const Device device : {Device::Keyboard, Device::Pad}) {
     SCOPED_TRACE(device == Device::Keyboard ? "keyboard" : "pad");
-    MatchRun run(true, 2);
-    run.test.world().findObjectOfType<football::AutoplayPilot>()->device = device;
-    football::CoreGame& director = run.director();
     int shots = 0;
-    std::vector<football::Player::Player_State> before(director.players.size());
-    ASSERT_TRUE(run.runUntil(kLongestMatch, [&] {
-      for (std::size_t i = 0; i < director.players.size(); ++i) {
-        const auto now = director.players[i]->getComponent<football::Player>()->state;
-        if (now == football::Player::Player_State::SHOOTING && before[i] != now) ++shots;
-        before[i] = now;
-      }
-      return director.end;
-    })) << "no final whistle";
+    int onTarget = 0;
+    for (const std::uint64_t seed : {1u, 4u}) {
+      const MatchShots match = playWith(device, seed);
+      shots += match.shots;
+      onTarget += match.onTarget;
+    }
     EXPECT_GT(shots, 0);
+    EXPECT_GT(onTarget, 0) << "no shot on target";
   }
 }
 
