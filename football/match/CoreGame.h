@@ -182,6 +182,8 @@ class CoreGame final : public engine::Behaviour {
   static const char* stateName(InGameState s);
   // The difficulty a stored word stands for; any word but "Easy", "Medium" or "Hard" gives MEDIUM.
   static LevelOfDifficulty difficultyFromWord(const std::string& word);
+  // True while the restart under way is the human's: it waits for the pass button.
+  bool humanTakesRestart() const { return localTakesRestart_; }
   // Where a thrower holds the ball before the throw: in both hands above his head.
   static engine::Vector3 throwInHold(const Player& thrower);
 

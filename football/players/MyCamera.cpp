@@ -18,6 +18,7 @@ void MyCamera::onLateFrame() {
   if (!coreGame) coreGame = getComponent<CoreGame>();
   if (!coreGame || !Ball) return;
   const CoreGame::InGameState s = coreGame->state;
+  if (frameHumansCorner()) return;
   if (s != CoreGame::InGameState::PLAYING && s != CoreGame::InGameState::PREPARE_TO_KICK_OFF) return;
 
   Vector3 limited = transform().position();
@@ -41,6 +42,24 @@ void MyCamera::onLateFrame() {
   transform().setPosition(eased);
   transform().lookAt(look);
   oldTarget = look;
+}
+
+bool MyCamera::frameHumansCorner() {
+  using State = CoreGame::InGameState;
+  const State s = coreGame->state;
+  const bool corner =
+      s == State::CORNER_APUNTANDO || s == State::CORNER_SACANDO || s == State::CORNER_SACANDO_2;
+  const engine::Transform* spot = coreGame->cornerSource.get();
+  const engine::GameObject* area = coreGame->areaCorner.get();
+  if (!corner || !coreGame->humanTakesRestart() || !spot || !area) return false;
+  // The human aims the corner: the camera comes round to the corner spot and the area it is kicked
+  // into, with the taker and the ball in the middle of the picture, clear of the buttons.
+  const Vector3 look = Vector3::lerp(spot->position(), area->transform().position(), kCornerLookTowardsArea);
+  oldPos = transform().position();
+  transform().setPosition(Vector3::lerp(oldPos, look + targetOffsetPos, kPositionEase));
+  oldTarget = Vector3::lerp(oldTarget, look, kPositionEase);
+  transform().lookAt(oldTarget);
+  return true;
 }
 
 }  // namespace football

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "football/match/CoreGame.h"
+#include "football/match/GoalBanner.h"
+#include "football/match/MatchPrompts.h"
 #include "football/match/ScoreHUD.h"
 #include "football/match/ScorerTimeHUD.h"
 #include "scenes/football/KitPainter.h"
@@ -333,6 +335,11 @@ void buildHud(MatchScene& scene) {
 
   scoreboard(s, canvasObject, scene, painter, *director);
   endScreen(s, canvasObject, scene, painter, *director);
+  canvasObject.addComponent<football::MatchPrompts>().coreGame = director;
+  auto& banner = canvasObject.addComponent<football::GoalBanner>();
+  banner.coreGame = director;
+  banner.localName = art::Shields::code(scene.localTeam);
+  banner.visitName = art::Shields::code(scene.visitTeam);
 
   const TeamKit away = TeamKit::visitingAgainst(scene.localKit, scene.visitKit);
   director->celebratingMY = &confetti(world, *camera, "Local celebration", scene.localKit);
