@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonNavigator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -264,6 +265,10 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPain
     rect->setSizeDelta({0, 0});
   }
   director.normalButtons = &normal.gameObject();
+  auto& navigator = complete.gameObject().addComponent<engine::ButtonNavigator>();
+  for (const engine::GameObject* choice : {director.nextButton.get(), director.againButton.get(), &home}) {
+    navigator.buttons.emplace_back(choice->getComponent<engine::Button>());
+  }
 
   // The cover shown while an advert loads, found by its name and scaled up by the director.
   engine::RectTransform& cover = fill(world, canvas, "loadingads");

@@ -18,6 +18,7 @@
 #include "football/match/Goal.h"
 #include "football/match/GoalBanner.h"
 #include "football/match/MatchPrompts.h"
+#include "football/match/ScorerTimeHUD.h"
 #include "football/players/AutoplayPilot.h"
 #include "football/players/GoalKeeperr.h"
 #include "football/players/MyCamera.h"
@@ -175,6 +176,23 @@ TEST(MatchScene, PlaysTheMatchAgainFromEveryEndScreenButton) {
     EXPECT_FALSE(football::Pass::firstpass);
     EXPECT_FLOAT_EQ(run.test.time().timeScale(), football::Pass::kFrozenTimeScale);
   }
+}
+
+// The end screen works from the keyboard: once it is up, Enter plays the match again.
+TEST(MatchScene, TheEndScreenAnswersTheKeyboard) {
+  MatchRun run(false);
+  run.startOpenPlay();
+  engine::Ref<football::CoreGame> before(run.director());
+  run.director().scorerTime->timeMatch = 61.0f * 60.0f;
+  GameObject* complete = run.test.world().find("complete");
+  ASSERT_TRUE(run.runUntil(8.0, [&] { return complete->transform().localScale().x == 1.0f; }));
+  run.test.step();
+  engine::ScriptedInput script;
+  script.pressKey(engine::KeyCode::Return);
+  run.test.step();
+  script.releaseKey(engine::KeyCode::Return);
+  run.test.stepRealSeconds(0.5);
+  EXPECT_FALSE(before) << "the match was played again";
 }
 
 // A new player is told what the match waits for: the kick-off, and each of their own restarts.

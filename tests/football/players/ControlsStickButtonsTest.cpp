@@ -171,6 +171,25 @@ TEST_F(Controls, StickFollowsTheFingerWithinItsBounds) {
   EXPECT_EQ(stick->knobRect(), stick->defaultRect());
 }
 
+// A floating stick comes to where a finger lands anywhere on the left half and goes home when it lifts.
+TEST_F(Controls, FloatingStickComesToTheFinger) {
+  stick->floating = true;
+  const Vector2 landing{250.0f, 300.0f};
+  touch(3, landing);
+  EXPECT_TRUE(stick->isFingerDown());
+  EXPECT_EQ(stick->defaultRect().center(), landing);
+  move(3, landing + Vector2(60.0f, -30.0f));
+  EXPECT_FLOAT_EQ(stick->position.x, 1.0f);
+  EXPECT_FLOAT_EQ(stick->position.y, -0.5f);
+  lift(3, landing);
+  EXPECT_FALSE(stick->isFingerDown());
+  EXPECT_EQ(stick->defaultRect(), Rect(20.0f, 20.0f, 120.0f, 120.0f));
+
+  // Only the left half: the right half is the buttons'.
+  touch(4, Vector2(600.0f, 300.0f));
+  EXPECT_FALSE(stick->isFingerDown());
+}
+
 TEST_F(Controls, StickDeadZoneAndNormalize) {
   stick->deadZone = Vector2(0.2f, 0.2f);
   touch(3, kKnobCentre);
