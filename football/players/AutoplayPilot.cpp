@@ -94,10 +94,15 @@ void AutoplayPilot::onFrame() {
     if (shootHeld_ >= shootHoldSeconds) releaseShoot();
   }
 
-  if (!unfrozen_) {
-    // The first press of pass is what starts the match; it also counts as a press.
-    tapPass();
-    unfrozen_ = pass_ != nullptr || device != Device::Touch;
+  if (!Pass::firstpass) {
+    // The first press of pass is what starts the match; it also counts as a press. The match stands
+    // still until it lands, so the pilot presses again, by the real clock, until it has.
+    unfreezeWait_ -= engine::World::current().time().unscaledDeltaTime();
+    if (unfreezeWait_ <= 0.0f) {
+      cooldown_ = 0.0f;
+      tapPass();
+      unfreezeWait_ = buttonCooldown;
+    }
     return;
   }
   if (!coreGame_ || !ball_) return;

@@ -90,7 +90,7 @@ class AutoplayPilot : public engine::Behaviour {
   engine::Vector2 stick_;
   bool stickDown_ = false;
   bool shootDown_ = false;
-  bool unfrozen_ = false;
+  float unfreezeWait_ = 0.0f;
   int arrows_[2] = {0, 0};  // the arrow held per axis: -1, 0 or 1
   float cooldown_ = 0.0f;
   float shootHeld_ = 0.0f;

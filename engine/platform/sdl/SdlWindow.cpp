@@ -39,6 +39,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config) {
     return nullptr;
   }
   std::unique_ptr<SdlWindow> window(new SdlWindow());
+  window->offscreen_ = config.offscreen;
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.offscreen) {
@@ -123,6 +124,7 @@ int SdlWindow::multisamples() const {
 }
 
 SdlWindow::Size SdlWindow::fitOnDisplay(int width, int height) const {
+  if (offscreen_) return {width, height};
   SDL_Rect usable{};
   const int display = SDL_GetWindowDisplayIndex(window_);
   if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {

@@ -50,7 +50,7 @@ class SdlWindow {
     int height = 0;
   };
   // The largest size up to the one asked for that fits the usable area of the window's display (the
-  // size asked for when the display cannot say).
+  // size asked for offscreen, or when the display cannot say).
   Size fitOnDisplay(int width, int height) const;
   // Resizes the window (offscreen: the drawing surface).
   void setSize(int width, int height);
@@ -67,6 +67,8 @@ class SdlWindow {
   SdlWindow() = default;
 
   SDL_Window* window_ = nullptr;
+  // An offscreen surface is on no display: nothing bounds its size.
+  bool offscreen_ = false;
   // An SDL_GLContext, which SDL declares as a plain pointer.
   void* context_ = nullptr;
 };
