@@ -18,7 +18,7 @@ void MyCamera::onLateFrame() {
   if (!coreGame) coreGame = getComponent<CoreGame>();
   if (!coreGame || !Ball) return;
   const CoreGame::InGameState s = coreGame->state;
-  if (frameHumansCorner()) return;
+  if (frameHumansRestart()) return;
   if (s != CoreGame::InGameState::PLAYING && s != CoreGame::InGameState::PREPARE_TO_KICK_OFF) return;
 
   Vector3 limited = transform().position();
@@ -44,17 +44,25 @@ void MyCamera::onLateFrame() {
   oldTarget = look;
 }
 
-bool MyCamera::frameHumansCorner() {
+bool MyCamera::frameHumansRestart() {
   using State = CoreGame::InGameState;
   const State s = coreGame->state;
-  const bool corner =
-      s == State::CORNER_APUNTANDO || s == State::CORNER_SACANDO || s == State::CORNER_SACANDO_2;
-  const engine::Transform* spot = coreGame->cornerSource.get();
-  const engine::GameObject* area = coreGame->areaCorner.get();
-  if (!corner || !coreGame->humanTakesRestart() || !spot || !area) return false;
-  // The human aims the corner: the camera comes round to the corner spot and the area it is kicked
-  // into, with the taker and the ball in the middle of the picture, clear of the buttons.
-  const Vector3 look = Vector3::lerp(spot->position(), area->transform().position(), kCornerLookTowardsArea);
+  if (!coreGame->humanTakesRestart()) return false;
+  // The human aims the restart: the camera comes round to the taker and where the ball is to go, with
+  // both in the middle of the picture, clear of the stick and the buttons.
+  Vector3 look;
+  if (s == State::SAQUE_BANDA_APUNTANDO || s == State::SAQUE_BANDA_SACANDO) {
+    const Vector3 line = coreGame->postionBanda;
+    look = Vector3::lerp(line, Vector3(0.0f, 0.0f, line.z), kThrowInLookTowardsMiddle);
+  } else if (s == State::CORNER_APUNTANDO || s == State::CORNER_SACANDO || s == State::CORNER_SACANDO_2) {
+    const engine::Transform* spot = coreGame->cornerSource.get();
+    const engine::GameObject* area = coreGame->areaCorner.get();
+    if (!spot || !area) return false;
+    look = Vector3::lerp(spot->position(), area->transform().position(), kCornerLookTowardsArea);
+  } else {
+    return false;
+  }
+  look.y = 0.0f;
   oldPos = transform().position();
   transform().setPosition(Vector3::lerp(oldPos, look + targetOffsetPos, kPositionEase));
   oldTarget = Vector3::lerp(oldTarget, look, kPositionEase);
