@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+class TypeInfo;
+}
+
+// Questions about reflected and C++ types.
+namespace lib {
+
+// True when the type itself (not only a base) declares an operation of this name.
+bool Implements(const engine::TypeInfo& type, std::string_view name);
+// True when a value of `type` can be kept where `test` is expected: the same type or one derived from it.
+bool IsAssignableTo(const engine::TypeInfo& type, const engine::TypeInfo& test);
+
+namespace detail {
+template <class T>
+struct unwrapOptional {
+  using type = T;
+};
+template <class T>
+struct unwrapOptional<std::optional<T>> {
+  using type = T;
+};
+}  // namespace detail
+
+// The integer and floating types, also inside an optional value; not booleans or characters.
+template <class T>
+constexpr bool IsNumericType() {
+  using U = std::remove_cv_t<typename detail::unwrapOptional<std::remove_cv_t<T>>::type>;
+  return (std::is_integral_v<U> || std::is_floating_point_v<U>)&&!std::is_same_v<U, bool> &&
+         !std::is_same_v<U, char>;
+}
+
+}  // namespace lib
