@@ -9,8 +9,8 @@
 
 namespace art {
 
-// The frames of an animation drawn side by side in one texture, left to right, and the sprites cut
-// from it, one per frame.
+// The frames of an animation drawn in one texture, read row by row from the top-left, and the sprites
+// cut from it, one per frame.
 struct SpriteStrip {
   std::shared_ptr<engine::Texture> texture;
   std::vector<std::shared_ptr<engine::Sprite>> sprites;

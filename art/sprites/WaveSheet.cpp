@@ -15,7 +15,9 @@ constexpr engine::Color kFoam{0.80f, 0.93f, 1.0f};
 }  // namespace
 
 SpriteStrip WaveSheet::make(int frameWidth, int frameHeight) {
-  auto texture = engine::Texture::create(frameWidth * kFrames, frameHeight);
+  // Frames stacked from the top down rather than side by side: filtering at a frame's left and right
+  // edges then reads the texture's clamped edge, never the neighbouring frame, so tiles join cleanly.
+  auto texture = engine::Texture::create(frameWidth, frameHeight * kFrames);
   texture->setName("Wave");
   texture->setWrap(engine::Texture::Wrap::Clamp);
   const float h = float(frameHeight);
@@ -31,7 +33,7 @@ SpriteStrip WaveSheet::make(int frameWidth, int frameHeight) {
         const float alpha = std::clamp(below + 0.5f, 0.0f, 1.0f) * std::clamp(py / 3.0f, 0.0f, 1.0f);
         const float foam = std::clamp(1.0f - below / 3.0f, 0.0f, 1.0f);
         const engine::Color c = engine::Color::lerp(kDeep, kFoam, foam * foam);
-        texture->setPixel(frame * frameWidth + x, y, c.withAlpha(alpha));
+        texture->setPixel(x, (kFrames - 1 - frame) * frameHeight + y, c.withAlpha(alpha));
       }
     }
   }
