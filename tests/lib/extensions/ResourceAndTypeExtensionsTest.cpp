@@ -35,8 +35,9 @@ TEST(ResourceExtensionsTest, LoadResourceSaysWhyNothingCameBack) {
 struct Base : engine::Behaviour {
   void Jump() {}
   void Shout() {}
+  void Count(int) {}
   static void reflect(engine::TypeBuilder<Base>& type) {
-    type.operation("Jump", &Base::Jump).operation("Shout", &Base::Shout);
+    type.operation("Jump", &Base::Jump).operation("Shout", &Base::Shout).operation("Count", &Base::Count);
   }
 };
 struct Derived : Base {
@@ -55,6 +56,14 @@ TEST(TypeExtensionsTest, OwnOperationsAssignabilityAndNumbers) {
   EXPECT_FALSE(lib::Implements(base, "Fly"));
   EXPECT_TRUE(lib::IsAssignableTo(derived, base));
   EXPECT_FALSE(lib::IsAssignableTo(base, derived));
+
+  std::vector<std::string> names;
+  for (const engine::OperationInfo* op : lib::GetDelegates<void()>(derived)) names.push_back(op->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Jump", "Shout"})) << "the derived Jump stands for both";
+  EXPECT_EQ(lib::GetDelegates<void()>(derived).front(), derived.findOperation("Jump"));
+  ASSERT_EQ(lib::GetMethodsBySig(derived, {engine::ValueKind::Int}).size(), 1u);
+  EXPECT_EQ(lib::GetMethodsBySig(derived, {engine::ValueKind::Int}).front()->name, "Count");
+  EXPECT_TRUE(lib::GetDelegates<void(float)>(derived).empty());
 
   static_assert(lib::IsNumericType<int>() && lib::IsNumericType<const double>() &&
                 lib::IsNumericType<std::optional<float>>());
