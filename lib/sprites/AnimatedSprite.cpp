@@ -109,7 +109,9 @@ void AnimatedSprite::ContinueAnimation(const std::string& animation, int directi
 
 void AnimatedSprite::Copy(const AnimatedSprite& other) {
   sheet = other.sheet;
-  ContinueAnimation(other.CurrentAnimationName(), 0, 1.0f);
+  // The other's own direction: with a fixed forward one, copying a sprite that plays backwards would
+  // restart (and log) the animation on every copy.
+  ContinueAnimation(other.CurrentAnimationName(), 0, engine::mathf::sign(other.frameDirection));
   frame = other.frame;
   frameDirection = other.frameDirection;
   nextFrameIn = other.nextFrameIn;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/sprites/WaveSheet.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "lib/sprites/AnimatedTiledSprite.h"
 #include "tests/support/TestWorld.h"
@@ -56,6 +57,18 @@ TEST(AnimatedTiledSpriteTest, AStripOfTwoAndAHalfShowsTwoWholeTilesAndAHalfOne) 
   rig.test.step();
   EXPECT_FALSE(rig.strip->cache[1]->gameObject().activeSelf());
   EXPECT_EQ(rig.strip->shownSprite()->rect.width, 16.0f);
+}
+
+TEST(AnimatedTiledSpriteTest, TilesFollowAStripPlayingBackwardsWithoutRestarting) {
+  StripRig rig;
+  rig.strip->tileCount = 3.0f;
+  rig.strip->PlayAnimation("Roll", 0, -1.0f);
+  rig.test.step();
+  engine::log::Capture log;
+  rig.test.step(10);
+  EXPECT_TRUE(log.lines().empty()) << "no tile restarts its animation";
+  EXPECT_EQ(rig.strip->cache[2]->frame, rig.strip->frame);
+  EXPECT_EQ(rig.strip->cache[2]->frameDirection, -18.0f);
 }
 
 TEST(AnimatedTiledSpriteTest, EndpointsSetLengthPlaceAndTurn) {
