@@ -131,10 +131,15 @@ void AnimatedSprite::Pause() {
   pauseTime = -1.0f;
 }
 
-void AnimatedSprite::endReached(const SpriteAnimation& animation, float deltaTime) {
+void AnimatedSprite::runOffEnd(const SpriteAnimation& animation, float loopTo, float turnAt,
+                               float deltaTime) {
   switch (animation.repeat) {
     case Repeat::Loop:
+      frame = loopTo;
+      break;
     case Repeat::PingPong:
+      frameDirection = -frameDirection;
+      frame = turnAt;
       break;
     case Repeat::StayAtEnd:
       frame = float(lastFrame);
@@ -181,36 +186,25 @@ void AnimatedSprite::onFrame() {
   bool ended = false;
   if (advanced) {
     const int count = static_cast<int>(animation->complexFrames.size());
-    const bool belowStart = thisFrame < 0;
-    if (belowStart || thisFrame >= count) {
+    if (thisFrame < 0) {
       ended = true;
-      if (animation->repeat == Repeat::Loop) frame = belowStart ? float(count - 1) + 0.49f : -0.49f;
-      if (animation->repeat == Repeat::PingPong) {
-        frameDirection = -frameDirection;
-        frame = belowStart ? -0.49f : float(count - 1);
-      }
-      endReached(*animation, deltaTime);
+      runOffEnd(*animation, float(count - 1) + 0.49f, -0.49f, deltaTime);
+    } else if (thisFrame >= count) {
+      ended = true;
+      runOffEnd(*animation, -0.49f, float(count - 1), deltaTime);
     }
   } else {
     if (thisFrame < animation->frameFirst) {
       ended = true;
-      if (animation->repeat == Repeat::Loop) frame = float(animation->frameLast) + 0.49f;
-      if (animation->repeat == Repeat::PingPong) {
-        frameDirection = -frameDirection;
-        frame = float(animation->frameFirst) - 0.49f;
-      }
-      endReached(*animation, deltaTime);
+      runOffEnd(*animation, float(animation->frameLast) + 0.49f, float(animation->frameFirst) - 0.49f,
+                deltaTime);
     }
     // Against the animation current now: the end style above may have started another.
     animation = currentAnimation();
     if (thisFrame >= animation->frameLast + 1) {
       ended = true;
-      if (animation->repeat == Repeat::Loop) frame = float(animation->frameFirst) - 0.49f;
-      if (animation->repeat == Repeat::PingPong) {
-        frameDirection = -frameDirection;
-        frame = float(animation->frameLast) + 0.49f;
-      }
-      endReached(*animation, deltaTime);
+      runOffEnd(*animation, float(animation->frameFirst) - 0.49f, float(animation->frameLast) + 0.49f,
+                deltaTime);
     }
   }
 

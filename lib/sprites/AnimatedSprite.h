@@ -92,8 +92,9 @@ class AnimatedSprite : public engine::Behaviour {
 
  private:
   void face(int direction);
-  // Applies the animation's end style once the position ran off an end.
-  void endReached(const SpriteAnimation& animation, float deltaTime);
+  // Applies the animation's end style once the position ran off an end: a loop goes on from `loopTo`,
+  // a ping-pong turns round at `turnAt`.
+  void runOffEnd(const SpriteAnimation& animation, float loopTo, float turnAt, float deltaTime);
   // The sheet position of the picture at a playing position of an animation; -1 for none.
   int spriteIndexAt(const SpriteAnimation& animation, int position) const;
 
