@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "lib/extensions/DefaultValue.h"
 
@@ -29,8 +31,8 @@ std::vector<T> With(const std::vector<T>& a, const std::vector<T>& b) {
 template <class T>
 std::vector<T> WithInsertion(const std::vector<T>& a, std::size_t at, const std::vector<T>& ins) {
   if (at > a.size()) {
-    throw std::out_of_range("Insertion index " + std::to_string(at) + " is out of range of array of size " +
-                            std::to_string(a.size()));
+    throw std::out_of_range(
+        fmt::format("Insertion index {} is out of range of array of size {}", at, a.size()));
   }
   std::vector<T> result(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(at));
   result.insert(result.end(), ins.begin(), ins.end());
@@ -143,8 +145,7 @@ template <class T>
 void checkMemberwise(const std::vector<T>& a, const std::vector<T>* b, const char* nullMessage) {
   if (b == nullptr) throw std::invalid_argument(nullMessage);
   if (b->size() != a.size()) {
-    throw std::invalid_argument("Array lengths do not match (" + std::to_string(a.size()) + "," +
-                                std::to_string(b->size()) + ")");
+    throw std::invalid_argument(fmt::format("Array lengths do not match ({},{})", a.size(), b->size()));
   }
 }
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -47,7 +49,7 @@ std::vector<float> AsFloatArray(Color c) {
 
 Color AsColor(const std::vector<float>& array) {
   if (array.size() < 3) {
-    throw std::invalid_argument("A colour needs 3 or 4 values, not " + std::to_string(array.size()));
+    throw std::invalid_argument(fmt::format("A colour needs 3 or 4 values, not {}", array.size()));
   }
   return {array[0], array[1], array[2], array.size() > 3 ? array[3] : 1.0f};
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "engine/core/Mathf.h"
 
 namespace lib {
@@ -20,7 +22,7 @@ IntV3::IntV3(float xIn, float yIn, float zIn)
 IntV3::IntV3(engine::Vector3 v) : IntV3(v.x, v.y, v.z) {}
 
 std::string IntV3::ToString() const {
-  return "(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + ")";
+  return fmt::format("({},{},{})", x, y, z);
 }
 
 bool IntV3::Within(IntV3 range) const {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/platform/Resources.h"
@@ -20,9 +22,9 @@ std::shared_ptr<T> LoadResource(std::string_view path, bool silent = false) {
   if (std::shared_ptr<T> found = registry.get<T>(path)) return found;
   if (silent) return nullptr;
   if (registry.has(path)) {
-    engine::log::error(std::string(path) + " is not a " + name + "; it is a " + registry.typeNameOf(path));
+    engine::log::error(fmt::format("{} is not a {}; it is a {}", path, name, registry.typeNameOf(path)));
   } else {
-    engine::log::error("Could not load " + name + " resource at " + std::string(path));
+    engine::log::error(fmt::format("Could not load {} resource at {}", name, path));
   }
   return nullptr;
 }

@@ -1,12 +1,14 @@
 #include "lib/extensions/SeriV3.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/TextFormat.h"
 
 namespace lib {
 
 std::string SeriV3::ToString() const {
   using engine::text::defaultForm;
-  return "[x=" + defaultForm(x) + ", y=" + defaultForm(y) + ", z=" + defaultForm(z) + "]";
+  return fmt::format("[x={}, y={}, z={}]", defaultForm(x), defaultForm(y), defaultForm(z));
 }
 
 void SeriV3::reflect(engine::TypeBuilder<SeriV3>& type) {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 
 namespace lib {
@@ -13,8 +15,8 @@ namespace lib {
 std::string SubstringFromTo(std::string_view s, int from, int to) {
   const int length = static_cast<int>(s.size());
   if (from < 0 || to >= length || to < from - 1) {
-    throw std::out_of_range("Characters " + std::to_string(from) + " to " + std::to_string(to) +
-                            " are outside a text of length " + std::to_string(length));
+    throw std::out_of_range(
+        fmt::format("Characters {} to {} are outside a text of length {}", from, to, length));
   }
   return std::string(s.substr(std::size_t(from), std::size_t(to - from + 1)));
 }
@@ -85,7 +87,7 @@ std::vector<std::string> GetFilesByExtensions(const std::string& folder,
   std::error_code error;
   std::filesystem::directory_iterator entries(folder, error);
   if (error) {
-    engine::log::warning("Cannot list the files of " + folder + ": " + error.message());
+    engine::log::warning(fmt::format("Cannot list the files of {}: {}", folder, error.message()));
     return files;
   }
   for (const auto& entry : entries) {

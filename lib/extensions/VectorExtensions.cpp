@@ -118,13 +118,13 @@ void LookUpAt(engine::Transform& transform, Vector3 dir) {
 
 std::string ToDetailString(Vector3 v) {
   using engine::text::defaultForm;
-  return defaultForm(v.x) + ", " + defaultForm(v.y) + ", " + defaultForm(v.z);
+  return fmt::format("{}, {}, {}", defaultForm(v.x), defaultForm(v.y), defaultForm(v.z));
 }
 
 std::string ToPrettyString(Vector3 v, const std::string& name, int decimals) {
   const int d = std::max(decimals, 0);
   const std::string values = fmt::format("({:.{}f}, {:.{}f}, {:.{}f})", v.x, d, v.y, d, v.z, d);
-  return name.empty() ? values : name + "=" + values;
+  return name.empty() ? values : fmt::format("{}={}", name, values);
 }
 
 float UnitHeight(const engine::Camera& camera) {

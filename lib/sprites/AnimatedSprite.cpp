@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -79,7 +81,7 @@ void AnimatedSprite::face(int direction) {
 
 void AnimatedSprite::PlayAnimation(const std::string& animation, int direction, float anidir,
                                    AnimationCallback ofc) {
-  engine::log::info(gameObject().name() + " plays " + animation);
+  engine::log::info(fmt::format("{} plays {}", gameObject().name(), animation));
   onFrameChange = std::move(ofc);
   face(direction);
   if (direction != 0) facingDirection_ = direction;

@@ -1,5 +1,7 @@
 #include "lib/sprites/AnimatedSpriteMessageComponent.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -19,7 +21,7 @@ void AnimatedSpriteMessageComponent::setBehaviourEnabled(const std::string& type
     if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get())) {
       behaviour->setEnabled(enabled);
     } else {
-      engine::log::error("Type '" + typeName + (enabled ? "' can't be enabled" : "' can't be disabled"));
+      engine::log::error(fmt::format("Type '{}' can't be {}", typeName, enabled ? "enabled" : "disabled"));
     }
     return;
   }
