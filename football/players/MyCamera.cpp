@@ -51,20 +51,27 @@ bool MyCamera::frameHumansRestart() {
   // The human aims the restart: the camera comes round to the taker and where the ball is to go, with
   // both in the middle of the picture, clear of the stick and the buttons.
   Vector3 look;
+  Vector3 from;
   if (s == State::SAQUE_BANDA_APUNTANDO || s == State::SAQUE_BANDA_SACANDO) {
     const Vector3 line = coreGame->postionBanda;
     look = Vector3::lerp(line, Vector3(0.0f, 0.0f, line.z), kThrowInLookTowardsMiddle);
+    look.y = 0.0f;
+    from = look + targetOffsetPos;
   } else if (s == State::CORNER_APUNTANDO || s == State::CORNER_SACANDO || s == State::CORNER_SACANDO_2) {
     const engine::Transform* spot = coreGame->cornerSource.get();
     const engine::GameObject* area = coreGame->areaCorner.get();
     if (!spot || !area) return false;
     look = Vector3::lerp(spot->position(), area->transform().position(), kCornerLookTowardsArea);
+    look.y = 0.0f;
+    // From the pitch, looking at the goal line: the line runs across the picture, the corner spot to
+    // one side of the middle and the goal to the other.
+    const Vector3 infield(0.0f, 0.0f, spot->position().z > 0.0f ? -1.0f : 1.0f);
+    from = look + infield * kCornerCameraBack + Vector3(0.0f, kCornerCameraHeight, 0.0f);
   } else {
     return false;
   }
-  look.y = 0.0f;
   oldPos = transform().position();
-  transform().setPosition(Vector3::lerp(oldPos, look + targetOffsetPos, kPositionEase));
+  transform().setPosition(Vector3::lerp(oldPos, from, kPositionEase));
   oldTarget = Vector3::lerp(oldTarget, look, kPositionEase);
   transform().lookAt(oldTarget);
   return true;

@@ -24,6 +24,9 @@ class MyCamera final : public engine::Behaviour {
   static constexpr float kLookEaseHeldBall = 0.03f;
   // At the human's corner the camera looks this far from the corner spot towards the corner area.
   static constexpr float kCornerLookTowardsArea = 0.4f;
+  // ... from this far infield of that point and this high.
+  static constexpr float kCornerCameraBack = 13.0f;
+  static constexpr float kCornerCameraHeight = 11.0f;
   // At the human's throw-in it looks this far from the touchline towards the middle of the pitch.
   static constexpr float kThrowInLookTowardsMiddle = 0.4f;
 

@@ -110,7 +110,7 @@ void playOneMatch(std::uint64_t seed, MatchRecord& record) {
 
 TEST(AutoplayMatch, PlaysFromKickOffToTheEndScreenWithEveryRestartAndGoalsAcrossSeeds) {
   MatchRecord record;
-  for (std::uint64_t seed = 1; seed <= 5; ++seed) playOneMatch(seed, record);
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) playOneMatch(seed, record);
   EXPECT_EQ(record.restarts, (std::set<std::string>{"corner", "goal_kick", "throw_in"}));
   EXPECT_GT(record.goals, 0);
   // The pilot plays as a fair person does: about as many goals for as against.
