@@ -61,7 +61,10 @@ bool MyCamera::frameHumansRestart() {
     const engine::Transform* spot = coreGame->cornerSource.get();
     const engine::GameObject* area = coreGame->areaCorner.get();
     if (!spot || !area) return false;
+    // Along the goal line towards the area, so the line crosses the middle of the picture, below the
+    // prompt and above the stick and the buttons.
     look = Vector3::lerp(spot->position(), area->transform().position(), kCornerLookTowardsArea);
+    look.z = spot->position().z;
     look.y = 0.0f;
     // From the pitch, looking at the goal line: the line runs across the picture, the corner spot to
     // one side of the middle and the goal to the other.

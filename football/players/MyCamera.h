@@ -22,7 +22,8 @@ class MyCamera final : public engine::Behaviour {
   static constexpr float kPositionEase = 0.1f;
   static constexpr float kLookEaseFreeBall = 0.06f;
   static constexpr float kLookEaseHeldBall = 0.03f;
-  // At the human's corner the camera looks this far from the corner spot towards the corner area.
+  // At the human's corner the camera looks this far along the goal line from the corner spot towards
+  // the corner area...
   static constexpr float kCornerLookTowardsArea = 0.4f;
   // ... from this far infield of that point and this high.
   static constexpr float kCornerCameraBack = 13.0f;
