@@ -45,7 +45,8 @@ namespace lib {
 class ObjectFormat {
  public:
   static constexpr std::uint16_t kVersion = 1;
-  // How deeply values may nest (records, arrays, optional values, shared objects), writing or reading.
+  // How deeply values may nest (records, arrays, optional values, shared objects), writing or reading;
+  // a chain of shared records takes two levels per link.
   static constexpr int kMaxDepth = 64;
   static constexpr std::uint32_t kMaxTextLength = 16u << 20;
 
