@@ -79,9 +79,8 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   fs::rename(temporary, path);
 }
 
-bool holdsNothing(const engine::TypeInfo& type, const void* value) {
-  const bool holder = type.shape() == engine::Shape::Optional || type.shape() == engine::Shape::Shared;
-  return holder && !type.access().held(value);
+bool isHolder(const engine::TypeInfo& type) {
+  return type.shape() == engine::Shape::Optional || type.shape() == engine::Shape::Shared;
 }
 
 }  // namespace
@@ -93,7 +92,9 @@ fs::path dataPath() {
 void serializeToFile(const engine::TypeInfo& type, const void* value, std::string_view fileName,
                      bool prependDataPath) {
   ObjectFormat::requireSerializable(type);
-  if (holdsNothing(type, value)) throw SerializationError("Cannot serialize null " + type.name());
+  if (isHolder(type) && !type.access().held(value)) {
+    throw SerializationError("Cannot serialize null " + type.element()->name());
+  }
   const std::optional<fs::path> path = resolve(fileName, prependDataPath);
   if (!path) return;
   try {
