@@ -47,6 +47,16 @@ const FieldInfo* TypeInfo::findField(std::string_view name) const {
   return nullptr;
 }
 
+void* TypeInfo::fieldIn(const FieldInfo& field, void* value) const {
+  for (const TypeInfo* t = this; t; t = t->base_) {
+    const FieldInfo* own = t->fields_.data();
+    if (&field >= own && &field < own + t->fields_.size()) return field.address(value);
+    if (!t->toBase_) break;
+    value = t->toBase_(value);
+  }
+  return nullptr;
+}
+
 const OperationInfo* TypeInfo::findOperation(std::string_view name) const {
   for (const TypeInfo* t = this; t; t = t->base_) {
     for (const OperationInfo& op : t->operations_) {

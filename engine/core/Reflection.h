@@ -83,13 +83,12 @@ struct FieldInfo {
   std::vector<std::string> markers;
   std::function<Value(const void*)> get;
   std::function<void(void*, const Value&)> set;
-  // The field's own type, and the field inside an owner given as a pointer to the owner's type itself.
+  // The field's own type, and the field inside a value of the type that declares it (for a field of
+  // any type along the base chain, TypeInfo::fieldIn finds it).
   const TypeInfo* type = nullptr;
   std::function<void*(void* owner)> address;
 
   bool hasMarker(std::string_view marker) const;
-  const void* in(const void* owner) const { return address(const_cast<void*>(owner)); }
-  void* in(void* owner) const { return address(owner); }
 };
 
 // A reflected operation: callable by name with no argument or one of a reflected kind.
@@ -135,6 +134,11 @@ class TypeInfo {
   // The fields of the base chain first, then this type's.
   std::vector<const FieldInfo*> allFields() const;
   const FieldInfo* findField(std::string_view name) const;
+  // A field of this type or of a base (one of allFields()) inside a value of this type.
+  void* fieldIn(const FieldInfo& field, void* value) const;
+  const void* fieldIn(const FieldInfo& field, const void* value) const {
+    return fieldIn(field, const_cast<void*>(value));
+  }
   // The operation of this name on this type or the nearest base that has one.
   const OperationInfo* findOperation(std::string_view name) const;
   // The first generic operation of this name on this type or the nearest base that has one.
@@ -146,6 +150,8 @@ class TypeInfo {
   friend class TypeBuilder;
   std::string name_;
   const TypeInfo* base_ = nullptr;
+  // A value of this type as its base: base classes need not start where the derived value does.
+  void* (*toBase_)(void*) = nullptr;
   Shape shape_ = Shape::Opaque;
   // Resolved on use: a type may hold an array or pointer of itself, described while it is described.
   const TypeInfo& (*element_)() = nullptr;
@@ -263,6 +269,7 @@ class TypeBuilder {
   TypeBuilder& base() {
     static_assert(std::is_base_of_v<Base, T>);
     info_.base_ = &Reflection::typeOf<Base>();
+    info_.toBase_ = [](void* value) -> void* { return static_cast<Base*>(static_cast<T*>(value)); };
     return *this;
   }
 

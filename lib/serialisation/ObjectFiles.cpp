@@ -83,6 +83,19 @@ bool isHolder(const engine::TypeInfo& type) {
   return type.shape() == engine::Shape::Optional || type.shape() == engine::Shape::Shared;
 }
 
+// The existing file a name stands for; nothing when the name is refused or the file is missing, which
+// is logged with the path in `missing`.
+std::optional<fs::path> fileToRead(const engine::TypeInfo& type, std::string_view fileName,
+                                   bool prependDataPath, fmt::format_string<std::string> missing) {
+  ObjectFormat::requireSerializable(type);
+  std::optional<fs::path> path = resolve(fileName, prependDataPath);
+  if (path && !fs::exists(*path)) {
+    engine::log::info(fmt::format(missing, path->string()));
+    return std::nullopt;
+  }
+  return path;
+}
+
 }  // namespace
 
 fs::path dataPath() {
@@ -106,26 +119,17 @@ void serializeToFile(const engine::TypeInfo& type, const void* value, std::strin
 
 bool deserializeFromFile(const engine::TypeInfo& type, void* target, std::string_view fileName,
                          bool prependDataPath) {
-  ObjectFormat::requireSerializable(type);
-  const std::optional<fs::path> path = resolve(fileName, prependDataPath);
+  const std::optional<fs::path> path = fileToRead(type, fileName, prependDataPath, "File {} doesn't exist");
   if (!path) return false;
-  if (!fs::exists(*path)) {
-    engine::log::info("File " + path->string() + " doesn't exist");
-    return false;
-  }
   deserializeFromBytes(type, target, readFile(*path));
   return true;
 }
 
 bool loadFromFile(const engine::TypeInfo& type, void* target, std::string_view fileName,
                   bool prependDataPath) {
-  ObjectFormat::requireSerializable(type);
-  const std::optional<fs::path> path = resolve(fileName, prependDataPath);
+  const std::optional<fs::path> path =
+      fileToRead(type, fileName, prependDataPath, "{} doesn't exist, returning default");
   if (!path) return false;
-  if (!fs::exists(*path)) {
-    engine::log::info(path->string() + " doesn't exist, returning default");
-    return false;
-  }
   try {
     deserializeFromBytes(type, target, readFile(*path));
   } catch (const std::exception& e) {

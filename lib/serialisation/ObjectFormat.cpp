@@ -160,7 +160,7 @@ class Writer {
       text(field->name);
       const std::size_t lengthAt = bytes.size();
       u32(0);
-      value(*field->type, field->in(v), depth + 1);
+      value(*field->type, type.fieldIn(*field, v), depth + 1);
       const std::size_t length = bytes.size() - lengthAt - 4;
       for (int i = 0; i < 4; ++i) bytes[lengthAt + i] = static_cast<std::uint8_t>(length >> (8 * i));
     }
@@ -332,7 +332,10 @@ class Reader {
       fail(at, fmt::format("expected {}, found {}", type.name(), name));
     }
     const std::uint32_t count = u32();
+    // A field given twice would orphan what the first one held, shared objects and their cycles too.
+    std::vector<const FieldInfo*> read;
     for (std::uint32_t i = 0; i < count; ++i) {
+      const std::size_t nameAt = pos_;
       const std::string_view fieldName = text();
       const std::size_t lengthAt = pos_;
       const std::uint32_t length = u32();
@@ -344,9 +347,13 @@ class Reader {
         pos_ = fieldEnd;
         continue;
       }
+      if (std::find(read.begin(), read.end(), field) != read.end()) {
+        fail(nameAt, fmt::format("field {} of {} is given twice", fieldName, type.name()));
+      }
+      read.push_back(field);
       const std::size_t outerEnd = end_;
       end_ = fieldEnd;
-      value(*field->type, field->in(target), depth + 1, false);
+      value(*field->type, type.fieldIn(*field, target), depth + 1, false);
       if (pos_ != fieldEnd)
         fail(lengthAt, fmt::format("field {} of {} is longer than its value", fieldName, type.name()));
       end_ = outerEnd;

@@ -26,10 +26,10 @@
 // read. An optional value is written as its value, or None.
 //
 // Reading trusts nothing: the expected type drives it, and the bytes must agree with it. A record name
-// must be the expected type's; a name of no serialisable type is refused. A shared object referred to
-// again must have the same type. Lengths are checked against the bytes left before anything is
-// allocated, nesting is limited to kMaxDepth, a text to kMaxTextLength, and truncated, trailing or
-// contradictory bytes raise a SerializationError with the offset.
+// must be the expected type's, and a name of no serialisable type is refused; a field may appear only
+// once; a shared object referred to again must have the same type. Lengths are checked against the
+// bytes left before anything is allocated, nesting is limited to kMaxDepth, a text to kMaxTextLength,
+// and truncated, trailing or contradictory bytes raise a SerializationError with the offset.
 
 #include <cstddef>
 #include <cstdint>

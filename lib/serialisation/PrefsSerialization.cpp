@@ -128,8 +128,8 @@ void* fillHolder(const TypeInfo& type, void* holder) {
   return address;
 }
 
-void readField(const FieldInfo& field, void* owner, const std::string& key) {
-  void* value = field.in(owner);
+void readField(const TypeInfo& ownerType, const FieldInfo& field, void* owner, const std::string& key) {
+  void* value = ownerType.fieldIn(field, owner);
   const TypeInfo& type = *field.type;
   if (scrambled(field)) {
     readStoredText(type, key, value);
@@ -156,9 +156,10 @@ void readField(const FieldInfo& field, void* owner, const std::string& key) {
   notSerialized(field);
 }
 
-void writeField(const FieldInfo& field, const void* owner, const std::string& key) {
+void writeField(const TypeInfo& ownerType, const FieldInfo& field, const void* owner,
+                const std::string& key) {
   engine::PreferenceStore& store = engine::PreferenceStore::global();
-  const void* value = field.in(owner);
+  const void* value = ownerType.fieldIn(field, owner);
   const TypeInfo& type = *field.type;
   const Seen seen = throughHolder(type, const_cast<void*>(value));
   if (!seen.value) {
@@ -195,7 +196,7 @@ void serializeToPrefs(const TypeInfo& type, const void* value, std::string_view 
     return;
   }
   for (const FieldInfo* field : seen.type->allFields()) {
-    if (field->isPublic) writeField(*field, seen.value, keyOf(prefix, *field));
+    if (field->isPublic) writeField(*seen.type, *field, seen.value, keyOf(prefix, *field));
   }
 }
 
@@ -207,7 +208,7 @@ void deserializeFromPrefs(const TypeInfo& type, void* value, std::string_view pr
     return;
   }
   for (const FieldInfo* field : seen.type->allFields()) {
-    if (field->isPublic) readField(*field, seen.value, keyOf(prefix, *field));
+    if (field->isPublic) readField(*seen.type, *field, seen.value, keyOf(prefix, *field));
   }
 }
 

@@ -82,7 +82,7 @@ std::string summary(const TypeInfo& holderType, const void* holder, int level, i
   }
   std::string text;
   for (const FieldInfo* field : type->allFields()) {
-    const auto [fieldType, fieldValuePtr] = throughHolder(*field->type, field->in(value));
+    const auto [fieldType, fieldValuePtr] = throughHolder(*field->type, type->fieldIn(*field, value));
     text += indent + field->type->name() + " " + field->name + " : " +
             fieldValue(*field, *fieldType, fieldValuePtr, level);
   }

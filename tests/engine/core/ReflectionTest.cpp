@@ -170,17 +170,17 @@ TEST(ReflectionTest, FieldsOfAnyShapeAreReachedThroughTheirTypes) {
   EXPECT_EQ(high.type->shape(), engine::Shape::Optional);
 
   Forecast f;
-  weather.type->access().setEnumValue(weather.in(&f), 4);
+  weather.type->access().setEnumValue(forecast.fieldIn(weather, &f), 4);
   EXPECT_EQ(f.weather, Weather::Rain);
   const engine::ValueAccess& array = later.type->access();
   const engine::ValueAccess& pointer = later.type->element()->access();
-  void* slot = array.append(later.in(&f));
+  void* slot = array.append(forecast.fieldIn(later, &f));
   pointer.adopt(slot, forecast.access().make());
-  EXPECT_EQ(array.size(later.in(&f)), 1u);
-  EXPECT_EQ(pointer.held(array.at(later.in(&f), 0)), f.later[0].get());
-  *static_cast<int*>(high.type->access().emplace(high.in(&f))) = 30;
+  EXPECT_EQ(array.size(forecast.fieldIn(later, &f)), 1u);
+  EXPECT_EQ(pointer.held(array.at(forecast.fieldIn(later, &f), 0)), f.later[0].get());
+  *static_cast<int*>(high.type->access().emplace(forecast.fieldIn(high, &f))) = 30;
   EXPECT_EQ(f.high, 30);
-  high.type->access().reset(high.in(&f));
+  high.type->access().reset(forecast.fieldIn(high, &f));
   EXPECT_FALSE(f.high.has_value());
 
   std::any boxed = forecast.access().box(&f);

@@ -167,6 +167,8 @@ TEST(ObjectFormatTest, HostileBytesAreRefusedWithTheReason) {
        pair, "object 0 is a Inner, not a Node"},
       {"nesting too deep", deepChain(ObjectFormat::kMaxDepth), &readAs<std::shared_ptr<Node>>,
        "nest deeper than"},
+      {"a field given twice", Blob{}.record("Pair", 2).text("node").u32(1).u8(0).text("node").u32(1).u8(0),
+       pair, "field node of Pair is given twice"},
       {"bytes after the object", Blob{}.record("Pair", 0).u8(0), pair, "1 bytes follow the object"},
   };
   for (const Case& c : cases) {
@@ -185,6 +187,17 @@ TEST(ObjectFormatTest, FieldsAddedOrRemovedSinceWritingAreTolerated) {
   const Inner read = readBack<Inner>(blob.bytes);
   EXPECT_EQ(read.b, 7);
   EXPECT_EQ(read.label, "") << "a field the data does not hold keeps its default";
+}
+
+TEST(ObjectFormatTest, InheritedFieldsAreFoundWhereTheBaseLies) {
+  Badge badge;
+  badge.tag = "captain";
+  badge.count = 3;
+  const std::optional<Badge> copy = lib::DeserializeToObject<Badge>(lib::SerializeToString(badge));
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(copy->tag, "captain");
+  EXPECT_EQ(copy->count, 3);
+  EXPECT_EQ(copy->pad[0], 0.0);
 }
 
 TEST(ObjectFormatTest, AnotherTypeAtTheTopIsNothingButNestedItIsAnError) {

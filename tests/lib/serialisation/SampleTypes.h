@@ -80,6 +80,21 @@ struct Pair {
   }
 };
 
+// A base whose fields do not start where the derived value does.
+struct Tagged {
+  std::string tag;
+  static void reflect(engine::TypeBuilder<Tagged>& type) { type.field("tag", &Tagged::tag); }
+};
+struct Padding {
+  double pad[4] = {};
+};
+struct Badge : Padding, Tagged {
+  int count = 0;
+  static void reflect(engine::TypeBuilder<Badge>& type) {
+    type.base<Tagged>().marker(engine::kSerializable).field("count", &Badge::count);
+  }
+};
+
 // Fields but no Serializable marker.
 struct Unmarked {
   int i = 0;
