@@ -74,7 +74,7 @@ class Writer {
   std::vector<std::uint8_t> bytes;
 
   void header() {
-    bytes.insert(bytes.end(), kMagic.begin(), kMagic.end());
+    for (const std::uint8_t b : kMagic) u8(b);
     u16(ObjectFormat::kVersion);
   }
 

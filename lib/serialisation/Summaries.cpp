@@ -50,19 +50,24 @@ bool hasFieldsToList(Shape shape) {
 
 std::string summary(const TypeInfo& type, const void* value, int level, int maxLevel);
 
+// Appended piece by piece: GCC 12 at -O3 reports a false overlap in "\n" + text.
 std::string fieldValue(const FieldInfo& field, const TypeInfo& type, const void* value, int level) {
   if (!value) return "NULL\n";
   if (type.shape() == Shape::Array) {
     std::string text;
     const std::size_t count = type.access().size(value);
     for (std::size_t i = 0; i < count; ++i) {
-      text += "\n" + summary(*type.element(), type.access().at(value, i), level + 1, kNestedSummaryLevels);
+      text += '\n';
+      text += summary(*type.element(), type.access().at(value, i), level + 1, kNestedSummaryLevels);
     }
     return text + "\n";
   }
   if (type.shape() != Shape::Record) return plainText(type, value) + "\n";
   if (field.hasMarker(engine::kNonSerialized)) return type.name() + " (not serialized)\n";
-  return "\n" + summary(type, value, level + 1, kNestedSummaryLevels) + "\n";
+  std::string text = "\n";
+  text += summary(type, value, level + 1, kNestedSummaryLevels);
+  text += '\n';
+  return text;
 }
 
 std::string summary(const TypeInfo& holderType, const void* holder, int level, int maxLevel) {

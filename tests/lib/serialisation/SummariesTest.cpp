@@ -33,7 +33,14 @@ struct Report {
 };
 
 TEST(SummariesTest, EveryFieldIsListedAndNestedObjectsGoOneLevelDeeper) {
-  Report report{3, 0.5f, true, Mood::Angry, {4, "in"}, nullptr, {1, 2}, {}, "private"};
+  Report report;
+  report.count = 3;
+  report.ratio = 0.5f;
+  report.done = true;
+  report.mood = Mood::Angry;
+  report.inner = {4, "in"};
+  report.values = {1, 2};
+  report.note = "private";
   EXPECT_EQ(lib::SerializeToSummaryString(report, 0, 0),
             "int count : 3\n"
             "float ratio : 0.5\n"
