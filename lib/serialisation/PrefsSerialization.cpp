@@ -109,6 +109,11 @@ bool writePlain(const TypeInfo& type, const void* value, const std::string& key)
   }
 }
 
+engine::PreferenceStore::Kind storedKind(Shape plain) {
+  using Kind = engine::PreferenceStore::Kind;
+  return plain == Shape::Float ? Kind::Float : plain == Shape::Text ? Kind::Text : Kind::Int;
+}
+
 bool anyKeyBelow(const std::string& key) {
   const std::string below = key + ".";
   for (const std::string& stored : engine::PreferenceStore::global().keys()) {
@@ -138,9 +143,11 @@ void readField(const TypeInfo& ownerType, const FieldInfo& field, void* owner, c
   Seen seen = throughHolder(type, value);
   const bool plain = isPlain(seen.type->shape());
   if (plain && !seen.value) {
-    // An empty optional takes a value only when one was stored ("" for a text that held nothing).
-    if (!engine::PreferenceStore::global().hasKey(key)) return;
+    // An empty optional takes a value only when one of its kind was stored ("" for a text that held
+    // nothing, but not for a number).
+    if (engine::PreferenceStore::global().kindOf(key) != storedKind(seen.type->shape())) return;
     seen.value = fillHolder(type, value);
+    if (!seen.value) return;
   }
   if (plain && readPlain(*seen.type, seen.value, key)) return;
   if (field.hasMarker(SerializeIndividualFieldsToPrefsAttribute) && seen.type->shape() == Shape::Record) {

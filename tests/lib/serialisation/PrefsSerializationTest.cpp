@@ -19,6 +19,7 @@ struct Settings {
   float f = 0.0f;
   std::string s;
   std::optional<std::string> note;
+  std::optional<int> best;
   Inner whole;
   Mood mood = Mood::Calm;
   int scrambled = 0;
@@ -30,6 +31,7 @@ struct Settings {
         .field("f", &Settings::f)
         .field("s", &Settings::s)
         .field("note", &Settings::note)
+        .field("best", &Settings::best)
         .field("whole", &Settings::whole)
         .field("mood", &Settings::mood)
         .field("scrambled", &Settings::scrambled, true, {lib::ScrambleWhenSerializingToPrefsAttribute})
@@ -99,6 +101,7 @@ TEST_F(PrefsSerializationTest, PublicFieldsGoUnderDottedKeysAndComeBack) {
   EXPECT_EQ(read.f, 0.5f);
   EXPECT_EQ(read.s, "x");
   EXPECT_EQ(read.note, "") << "written as nothing, read back as the empty text";
+  EXPECT_EQ(read.best, std::nullopt) << "a number written as nothing stays nothing";
   EXPECT_EQ(read.whole, (Inner{4, "w"}));
   EXPECT_EQ(read.mood, Mood::Angry);
   EXPECT_EQ(read.scrambled, 3);
