@@ -2,7 +2,6 @@
 // fails with a SerializationError or gives a value that writes back to bytes that read the same.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
@@ -13,6 +12,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Vector3.h"
+#include "fuzz/FuzzCheck.h"
 #include "lib/serialisation/ObjectFiles.h"
 #include "lib/serialisation/ObjectFormat.h"
 #include "lib/serialisation/ObjectText.h"
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::uint8_t> written = bytesOf(read);
   Root again;
   lib::DeserializeFromBytes(again, written);
-  if (bytesOf(again) != written) std::abort();
+  FUZZ_CHECK(bytesOf(again) == written);
   unlink(read);
   unlink(again);
   return 0;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Resources.h"
+#include "lib/serialisation/HeldValue.h"
 #include "lib/serialisation/ObjectFormat.h"
 #include "lib/serialisation/SerializationError.h"
 
@@ -79,10 +80,6 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   fs::rename(temporary, path);
 }
 
-bool isHolder(const engine::TypeInfo& type) {
-  return type.shape() == engine::Shape::Optional || type.shape() == engine::Shape::Shared;
-}
-
 // The existing file a name stands for; nothing when the name is refused or the file is missing, which
 // is logged with the path in `missing`.
 std::optional<fs::path> fileToRead(const engine::TypeInfo& type, std::string_view fileName,
@@ -105,7 +102,7 @@ fs::path dataPath() {
 void serializeToFile(const engine::TypeInfo& type, const void* value, std::string_view fileName,
                      bool prependDataPath) {
   ObjectFormat::requireSerializable(type);
-  if (isHolder(type) && !type.access().held(value)) {
+  if (!heldValue(type, value).value) {
     throw SerializationError("Cannot serialize null " + type.element()->name());
   }
   const std::optional<fs::path> path = resolve(fileName, prependDataPath);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "lib/serialisation/HeldValue.h"
 #include "lib/serialisation/Markers.h"
 #include "lib/serialisation/ObjectFormat.h"
 #include "lib/serialisation/ObjectText.h"
@@ -21,21 +22,6 @@ using engine::TypeInfo;
 
 bool isPlain(Shape shape) {
   return shape == Shape::Int || shape == Shape::Float || shape == Shape::Bool || shape == Shape::Text;
-}
-
-bool isHolder(const TypeInfo& type) {
-  return type.shape() == Shape::Optional || type.shape() == Shape::Shared;
-}
-
-// A value seen through the optional or shared pointer that holds it; null `value` when it holds nothing.
-struct Seen {
-  const TypeInfo* type;
-  void* value;
-};
-
-Seen throughHolder(const TypeInfo& type, void* value) {
-  if (!isHolder(type)) return {&type, value};
-  return {type.element(), const_cast<void*>(type.access().held(value))};
 }
 
 bool scrambled(const FieldInfo& field) {
@@ -140,7 +126,7 @@ void readField(const TypeInfo& ownerType, const FieldInfo& field, void* owner, c
     readStoredText(type, key, value);
     return;
   }
-  Seen seen = throughHolder(type, value);
+  HeldValue seen = heldValue(type, value);
   const bool plain = isPlain(seen.type->shape());
   if (plain && !seen.value) {
     // An empty optional takes a value only when one of its kind was stored ("" for a text that held
@@ -168,7 +154,7 @@ void writeField(const TypeInfo& ownerType, const FieldInfo& field, const void* o
   engine::PreferenceStore& store = engine::PreferenceStore::global();
   const void* value = ownerType.fieldIn(field, owner);
   const TypeInfo& type = *field.type;
-  const Seen seen = throughHolder(type, const_cast<void*>(value));
+  const HeldValue seen = heldValue(type, value);
   if (!seen.value) {
     store.setString(key, "");
     return;
@@ -196,7 +182,7 @@ std::string keyOf(std::string_view prefix, const FieldInfo& field) {
 }  // namespace
 
 void serializeToPrefs(const TypeInfo& type, const void* value, std::string_view prefix) {
-  const Seen seen = throughHolder(type, const_cast<void*>(value));
+  const HeldValue seen = heldValue(type, value);
   if (!seen.value) return;
   if (seen.type->hasMarker(ScrambleWhenSerializingToPrefsAttribute)) {
     engine::PreferenceStore::global().setString(prefix, serializeToString(*seen.type, seen.value));
@@ -208,7 +194,7 @@ void serializeToPrefs(const TypeInfo& type, const void* value, std::string_view 
 }
 
 void deserializeFromPrefs(const TypeInfo& type, void* value, std::string_view prefix) {
-  const Seen seen = throughHolder(type, value);
+  const HeldValue seen = heldValue(type, value);
   if (!seen.value) return;
   if (seen.type->hasMarker(ScrambleWhenSerializingToPrefsAttribute)) {
     readStoredText(*seen.type, std::string(prefix), seen.value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/TextFormat.h"
+#include "lib/serialisation/HeldValue.h"
 
 namespace lib {
 
@@ -11,12 +12,6 @@ namespace {
 using engine::FieldInfo;
 using engine::Shape;
 using engine::TypeInfo;
-
-// The type and value an optional or shared pointer stands for; a null value when it holds nothing.
-std::pair<const TypeInfo*, const void*> throughHolder(const TypeInfo& type, const void* value) {
-  if (type.shape() != Shape::Optional && type.shape() != Shape::Shared) return {&type, value};
-  return {type.element(), type.access().held(value)};
-}
 
 std::string enumText(const TypeInfo& type, const void* value) {
   const int number = type.access().enumValue(value);
@@ -73,7 +68,7 @@ std::string fieldValue(const FieldInfo& field, const TypeInfo& type, const void*
 std::string summary(const TypeInfo& holderType, const void* holder, int level, int maxLevel) {
   const std::string indent(static_cast<std::size_t>(std::max(level, 0)), '.');
   if (maxLevel < level) return indent + "Too deep!\n";
-  const auto [type, value] = throughHolder(holderType, holder);
+  const auto [type, value] = heldValue(holderType, holder);
   if (!value) return indent + "NULL\n";
   // An array element with no fields of its own shows its value.
   if (!hasFieldsToList(type->shape())) return indent + plainText(*type, value) + "\n";
@@ -87,7 +82,7 @@ std::string summary(const TypeInfo& holderType, const void* holder, int level, i
   }
   std::string text;
   for (const FieldInfo* field : type->allFields()) {
-    const auto [fieldType, fieldValuePtr] = throughHolder(*field->type, type->fieldIn(*field, value));
+    const auto [fieldType, fieldValuePtr] = heldValue(*field->type, type->fieldIn(*field, value));
     text += indent + field->type->name() + " " + field->name + " : " +
             fieldValue(*field, *fieldType, fieldValuePtr, level);
   }
