@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "lib/extensions/SeriV3.h"
 #include "lib/serialisation/ObjectFiles.h"
 #include "lib/serialisation/ObjectText.h"
 #include "lib/serialisation/SerializationError.h"
@@ -187,6 +190,18 @@ TEST(ObjectFormatTest, FieldsAddedOrRemovedSinceWritingAreTolerated) {
   const Inner read = readBack<Inner>(blob.bytes);
   EXPECT_EQ(read.b, 7);
   EXPECT_EQ(read.label, "") << "a field the data does not hold keeps its default";
+}
+
+TEST(ObjectFormatTest, TheSerializableVectorIsWrittenAsItsThreeNamedFloats) {
+  const lib::SeriV3 v(engine::Vector3{1.0f, -2.5f, 3.0f});
+  const std::vector<std::uint8_t> bytes = ObjectFormat::write(engine::Reflection::typeOf<lib::SeriV3>(), &v);
+  Blob expected;
+  expected.record("SeriV3", 3);
+  for (const auto& [name, value] : {std::pair{"x", 1.0f}, {"y", -2.5f}, {"z", 3.0f}}) {
+    expected.text(name).u32(5).u8(2).u32(std::bit_cast<std::uint32_t>(value));
+  }
+  EXPECT_EQ(bytes, expected.bytes);
+  EXPECT_EQ(readBack<lib::SeriV3>(bytes).v3(), v.v3());
 }
 
 TEST(ObjectFormatTest, InheritedFieldsAreFoundWhereTheBaseLies) {
