@@ -164,13 +164,18 @@ Color PitchTexture::grassAt(float x, float z) {
   return {c.r * shade, c.g * shade, c.b * shade, 1.0f};
 }
 
-std::shared_ptr<engine::Texture> PitchTexture::make() {
-  const int width = static_cast<int>(std::lround(grassHalfWidth() * 2.0f * kPixelsPerUnit));
-  const int height = static_cast<int>(std::lround(grassHalfLength() * 2.0f * kPixelsPerUnit));
-  const float pixel = 1.0f / static_cast<float>(kPixelsPerUnit);
+namespace {
+
+// Paints the grass and its lines into `texture`, sized by make().
+void paint(engine::Texture& texture) {
+  const int width = texture.width();
+  const int height = texture.height();
+  const float pixel = 1.0f / static_cast<float>(PitchTexture::kPixelsPerUnit);
+  const float halfWidth = PitchTexture::grassHalfWidth();
+  const float halfLength = PitchTexture::grassHalfLength();
   auto centreOf = [&](int i, int j) {
-    return Vector2{-grassHalfWidth() + (static_cast<float>(i) + 0.5f) * pixel,
-                   -grassHalfLength() + (static_cast<float>(j) + 0.5f) * pixel};
+    return Vector2{-halfWidth + (static_cast<float>(i) + 0.5f) * pixel,
+                   -halfLength + (static_cast<float>(j) + 0.5f) * pixel};
   };
 
   // The lines cover little of the grass: each is painted only over its own box.
@@ -179,10 +184,10 @@ std::shared_ptr<engine::Texture> PitchTexture::make() {
   for (const Marking& marking : markings()) {
     const Vector2 lo = marking.boundsMin() - Vector2{margin, margin};
     const Vector2 hi = marking.boundsMax() + Vector2{margin, margin};
-    const int i0 = std::max(0, static_cast<int>((lo.x + grassHalfWidth()) * kPixelsPerUnit));
-    const int i1 = std::min(width - 1, static_cast<int>((hi.x + grassHalfWidth()) * kPixelsPerUnit));
-    const int j0 = std::max(0, static_cast<int>((lo.y + grassHalfLength()) * kPixelsPerUnit));
-    const int j1 = std::min(height - 1, static_cast<int>((hi.y + grassHalfLength()) * kPixelsPerUnit));
+    const int i0 = std::max(0, static_cast<int>((lo.x + halfWidth) * PitchTexture::kPixelsPerUnit));
+    const int i1 = std::min(width - 1, static_cast<int>((hi.x + halfWidth) * PitchTexture::kPixelsPerUnit));
+    const int j0 = std::max(0, static_cast<int>((lo.y + halfLength) * PitchTexture::kPixelsPerUnit));
+    const int j1 = std::min(height - 1, static_cast<int>((hi.y + halfLength) * PitchTexture::kPixelsPerUnit));
     for (int j = j0; j <= j1; ++j) {
       for (int i = i0; i <= i1; ++i) {
         float& c = coverage[static_cast<std::size_t>(j) * width + i];
@@ -191,14 +196,12 @@ std::shared_ptr<engine::Texture> PitchTexture::make() {
     }
   }
 
-  auto texture = engine::Texture::create(width, height);
-  texture->setName("Pitch");
-  std::vector<std::uint8_t>& bytes = texture->mutableBytes();
+  std::vector<std::uint8_t>& bytes = texture.mutableBytes();
   for (int j = 0; j < height; ++j) {
     for (int i = 0; i < width; ++i) {
       const std::size_t index = static_cast<std::size_t>(j) * width + i;
       const Vector2 p = centreOf(i, j);
-      const Color c = Color::lerp(grassAt(p.x, p.y), kLineWhite, coverage[index]);
+      const Color c = Color::lerp(PitchTexture::grassAt(p.x, p.y), kLineWhite, coverage[index]);
       std::uint8_t* out = &bytes[index * 4];
       out[0] = static_cast<std::uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255.0f));
       out[1] = static_cast<std::uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255.0f));
@@ -206,7 +209,16 @@ std::shared_ptr<engine::Texture> PitchTexture::make() {
       out[3] = 255;
     }
   }
-  texture->markChanged();
+  texture.markChanged();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> PitchTexture::make() {
+  const int width = static_cast<int>(std::lround(grassHalfWidth() * 2.0f * kPixelsPerUnit));
+  const int height = static_cast<int>(std::lround(grassHalfLength() * 2.0f * kPixelsPerUnit));
+  auto texture = engine::Texture::deferred(width, height, paint);
+  texture->setName("Pitch");
   texture->setWrap(engine::Texture::Wrap::Clamp);
   texture->setMipmaps(true);
   return texture;
