@@ -20,7 +20,8 @@ void makeEverySound(benchmark::State& state) {
 
 const bool registered = [] {
   for (std::string_view name : art::soundNames()) {
-    benchmark::RegisterBenchmark(("makeOneSound/" + std::string(name)).c_str(), makeOneSound, std::string(name))
+    benchmark::RegisterBenchmark(("makeOneSound/" + std::string(name)).c_str(), makeOneSound,
+                                 std::string(name))
         ->Unit(benchmark::kMillisecond);
   }
   return true;
