@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "art/sounds/Noise.h"
+#include "art/sounds/Sine.h"
 #include "art/sounds/Voices.h"
 #include "engine/core/Log.h"
 
@@ -292,8 +293,7 @@ const std::vector<Entry>& recipes() {
          for (std::size_t i = 0; i < s.size(); ++i) {
            const double t = s.timeOf(i);
            // Grit: the boot catching on the turf many times a second.
-           const float grit =
-               0.55f + 0.45f * std::sin(static_cast<float>(t) * 6.2831853f * 90.0f + 3.0f * noise.next());
+           const float grit = 0.55f + 0.45f * sineOfCycles(t * 90.0 + 3.0 * noise.next() / 6.283185307179586);
            const double envelope = std::min({1.0, t / 0.04, (0.65 - t) / 0.25});
            s[i] = static_cast<float>(envelope) *
                   (grit * band.process(noise.next()) + 0.8f * rumble.process(noise.next()));
