@@ -43,17 +43,23 @@ std::string abbreviation(std::string_view name) {
   return result;
 }
 
+// A carriage return is never part of a name, wherever the line was cut.
+std::string_view withoutTrailingReturns(std::string_view text) {
+  while (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  return text;
+}
+
 // What a team's line names: "Name/SN" or "Name".
 Team startTeam(std::string_view line) {
   Team team;
   const std::string_view named = line.substr(1);
   const std::size_t slash = named.find(kShortNameMark);
   if (slash != std::string_view::npos) {
-    team.name = named.substr(0, slash);
+    team.name = withoutTrailingReturns(named.substr(0, slash));
     team.shortName = named.substr(slash + 1);
   } else {
-    team.name = named;
-    team.shortName = abbreviation(named);
+    team.name = withoutTrailingReturns(named);
+    team.shortName = abbreviation(team.name);
   }
   return team;
 }

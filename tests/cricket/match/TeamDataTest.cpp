@@ -35,10 +35,15 @@ TEST(TeamDataTest, ATeamLineGivesTheNameAndTheShortName) {
     const char* shortName;
   };
   const Case cases[] = {
-      {"#Northern Stars", "Northern Stars", "NOR"}, {"#Northern Stars/NST", "Northern Stars", "NST"},
-      {"#Cape Town/CT/X", "Cape Town", "CT/X"},     {"#Ox", "Ox", "OX"},
-      {"#Århus Aces", "Århus Aces", "ÅRH"},         {"#Lahore Lancers\r", "Lahore Lancers", "LAH"},
+      {"#Northern Stars", "Northern Stars", "NOR"},
+      {"#Northern Stars/NST", "Northern Stars", "NST"},
+      {"#Cape Town/CT/X", "Cape Town", "CT/X"},
+      {"#Ox", "Ox", "OX"},
+      {"#Århus Aces", "Århus Aces", "ÅRH"},
+      {"#Lahore Lancers\r", "Lahore Lancers", "LAH"},
       {"#Sydney Surf/SYD\r", "Sydney Surf", "SYD"},
+      {"#Ox\r\r", "Ox", "OX"},
+      {"#Ox\r/OX", "Ox", "OX"},
   };
   for (const Case& c : cases) {
     const std::vector<Team> teams = TeamData::ReadTeams(c.line);
