@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/textures/PanelSprite.h"
+#include "cricket/match/BoardColours.h"
 #include "cricket/match/ScreenParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -16,9 +17,6 @@ namespace {
 using engine::Color;
 using engine::TextAnchor;
 
-const Color kCardColour = Color::fromBytes(14, 30, 62, 240);
-const Color kHeadingColour = Color::fromBytes(255, 214, 90);
-const Color kColumnTitleColour = Color::fromBytes(170, 190, 225);
 const Color kLineTextColour = Color::fromBytes(20, 28, 45);
 const Color kHighlightColour = Color::fromBytes(255, 196, 40);
 constexpr int kHeadingSize = 30;
@@ -79,19 +77,19 @@ BatterPanel& buildLineTemplate(engine::GameObject& lines) {
 }  // namespace
 
 BattingCard BattingCard::build(engine::GameObject& parent) {
-  engine::Image& background =
-      ScreenParts::image(parent, "BattingCard", {0, 0}, {1, 1}, art::PanelSprite::make(16), kCardColour);
+  engine::Image& background = ScreenParts::image(parent, "BattingCard", {0, 0}, {1, 1},
+                                                 art::PanelSprite::make(16), BoardColours::board);
   background.getComponent<engine::RectTransform>()->setSizeDelta({-2 * kCardInset, -2 * kCardInset});
   engine::GameObject& card = background.gameObject();
   ScreenParts::label(card, "Heading", {0.02f, kColumnTitlesTop}, {0.98f, 1}, "BATTING CARD", kHeadingSize,
-                     TextAnchor::MiddleLeft, kHeadingColour, true);
+                     TextAnchor::MiddleLeft, BoardColours::title, true);
   ScreenParts::label(card, "TapToContinue", {0.5f, kColumnTitlesTop}, {0.98f, 1}, "Tap to face the next ball",
-                     kColumnTitleSize, TextAnchor::MiddleRight, kColumnTitleColour);
+                     kColumnTitleSize, TextAnchor::MiddleRight, BoardColours::caption);
   engine::RectTransform& titles =
       ScreenParts::area(card, "ColumnTitles", {0.01f, kLinesTop}, {0.99f, kColumnTitlesTop});
   for (const Column& column : kColumns) {
     ScreenParts::label(titles.gameObject(), column.title, {column.left, 0}, {column.right, 1}, column.title,
-                       kColumnTitleSize, column.alignment, kColumnTitleColour, true);
+                       kColumnTitleSize, column.alignment, BoardColours::caption, true);
   }
   engine::RectTransform& lines = ScreenParts::area(card, "Lines", {0.01f, 0.015f}, {0.99f, kLinesTop});
   BatterPanel& lineTemplate = buildLineTemplate(lines.gameObject());

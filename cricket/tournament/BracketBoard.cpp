@@ -4,6 +4,7 @@
 
 #include "art/cricket/TournamentMarks.h"
 #include "art/textures/PanelSprite.h"
+#include "cricket/match/BoardColours.h"
 #include "cricket/match/ScreenParts.h"
 #include "cricket/match/TeamData.h"
 #include "engine/core/GameObject.h"
@@ -20,29 +21,25 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::Vector2;
 
-const Color kBoardColour = Color::fromBytes(10, 24, 52, 245);
 const Color kBoxColour = Color::fromBytes(28, 56, 104);
 const Color kLineColour = Color::fromBytes(120, 150, 200);
-const Color kTitleColour = Color::fromBytes(255, 214, 90);
-const Color kCaptionColour = Color::fromBytes(170, 190, 225);
 const Color kNameColour = Color::fromBytes(240, 244, 255);
 const Color kWinColour = Color::fromBytes(40, 150, 80);
 const Color kLossShade = Color(0, 0, 0, 0.5f);
 const Color kCrossColour = Color::fromBytes(230, 70, 70);
-const Color kQualifierColour = Color::fromBytes(255, 214, 90);
 const Color kPlayerColour = Color::fromBytes(120, 220, 255);
 const Color kOtherTeamColour = Color::fromBytes(150, 165, 195);
 constexpr int kTitleSize = 30;
 constexpr int kCaptionSize = 15;
-constexpr int kNameSize = 16;
+constexpr int kNameSize = 15;
 constexpr float kConnector = 3.0f;
 
 // The stages' columns across the board, and the pairings' rows in each, as fractions of the board.
 constexpr float kPoolAWidth[2] = {0.01f, 0.17f};
 constexpr float kPoolBWidth[2] = {0.83f, 0.99f};
-constexpr float kStageWidth[3][2] = {{0.2f, 0.38f}, {0.43f, 0.6f}, {0.65f, 0.8f}};
+constexpr float kStageWidth[3][2] = {{0.195f, 0.395f}, {0.44f, 0.615f}, {0.66f, 0.8f}};
 constexpr float kTreeTop = 0.86f;
-constexpr float kTreeBottom = 0.04f;
+constexpr float kTreeBottom = 0.08f;
 constexpr float kBoxHeight = 0.13f;
 
 float treeY(float fraction) {
@@ -56,14 +53,14 @@ void side(engine::GameObject& box, int number, float bottom, float top, engine::
   const auto panel = art::PanelSprite::make(6);
   const std::string suffix = std::to_string(number);
   engine::Image& band = ScreenParts::image(box, "Win" + suffix, {0, bottom}, {1, top}, panel, kWinColour);
-  ScreenParts::image(band.gameObject(), "Tick", {0.84f, 0.1f}, {0.98f, 0.9f}, art::TournamentMarks::tick(),
+  ScreenParts::image(band.gameObject(), "Tick", {0.86f, 0.1f}, {0.98f, 0.9f}, art::TournamentMarks::tick(),
                      Color::white())
       .setPreserveAspect(true);
   win = &band.gameObject();
-  name = &ScreenParts::label(box, "Team" + suffix, {0.05f, bottom}, {0.84f, top}, "", kNameSize,
+  name = &ScreenParts::label(box, "Team" + suffix, {0.05f, bottom}, {0.86f, top}, "", kNameSize,
                              TextAnchor::MiddleLeft, kNameColour, true);
   engine::Image& shade = ScreenParts::image(box, "Loss" + suffix, {0, bottom}, {1, top}, panel, kLossShade);
-  ScreenParts::image(shade.gameObject(), "Cross", {0.84f, 0.1f}, {0.98f, 0.9f}, art::TournamentMarks::cross(),
+  ScreenParts::image(shade.gameObject(), "Cross", {0.86f, 0.1f}, {0.98f, 0.9f}, art::TournamentMarks::cross(),
                      kCrossColour)
       .setPreserveAspect(true);
   loss = &shade.gameObject();
@@ -103,7 +100,7 @@ std::vector<engine::Ref<engine::Text>> poolColumn(engine::GameObject& board, con
       ScreenParts::image(board, title, {width[0], kTreeBottom}, {width[1], kTreeTop + 0.02f},
                          art::PanelSprite::make(8), kBoxColour);
   ScreenParts::label(column.gameObject(), "Title", {0.06f, 0.9f}, {0.94f, 1}, title, kCaptionSize,
-                     TextAnchor::MiddleCenter, kCaptionColour, true);
+                     TextAnchor::MiddleCenter, BoardColours::caption, true);
   std::vector<engine::Ref<engine::Text>> rows;
   const float rowHeight = 0.9f / float(BracketBoard::kPoolRows);
   for (int i = 0; i < BracketBoard::kPoolRows; ++i) {
@@ -118,17 +115,21 @@ std::vector<engine::Ref<engine::Text>> poolColumn(engine::GameObject& board, con
 }  // namespace
 
 BracketBoard BracketBoard::build(engine::GameObject& parent) {
-  engine::Image& background =
-      ScreenParts::image(parent, "TournamentBoard", {0, 0}, {1, 1}, art::PanelSprite::make(16), kBoardColour);
+  engine::Image& background = ScreenParts::image(parent, "TournamentBoard", {0, 0}, {1, 1},
+                                                 art::PanelSprite::make(16), BoardColours::board);
   engine::GameObject& board = background.gameObject();
   ScreenParts::label(board, "Title", {0.2f, 0.9f}, {0.8f, 1}, "TOURNAMENT", kTitleSize,
-                     TextAnchor::MiddleCenter, kTitleColour, true);
+                     TextAnchor::MiddleCenter, BoardColours::title, true);
   const char* stageTitles[] = {"QUARTER-FINALS", "SEMI-FINALS", "FINAL"};
   for (int stage = 0; stage < 3; ++stage) {
     ScreenParts::label(board, stageTitles[stage], {kStageWidth[stage][0], kTreeTop},
                        {kStageWidth[stage][1], 0.9f}, stageTitles[stage], kCaptionSize,
-                       TextAnchor::MiddleCenter, kCaptionColour, true);
+                       TextAnchor::MiddleCenter, BoardColours::caption, true);
   }
+
+  ScreenParts::label(board, "Key", {0.2f, 0.01f}, {0.8f, kTreeBottom - 0.01f},
+                     "Pools: gold teams go through to the quarter-finals, your team in blue", kCaptionSize,
+                     TextAnchor::MiddleCenter, BoardColours::caption);
 
   BracketBoard made;
   made.board = &board;
@@ -165,7 +166,7 @@ void BracketBoard::showPools(const std::vector<Pool>& pools, int playerTeam) con
       text->setText(team != nullptr ? team->name : "");
       const bool qualified = pool != nullptr && lib::ContainsElement(pool->winners, teamIndex);
       text->setColor(teamIndex == playerTeam ? kPlayerColour
-                     : qualified             ? kQualifierColour
+                     : qualified             ? BoardColours::title
                                              : kOtherTeamColour);
     }
   }

@@ -6,10 +6,10 @@
 #include "cricket/match/TeamData.h"
 #include "cricket/match/UIInfo.h"
 #include "engine/render/PngFile.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/cricket/ScreenCanvas.h"
 #include "tests/engine/render/OffscreenRender.h"
 
 namespace {
@@ -22,11 +22,7 @@ class BattingCardScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!render.open(1280, 720)) GTEST_SKIP() << render_test::kNoContext;
-    engine::GameObject& canvas = render.world().createObject("Canvas");
-    auto& scaler = canvas.addComponent<engine::Canvas>();
-    scaler.setScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
-    scaler.setReferenceResolution({1280, 720});
-    canvas.addComponent<engine::RectTransform>();
+    engine::GameObject& canvas = cricket_test::screenCanvas(render.world());
     const cricket::TeamData& data = render.world().createObject("Teams").addComponent<cricket::TeamData>();
     cricket::BattingCard::build(canvas).wireInto(ui);
     ui.Init();

@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/PngFile.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/cricket/ScreenCanvas.h"
 #include "tests/engine/render/OffscreenRender.h"
 
 namespace {
@@ -27,11 +27,7 @@ class BracketBoardScreenshotTest : public ::testing::Test {
   void SetUp() override {
     if (!render.open(1280, 720)) GTEST_SKIP() << render_test::kNoContext;
     engine::Random::global().seed(7);
-    engine::GameObject& canvas = render.world().createObject("Canvas");
-    auto& scaler = canvas.addComponent<engine::Canvas>();
-    scaler.setScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
-    scaler.setReferenceResolution({1280, 720});
-    canvas.addComponent<engine::RectTransform>();
+    engine::GameObject& canvas = cricket_test::screenCanvas(render.world());
     render.world().createObject("Teams").addComponent<cricket::TeamData>();
     board = cricket::BracketBoard::build(canvas);
     tournament = &render.world().createObject("Tournament").addComponent<cricket::TournamentManager>();
@@ -75,11 +71,11 @@ TEST_F(BracketBoardScreenshotTest, TheBoardShowsTheQuarterFinalResultsAndTheSemi
     EXPECT_NE(firstWon, quarterFinal.myUI.enableOnWin2->activeSelf());
     const engine::Rect won =
         rectOf(firstWon ? quarterFinal.myUI.enableOnWin1 : quarterFinal.myUI.enableOnWin2);
-    const Color band = pixelAt(picture, {won.x + won.width * 0.6f, won.y + won.height * 0.5f});
+    const Color band = pixelAt(picture, {won.x + won.width * 0.03f, won.y + won.height * 0.5f});
     EXPECT_GT(band.g, band.r + 0.2f) << "green band";
     const engine::Rect lost =
         rectOf(firstWon ? quarterFinal.myUI.enableOnLoss2 : quarterFinal.myUI.enableOnLoss1);
-    const Color cross = pixelAt(picture, {lost.x + lost.width * 0.91f, lost.y + lost.height * 0.5f});
+    const Color cross = pixelAt(picture, {lost.x + lost.width * 0.92f, lost.y + lost.height * 0.5f});
     EXPECT_GT(cross.r, cross.g + 0.3f) << "red cross";
   }
   EXPECT_GE(semiFinalist, 0);
