@@ -121,7 +121,13 @@ int TournamentManager::FindNextOpponent(bool playerWon) {
   if (semiFinals_.empty()) return startSemiFinals(playerWon);
   if (finals_.empty()) return startFinal(playerWon);
   // The final was the player's last match; a final without him says nothing about him.
-  if (finals_.front().contains(playerTeam)) (playerWon ? wonTourney_ : gotSecond_) = true;
+  if (finals_.front().contains(playerTeam)) {
+    if (playerWon) {
+      wonTourney_ = true;
+    } else {
+      gotSecond_ = true;
+    }
+  }
   return -1;
 }
 
