@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/TextFormat.h"
 #include "engine/ui/Text.h"
 
@@ -23,7 +25,7 @@ void BatterPanel::SetRuns(int runs) {
 
 void BatterPanel::SetBalls(int balls) {
   iBalls_ = balls;
-  show(tBalls, "(" + std::to_string(balls) + ")");
+  show(tBalls, fmt::format("({})", balls));
   writeStrikeRate();
 }
 

@@ -32,15 +32,17 @@ TEST_F(BatterPanelTest, CountersWriteTheirTextsAndTheStrikeRateFollowsRunsAndBal
     int runs;
     int balls;
     const char* strikeRate;
+    const char* ballsShown;
   };
-  const Case cases[] = {{7, 3, "233.33"}, {0, 4, "0.00"}, {10, 1, "1,000.00"}, {1, 3, "33.33"}};
+  const Case cases[] = {
+      {7, 3, "233.33", "(3)"}, {0, 4, "0.00", "(4)"}, {10, 1, "1,000.00", "(1)"}, {1, 30, "3.33", "(30)"}};
   for (const Case& c : cases) {
     panel.Reset();
     panel.SetBalls(c.balls);
     panel.SetRuns(c.runs);
     EXPECT_EQ(shown(panel.tSR), c.strikeRate) << c.runs << " from " << c.balls;
     EXPECT_EQ(shown(panel.tRuns), std::to_string(c.runs));
-    EXPECT_EQ(shown(panel.tBalls), "(" + std::to_string(c.balls) + ")");
+    EXPECT_EQ(shown(panel.tBalls), c.ballsShown);
   }
   panel.SetFours(2);
   panel.SetSixes(1);
