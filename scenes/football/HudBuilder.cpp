@@ -19,6 +19,7 @@
 #include "scenes/football/MatchSounds.h"
 #include "scenes/football/ResultLine.h"
 #include "scenes/football/RowLayout.h"
+#include "shell/SceneTable.h"
 
 namespace scenes::match {
 
@@ -69,7 +70,6 @@ constexpr float kConfettiRate = 70.0f;
 constexpr float kConfettiAhead = 11.0f;
 constexpr float kConfettiAside = 5.5f;
 
-constexpr const char* kMatchScene = "Football_Match";
 constexpr const char* kCrowdSound = "Sound/crowd_loop";
 constexpr const char* kWinSound = "Sound/win_jingle";
 constexpr const char* kFinalSound = "Sound/crowd_whistles";
@@ -223,7 +223,8 @@ engine::GameObject& button(Screen& s, engine::GameObject& parent, const std::str
   // Until the menus are there, every way out of the end screen plays the match again.
   engine::Ref<football::CoreGame> game(director);
   control.onClick.subscribe([game] {
-    if (football::CoreGame* d = game.get()) d->startLoadScene(kMatchScene);
+    if (football::CoreGame* d = game.get())
+      d->startLoadScene(std::string(shell::SceneTable::Football_Match.name));
   });
   return rect.gameObject();
 }
