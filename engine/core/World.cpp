@@ -483,6 +483,8 @@ void World::applyPendingSceneLoad() {
     }
   }
   flushDestroyed();
+  // After the old scene's last hooks, which may still write the time scale.
+  time_.startScene();
   sceneName_ = entry.name;
   sceneBuildIndex_ = entry.buildIndex;
   trace::event("scene", {{"name", entry.name}, {"index", entry.buildIndex}});
