@@ -11,7 +11,6 @@
 #include "football/players/AutoplayPilot.h"
 #include "football/players/Ball.h"
 #include "football/players/MyCamera.h"
-#include "scenes/football/AdvertCloser.h"
 #include "scenes/football/BallBuilder.h"
 #include "scenes/football/ControlsBuilder.h"
 #include "scenes/football/HudBuilder.h"
@@ -21,6 +20,7 @@
 #include "scenes/football/TeamBuilder.h"
 #include "scenes/football/TriggerBuilder.h"
 #include "shell/AdsManager.h"
+#include "shell/AdvertCloser.h"
 #include "shell/adInitialize.h"
 
 namespace scenes {
@@ -76,7 +76,7 @@ void buildServices(MatchScene& scene) {
   if (engine::launchOptions().autoplay) {
     engine::GameObject& autoplay = world.createObject("Autoplay");
     autoplay.addComponent<football::AutoplayPilot>();
-    autoplay.addComponent<match::AdvertCloser>();
+    autoplay.addComponent<shell::AdvertCloser>();
   }
 }
 
@@ -85,12 +85,12 @@ void buildServices(MatchScene& scene) {
 void buildFootballMatch(engine::World& world) {
   match::ensureMatchSounds();
   MatchScene scene(world);
-  scene.localTeam = match::storedTeamName("Local", kDefaultLocalTeam);
-  scene.visitTeam = match::storedTeamName("Visit", kDefaultVisitTeam);
+  scene.localTeam = football::storedTeamName("Local", kDefaultLocalTeam);
+  scene.visitTeam = football::storedTeamName("Visit", kDefaultVisitTeam);
   scene.localSheet = sheetOf(scene.localTeam);
   scene.visitSheet = sheetOf(scene.visitTeam);
-  scene.localKit = match::TeamKit::from(scene.localSheet.colors);
-  scene.visitKit = match::TeamKit::from(scene.visitSheet.colors);
+  scene.localKit = football::TeamKit::from(scene.localSheet.colors);
+  scene.visitKit = football::TeamKit::from(scene.visitSheet.colors);
 
   buildCamera(scene);
   match::buildBall(scene);

@@ -1,9 +1,9 @@
-#include "scenes/football/KitPainter.h"
+#include "football/match/KitPainter.h"
 
 #include "art/football/Shields.h"
 #include "football/match/CoreGame.h"
 
-namespace scenes::match {
+namespace football {
 
 art::FigureKit KitPainter::kitFor(const TeamKit& team, const Figure& figure) {
   art::FigureKit kit;
@@ -30,7 +30,7 @@ void KitPainter::dress(std::vector<Figure>& side, const TeamKit& team) {
 }
 
 void KitPainter::onStart() {
-  const football::CoreGame* game = director.get();
+  const CoreGame* game = director.get();
   if (!game) return;
   const TeamKit home = TeamKit::from(game->colorsTeamLocal);
   const TeamKit visiting = TeamKit::from(game->colorsTeamVisit);
@@ -47,4 +47,4 @@ void KitPainter::onStart() {
   }
 }
 
-}  // namespace scenes::match
+}  // namespace football

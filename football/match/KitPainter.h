@@ -8,13 +8,11 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "scenes/football/TeamKit.h"
+#include "football/match/TeamKit.h"
 
 namespace football {
-class CoreGame;
-}  // namespace football
 
-namespace scenes::match {
+class CoreGame;
 
 // Dresses both teams and draws both crests once the director has read the team files: it starts after
 // the director, takes the colours the director read and puts them on the figures' materials. A visiting
@@ -29,7 +27,7 @@ class KitPainter final : public engine::Behaviour {
     bool keeper = false;
   };
 
-  engine::Ref<football::CoreGame> director;
+  engine::Ref<CoreGame> director;
   std::string localTeam;
   std::string visitTeam;
   std::vector<Figure> local;
@@ -47,4 +45,4 @@ class KitPainter final : public engine::Behaviour {
   void onStart() override;
 };
 
-}  // namespace scenes::match
+}  // namespace football

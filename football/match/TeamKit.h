@@ -5,7 +5,7 @@
 
 #include "engine/core/Color.h"
 
-namespace scenes::match {
+namespace football {
 
 // What a team wears, read from the eight colours of its team file in the order the files give them:
 // shirt, shirt trim, shorts, socks, keeper shirt, keeper shorts, shirt number, boots.
@@ -35,4 +35,4 @@ struct TeamKit {
 // key is missing or holds anything but a plain team name.
 std::string storedTeamName(const char* key, const char* fallback);
 
-}  // namespace scenes::match
+}  // namespace football

@@ -11,14 +11,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/Text.h"
 #include "football/match/CoreGame.h"
+#include "football/match/KitPainter.h"
+#include "football/match/ResultLine.h"
 #include "football/match/ScoreHUD.h"
 #include "football/match/ScorerTimeHUD.h"
-#include "scenes/football/KitPainter.h"
 #include "scenes/football/MatchSounds.h"
-#include "scenes/football/ResultLine.h"
-#include "scenes/football/RowLayout.h"
 #include "shell/SceneTable.h"
 
 namespace scenes::match {
@@ -125,7 +125,7 @@ engine::Image& crest(engine::RectTransform& rect) {
   return image;
 }
 
-void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
+void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, football::KitPainter* painter,
                 football::CoreGame& director) {
   engine::World& world = s.world;
   engine::RectTransform& holder = fill(world, canvas, "ScorerPanel");
@@ -135,7 +135,7 @@ void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPai
                                          {0.0f, -kBoardFromTop}, kBoardSize);
   panel(s, board, kPanel);
   const Color localShirt = scene.localKit.shirt;
-  const Color visitShirt = TeamKit::visitingAgainst(scene.localKit, scene.visitKit).shirt;
+  const Color visitShirt = football::TeamKit::visitingAgainst(scene.localKit, scene.visitKit).shirt;
   panel(s,
         element(world, board.gameObject(), "Local colour", {0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, 0.0f},
                 {8.0f, 46.0f}),
@@ -177,9 +177,9 @@ void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPai
 }
 
 // One result panel: a coloured band with the title over a dark card with both crests and the score.
-engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
-                                football::CoreGame& director, const std::string& name,
-                                const std::string& title, Color band) {
+engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScene& scene,
+                                football::KitPainter* painter, football::CoreGame& director,
+                                const std::string& name, const std::string& title, Color band) {
   engine::World& world = s.world;
   engine::RectTransform& card =
       element(world, canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kResultAbove}, kResultSize);
@@ -200,7 +200,7 @@ engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScen
   engine::RectTransform& line = element(world, card.gameObject(), "Score line", {0.5f, 0.0f}, {0.5f, 0.0f},
                                         {0.0f, 64.0f}, {380.0f, 60.0f});
   text(line, "", kResultLineSize, kWhite, true);
-  auto& result = line.gameObject().addComponent<ResultLine>();
+  auto& result = line.gameObject().addComponent<football::ResultLine>();
   result.director = &director;
   result.localCode = art::Shields::code(scene.localTeam);
   result.visitCode = art::Shields::code(scene.visitTeam);
@@ -229,7 +229,7 @@ engine::GameObject& button(Screen& s, engine::GameObject& parent, const std::str
   return rect.gameObject();
 }
 
-void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
+void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, football::KitPainter* painter,
                football::CoreGame& director) {
   engine::World& world = s.world;
   director.Youwin = &resultPanel(s, canvas, scene, painter, director, "Youwin", "YOU WIN!", kGold);
@@ -251,7 +251,7 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPain
        "What next?", 22, kSubtle, true);
 
   engine::RectTransform& row = fill(world, complete.gameObject(), "Buttons");
-  row.gameObject().addComponent<RowLayout>().spacing = kButtonSpacing;
+  row.gameObject().addComponent<engine::RowLayout>().spacing = kButtonSpacing;
   director.nextButton = &button(s, row.gameObject(), "nextButton", "NEXT MATCH", kNextColour, director);
   director.againButton = &button(s, row.gameObject(), "againButton", "PLAY AGAIN", kAgainColour, director);
   engine::RectTransform& normal = element(world, row.gameObject(), "normalButtons", {0.5f, 0.0f},
@@ -273,7 +273,7 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPain
 }
 
 engine::GameObject& confetti(engine::World& world, engine::GameObject& camera, const std::string& name,
-                             const TeamKit& kit) {
+                             const football::TeamKit& kit) {
   engine::GameObject& root = world.createObject(name);
   root.transform().setParent(&camera.transform(), false);
   const Color colours[] = {kit.shirt, kit.trim, kGold};
@@ -323,7 +323,7 @@ void buildHud(MatchScene& scene) {
   football::CoreGame* director = scene.director.get();
   engine::GameObject* camera = scene.camera.get();
   if (!director || !camera) return;
-  KitPainter* painter = camera->getComponent<KitPainter>();
+  football::KitPainter* painter = camera->getComponent<football::KitPainter>();
 
   Screen s{world};
   engine::GameObject& canvasObject = world.createObject("Match screen");
@@ -335,7 +335,7 @@ void buildHud(MatchScene& scene) {
   scoreboard(s, canvasObject, scene, painter, *director);
   endScreen(s, canvasObject, scene, painter, *director);
 
-  const TeamKit away = TeamKit::visitingAgainst(scene.localKit, scene.visitKit);
+  const football::TeamKit away = football::TeamKit::visitingAgainst(scene.localKit, scene.visitKit);
   director->celebratingMY = &confetti(world, *camera, "Local celebration", scene.localKit);
   director->celebratingEnemy = &confetti(world, *camera, "Visiting celebration", away);
   sounds(world, *director);

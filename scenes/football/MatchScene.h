@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "football/match/TeamKit.h"
 #include "football/match/TeamSheet.h"
-#include "scenes/football/TeamKit.h"
 
 namespace football {
 class Ball;
@@ -37,8 +37,8 @@ struct MatchScene {
   std::string visitTeam;
   football::TeamSheet localSheet;
   football::TeamSheet visitSheet;
-  TeamKit localKit;
-  TeamKit visitKit;
+  football::TeamKit localKit;
+  football::TeamKit visitKit;
 
   engine::Ref<engine::GameObject> camera;
   engine::Ref<football::CoreGame> director;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/figures/ClipLibrary.h"
+#include "art/figures/GroundShadow.h"
 #include "art/figures/HumanoidRig.h"
 #include "art/figures/HumanoidSkeleton.h"
 #include "art/football/PitchDimensions.h"
@@ -17,13 +18,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "football/match/CoreGame.h"
+#include "football/match/KitPainter.h"
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
 #include "football/players/GoalKeeperJumper.h"
 #include "football/players/GoalKeeperr.h"
 #include "football/players/Player.h"
-#include "scenes/football/GroundShadow.h"
-#include "scenes/football/KitPainter.h"
 #include "scenes/football/MatchSounds.h"
 
 namespace scenes::match {
@@ -150,9 +150,9 @@ float rangeOf(Role role) {
 
 // A figure with its bones and body in its own materials, its colours put on by the painter; the figure
 // and its materials are remembered for the painter.
-void dressFigure(engine::GameObject& figure, std::vector<KitPainter::Figure>& wardrobe, Color skin,
+void dressFigure(engine::GameObject& figure, std::vector<football::KitPainter::Figure>& wardrobe, Color skin,
                  Color hair, bool keeper) {
-  KitPainter::Figure dressed;
+  football::KitPainter::Figure dressed;
   dressed.skin = skin;
   dressed.hair = hair;
   dressed.keeper = keeper;
@@ -163,7 +163,7 @@ void dressFigure(engine::GameObject& figure, std::vector<KitPainter::Figure>& wa
   dressed.materials = art::HumanoidRig::materials(kit);
   art::HumanoidSkeleton::build(figure);
   art::HumanoidRig::dress(figure, dressed.materials);
-  addGroundShadow(figure, kShadowSize);
+  art::addGroundShadow(figure, kShadowSize);
   wardrobe.push_back(dressed);
 }
 
@@ -210,7 +210,7 @@ struct Side {
   const football::TeamSheet* sheet;
   float goalSide;
   engine::Ref<engine::Transform> attacks;
-  std::vector<KitPainter::Figure>* wardrobe;
+  std::vector<football::KitPainter::Figure>* wardrobe;
 };
 
 football::GoalKeeperr& keeper(MatchScene& scene, const Side& side) {
@@ -299,8 +299,8 @@ void fieldPlayers(MatchScene& scene, const Side& side, football::GoalKeeperr& gk
 }  // namespace
 
 void buildTeams(MatchScene& scene) {
-  std::vector<KitPainter::Figure> localFigures;
-  std::vector<KitPainter::Figure> visitFigures;
+  std::vector<football::KitPainter::Figure> localFigures;
+  std::vector<football::KitPainter::Figure> visitFigures;
   const Side local{true, &scene.localSheet, kLocalGoalSide, scene.southGoal, &localFigures};
   const Side visit{false, &scene.visitSheet, kVisitingGoalSide, scene.northGoal, &visitFigures};
 
@@ -313,7 +313,7 @@ void buildTeams(MatchScene& scene) {
 
   // The painter starts after the director, so it finds the team files already read.
   if (engine::GameObject* camera = scene.camera.get()) {
-    auto& painter = camera->addComponent<KitPainter>();
+    auto& painter = camera->addComponent<football::KitPainter>();
     painter.director = scene.director;
     painter.localTeam = scene.localTeam;
     painter.visitTeam = scene.visitTeam;
