@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "art/figures/ClipLibrary.h"
-#include "art/figures/GroundShadow.h"
-#include "art/figures/HumanoidRig.h"
+#include "art/figures/FigureRecipe.h"
 #include "art/figures/HumanoidSkeleton.h"
 #include "art/football/PitchDimensions.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -84,8 +82,6 @@ constexpr Color kSkinMedium{0.80f, 0.60f, 0.44f};
 constexpr Color kSkinDark{0.44f, 0.30f, 0.21f};
 constexpr std::array<Color, 4> kHairColours = {Color(0.10f, 0.07f, 0.05f), Color(0.30f, 0.18f, 0.09f),
                                                Color(0.75f, 0.60f, 0.32f), Color(0.05f, 0.05f, 0.06f)};
-// The shadow on the grass under a figure, in units across.
-constexpr float kShadowSize = 1.1f;
 
 Role roleOf(const football::TeamSheet& sheet, int player) {
   const std::size_t entry = static_cast<std::size_t>(player) + 1;
@@ -148,22 +144,20 @@ float rangeOf(Role role) {
   return kMidfielderRange;
 }
 
-// A figure with its bones and body in its own materials, its colours put on by the painter; the figure
-// and its materials are remembered for the painter.
+// A figure with its bones, body, clips and shadow, its colours put on by the painter; the figure and its
+// materials are remembered for the painter.
 void dressFigure(engine::GameObject& figure, std::vector<football::KitPainter::Figure>& wardrobe, Color skin,
-                 Color hair, bool keeper) {
+                 Color hair, art::ClipLibrary::Cast cast) {
   football::KitPainter::Figure dressed;
   dressed.skin = skin;
   dressed.hair = hair;
-  dressed.keeper = keeper;
-  art::FigureKit kit;
-  kit.skin = skin;
-  kit.hair = hair;
-  kit.gloves = keeper;
-  dressed.materials = art::HumanoidRig::materials(kit);
-  art::HumanoidSkeleton::build(figure);
-  art::HumanoidRig::dress(figure, dressed.materials);
-  art::addGroundShadow(figure, kShadowSize);
+  dressed.keeper = cast == art::ClipLibrary::Cast::MatchKeeper;
+  art::FigureRecipe recipe;
+  recipe.kit.skin = skin;
+  recipe.kit.hair = hair;
+  recipe.kit.gloves = dressed.keeper;
+  recipe.clips = cast;
+  dressed.materials = art::makeFigure(figure, recipe);
   wardrobe.push_back(dressed);
 }
 
@@ -177,11 +171,6 @@ engine::GameObject& body(engine::World& world, const std::string& name, std::str
   object.addComponent<engine::Rigidbody>().setKinematic(true);
   object.addComponent<engine::AudioSource>().setPlayOnAwake(false);
   return object;
-}
-
-void addClips(engine::GameObject& figure, art::ClipLibrary::Cast cast) {
-  auto& clips = figure.addComponent<engine::ClipPlayer>();
-  art::ClipLibrary::addTo(clips, cast);
 }
 
 engine::ParticleSystem& dust(engine::World& world, engine::GameObject& keeper) {
@@ -225,8 +214,8 @@ football::GoalKeeperr& keeper(MatchScene& scene, const Side& side) {
       body(world, name, side.local ? football::kTagGoalKeeper : football::kTagGoalKeeperOpponent, home, yaw,
            kKeeperHeight, football::GoalKeeperr::kStandingCentreHeight);
 
-  dressFigure(object, *side.wardrobe, skin, kHairColours[side.local ? 0 : 1], true);
-  addClips(object, art::ClipLibrary::Cast::MatchKeeper);
+  dressFigure(object, *side.wardrobe, skin, kHairColours[side.local ? 0 : 1],
+              art::ClipLibrary::Cast::MatchKeeper);
 
   engine::ParticleSystem& smoke = dust(world, object);
   auto& gk = object.addComponent<football::GoalKeeperr>();
@@ -268,8 +257,8 @@ void fieldPlayers(MatchScene& scene, const Side& side, football::GoalKeeperr& gk
              homes[static_cast<std::size_t>(i)], yaw, kPlayerHeight, kPlayerCentreHeight);
 
     const Color hair = kHairColours[(entry * 7 + (side.local ? 0 : 3)) % kHairColours.size()];
-    dressFigure(object, *side.wardrobe, skinOf(*side.sheet, entry), hair, false);
-    addClips(object, art::ClipLibrary::Cast::FieldPlayer);
+    dressFigure(object, *side.wardrobe, skinOf(*side.sheet, entry), hair,
+                art::ClipLibrary::Cast::FieldPlayer);
 
     auto& player = object.addComponent<football::Player>();
     player.coreGame = scene.director;
