@@ -14,11 +14,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "football/match/ScorerTimeHUD.h"
 #include "football/match/Tags.h"
+#include "football/match/TeamFile.h"
 #include "football/match/TeamSheet.h"
 #include "football/menus/SelectTeamManager.h"
 #include "football/players/Ball.h"
@@ -35,9 +35,6 @@ using KeeperState = GoalKeeperr::GoalKeeper_State;
 
 namespace {
 
-// Team files when no team was ever chosen, or the stored name cannot name a file.
-constexpr const char* kDefaultLocalTeam = "EEUU";
-constexpr const char* kDefaultVisitTeam = "Germany";
 // The match ends when the clock reaches this minute; the final sound starts after kFinalSoundMinute.
 constexpr int kFinalWhistleMinute = 61;
 constexpr int kFinalSoundMinute = 50;
@@ -121,16 +118,14 @@ void traceRestart(const char* kind, bool local) {
   engine::trace::event("restart", {{"kind", kind}, {"side", sideName(local)}});
 }
 
-// The team file a stored team name stands for: the default when no name is stored, and also when the
-// stored text is not a plain team name, since it becomes part of a resource path.
-std::string teamResource(const std::string& stored, const char* key, const char* fallback) {
-  if (!engine::PreferenceStore::global().hasKey(key)) return std::string("Teams/") + fallback;
-  if (!TeamSheet::isPlainTeamName(stored)) {
+// The team file a stored team name stands for, with a word in the log when the stored text was refused.
+TeamFile teamFile(const char* key, const std::string& stored) {
+  TeamFile file = TeamFile::resolve(key, stored);
+  if (file.storedTextRefused) {
     engine::log::warning(std::string("Football: the stored \"") + key + "\" is not a team name; playing " +
-                         fallback);
-    return std::string("Teams/") + fallback;
+                         file.team);
   }
-  return "Teams/" + stored;
+  return file;
 }
 
 }  // namespace
@@ -173,7 +168,7 @@ void CoreGame::onStart() {
   // their first frame.
   goalkeeper = world.findWithTag(kTagGoalKeeper);
   GoalKeeper_Opponent = world.findWithTag(kTagGoalKeeperOpponent);
-  LoadTeams(prefs.getString("Local"), prefs.getString("Visit"));
+  LoadTeams(prefs.getString(TeamFile::kLocalKey), prefs.getString(TeamFile::kVisitKey));
 
   engine::Screen::setResolution(1280, 720, true);
   world.time().setFixedDeltaTime(0.02f);
@@ -794,17 +789,17 @@ bool CoreGame::CheckIfGKisFlying(const GoalKeeperr& keeper) const {
 
 void CoreGame::LoadTeams(const std::string& local, const std::string& visit) {
   // A fault in the local team's file leaves the visiting team as the scene has it.
-  if (!loadTeam(teamResource(local, "Local", kDefaultLocalTeam), true)) return;
-  loadTeam(teamResource(visit, "Visit", kDefaultVisitTeam), false);
+  if (!loadTeam(teamFile(TeamFile::kLocalKey, local), true)) return;
+  loadTeam(teamFile(TeamFile::kVisitKey, visit), false);
 }
 
-bool CoreGame::loadTeam(const std::string& resource, bool localTeam) {
-  const std::optional<std::string> text = engine::Resources::global().loadText(resource);
-  if (!text) {
+bool CoreGame::loadTeam(const TeamFile& file, bool localTeam) {
+  const std::string& resource = file.resource;
+  if (!file.sheet) {
     engine::log::error("Football: no team file " + resource + "; the players keep their scene values");
     return false;
   }
-  const TeamSheet sheet = TeamSheet::read(*text);
+  const TeamSheet& sheet = *file.sheet;
   auto& colors = localTeam ? colorsTeamLocal : colorsTeamVisit;
   std::copy(sheet.colors.begin(), sheet.colors.end(), colors.begin());
 

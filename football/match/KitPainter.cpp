@@ -1,7 +1,6 @@
 #include "football/match/KitPainter.h"
 
 #include "art/football/Shields.h"
-#include "football/match/CoreGame.h"
 
 namespace football {
 
@@ -30,10 +29,8 @@ void KitPainter::dress(std::vector<Figure>& side, const TeamKit& team) {
 }
 
 void KitPainter::onStart() {
-  const CoreGame* game = director.get();
-  if (!game) return;
-  const TeamKit home = TeamKit::from(game->colorsTeamLocal);
-  const TeamKit visiting = TeamKit::from(game->colorsTeamVisit);
+  const TeamKit& home = localKit;
+  const TeamKit& visiting = visitKit;
   dress(local, home);
   dress(visit, TeamKit::visitingAgainst(home, visiting));
   // A crest is the team's own, whichever kit it plays in today.

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "engine/platform/PreferenceStore.h"
-#include "football/match/TeamSheet.h"
-
 namespace football {
 
 namespace {
@@ -54,13 +51,6 @@ bool TeamKit::clash(Color a, Color b) {
 
 TeamKit TeamKit::visitingAgainst(const TeamKit& home, const TeamKit& visit) {
   return clash(home.shirt, visit.shirt) ? visit.changeKit() : visit;
-}
-
-std::string storedTeamName(const char* key, const char* fallback) {
-  const engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-  if (!prefs.hasKey(key)) return fallback;
-  const std::string stored = prefs.getString(key);
-  return TeamSheet::isPlainTeamName(stored) ? stored : fallback;
 }
 
 }  // namespace football

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "engine/core/Color.h"
 
@@ -30,9 +29,5 @@ struct TeamKit {
   // The visiting kit to play in against `home`.
   static TeamKit visitingAgainst(const TeamKit& home, const TeamKit& visit);
 };
-
-// The team a stored key names ("Local", "Visit"), as the director reads it: the default team when the
-// key is missing or holds anything but a plain team name.
-std::string storedTeamName(const char* key, const char* fallback);
 
 }  // namespace football

@@ -30,9 +30,8 @@ struct MatchScene {
   explicit MatchScene(engine::World& w) : world(w) {}
 
   engine::World& world;
-  // The team names the stored keys choose, their files and the kits the files give, for what is drawn
-  // now (the crowd, the line-up's shape, the players' skins); the players' kits are painted from the
-  // director's colours once it has read the same files.
+  // The team names the stored keys choose, their files and the kits the files give: the crowd, the
+  // line-up's shape, the players' skins and kits and the crests are drawn from them.
   std::string localTeam;
   std::string visitTeam;
   football::TeamSheet localSheet;

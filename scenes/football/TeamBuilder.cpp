@@ -300,12 +300,13 @@ void buildTeams(MatchScene& scene) {
   fieldPlayers(scene, local, localKeeper);
   fieldPlayers(scene, visit, visitingKeeper);
 
-  // The painter starts after the director, so it finds the team files already read.
+  // The painter dresses the figures as the match starts, once the screen has listed the crests.
   if (engine::GameObject* camera = scene.camera.get()) {
     auto& painter = camera->addComponent<football::KitPainter>();
-    painter.director = scene.director;
     painter.localTeam = scene.localTeam;
     painter.visitTeam = scene.visitTeam;
+    painter.localKit = scene.localKit;
+    painter.visitKit = scene.visitKit;
     painter.local = localFigures;
     painter.visit = visitFigures;
   }
