@@ -9,6 +9,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 #include "shell/HouseAdView.h"
+#include "shell/HouseCard.h"
 
 namespace shell {
 
@@ -82,7 +83,7 @@ void listenTo(engine::AdvertNetwork& network) {
 Service& service() {
   static Service s = [] {
     Service fresh;
-    fresh.network = std::make_shared<engine::HouseAdNetwork>();
+    fresh.network = std::make_shared<engine::HouseAdNetwork>(HouseCard::cards().size());
     listenTo(*fresh.network);
     return fresh;
   }();
