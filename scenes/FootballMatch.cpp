@@ -77,7 +77,6 @@ void buildServices(MatchScene& scene) {
 }  // namespace
 
 void buildFootballMatch(engine::World& world) {
-  match::ensureMatchSounds();
   MatchScene scene(world);
   takeTeam(football::TeamFile::stored(football::TeamFile::kLocalKey), scene.localTeam, scene.localSheet,
            scene.localKit);

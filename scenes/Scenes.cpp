@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "art/GeneratedResources.h"
 #include "scenes/FootballMatch.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
@@ -25,6 +26,7 @@ const Built kBuilt[] = {
 }  // namespace
 
 void add(engine::SceneList& list, shell::SceneTable::Scene scene, engine::SceneList::Builder build) {
+  art::registerGeneratedResources();
   if (scene.buildIndex == shell::SceneTable::kDevelopment) {
     list.addDevelopment(std::string(scene.name), std::move(build));
   } else {
