@@ -5,6 +5,10 @@
 
 namespace football {
 
+void Pass::onCreate() {
+  firstpass = false;
+}
+
 void Pass::onStart() {
   // The match waits, all but frozen, for the player's first touch of a control.
   engine::World::current().time().setTimeScale(kFrozenTimeScale);
