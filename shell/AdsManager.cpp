@@ -162,14 +162,7 @@ bool AdsManager::interstitialPending() const {
 }
 
 void AdsManager::showRewardedVideo(std::string_view caller) {
-  traceRequest("video", caller);
-  Service& s = service();
-  if (s.network->videoReady()) {
-    s.rewardedShowing = true;
-    s.network->showVideo();
-    return;
-  }
-  requestVideo();
+  showVideo(caller, true);
 }
 
 void AdsManager::initializeVideoAds(std::string_view videoAdId) {
@@ -182,10 +175,14 @@ bool AdsManager::videoAdReady() const {
 }
 
 void AdsManager::showVideoAd(std::string_view caller) {
+  showVideo(caller, false);
+}
+
+void AdsManager::showVideo(std::string_view caller, bool rewarded) {
   traceRequest("video", caller);
   Service& s = service();
   if (s.network->videoReady()) {
-    s.rewardedShowing = false;
+    s.rewardedShowing = rewarded;
     s.network->showVideo();
     return;
   }

@@ -1,4 +1,6 @@
 #include "football/match/CoreGame.h"
+#include "football/players/FigureClips.h"
+#include "football/players/Motion.h"
 
 #include <algorithm>
 #include <cassert>
@@ -54,15 +56,11 @@ constexpr float kThrowInForward = 4000.0f;
 constexpr float kThrowInUp = 1300.0f;
 constexpr float kCornerForward = 7000.0f;
 constexpr float kCornerUp = 3300.0f;
-// How far behind the ball the corner kicker stands, as the keeper does at a goal kick.
-constexpr float kCornerKickerBehindBall = 1.0f;
+// How far behind the ball the kicker of a corner or a goal kick stands before the run-up.
+constexpr float kKickerBehindBall = 1.0f;
 constexpr float kGoalKickMinForward = 5000.0f;
 constexpr float kGoalKickMaxForward = 12000.0f;
 constexpr float kGoalKickUp = 3000.0f;
-
-float frameTime() {
-  return engine::World::current().time().deltaTime();
-}
 
 void show(const engine::Ref<GameObject>& object, bool visible) {
   if (GameObject* o = object.get()) o->setActive(visible);
@@ -83,26 +81,27 @@ engine::ClipPlayer* clipsOf(const engine::Component& c) {
 }
 
 void play(const engine::Component& c, std::string_view clip) {
-  if (engine::ClipPlayer* clips = clipsOf(c)) clips->play(clip);
+  FigureClips::play(clipsOf(c), clip);
 }
 
 bool isPlaying(const engine::Component& c, std::string_view clip) {
-  const engine::ClipPlayer* clips = clipsOf(c);
-  return clips && clips->isPlaying(clip);
+  return FigureClips::isPlaying(clipsOf(c), clip);
 }
 
 float normalizedTime(const engine::Component& c, std::string_view clip) {
-  engine::ClipPlayer* clips = clipsOf(c);
-  const engine::ClipState* s = clips ? clips->clip(clip) : nullptr;
-  return s ? s->normalizedTime() : 0.0f;
+  return FigureClips::normalizedTime(clipsOf(c), clip);
 }
 
-// Turns an object about the vertical to look at a point, staying upright.
-void faceHorizontally(engine::Transform& t, Vector3 point) {
-  Vector3 direction = point - t.position();
-  direction.y = 0.0f;
-  if (direction.sqrMagnitude() > engine::mathf::kEpsilon)
-    t.setRotation(engine::Quaternion::lookRotation(direction));
+// The run-up of a corner or a goal kick: the kicker steps back while "walk_back" plays, then strikes.
+// True on the frame the strike begins.
+bool runUp(const engine::Component& kicker) {
+  engine::Transform& t = kicker.transform();
+  if (isPlaying(kicker, "walk_back")) {
+    t.setPosition(t.position() - t.forward() * frameTime());
+    return false;
+  }
+  play(kicker, "shoot");
+  return true;
 }
 
 // Moves an object to a point of the pitch, keeping its own height.
@@ -618,7 +617,7 @@ void CoreGame::stepCorner() {
   // The kicker stands a step back from the spot along his aim, so the kick meets the ball and not his
   // own body, which the ball would otherwise be pushed out of.
   engine::Transform& t = chosen->transform();
-  t.setPosition(t.position() - t.forward() * kCornerKickerBehindBall);
+  t.setPosition(t.position() - t.forward() * kKickerBehindBall);
   chosen->SetState(PlayerState::SAQUE_CORNER);
   target_saque_banda = chosen->transform().position() + chosen->transform().forward();
   holdBallKinematic(true);
@@ -656,13 +655,7 @@ void CoreGame::stepCornerSacando() {
     state = InGameState::PLAYING;
     return;
   }
-  if (isPlaying(*kicker, "walk_back")) {
-    kicker->transform().setPosition(kicker->transform().position() -
-                                    kicker->transform().forward() * frameTime());
-    return;
-  }
-  play(*kicker, "shoot");
-  state = InGameState::CORNER_SACANDO_2;
+  if (runUp(*kicker)) state = InGameState::CORNER_SACANDO_2;
 }
 
 void CoreGame::stepCornerSacando2() {
@@ -698,7 +691,7 @@ void CoreGame::stepSaquePuerta() {
   engine::Transform& t = keeper->transform();
   t.setRotation(spot->rotation());
   placeKeepingHeight(t, spot->position());
-  t.setPosition(t.position() - t.forward() * 1.0f);
+  t.setPosition(t.position() - t.forward() * kKickerBehindBall);
   keeper->SetState(KeeperState::SAQUE_PUERTA);
   setTeamState(PlayerState::GO_ORIGIN);
   Ball->owner.reset();
@@ -712,13 +705,7 @@ void CoreGame::stepSaquePuertaCarrerilla() {
     state = InGameState::PLAYING;
     return;
   }
-  if (isPlaying(*keeper, "walk_back")) {
-    keeper->transform().setPosition(keeper->transform().position() -
-                                    keeper->transform().forward() * frameTime());
-    return;
-  }
-  play(*keeper, "shoot");
-  state = InGameState::SAQUE_PUERTA_SACANDO;
+  if (runUp(*keeper)) state = InGameState::SAQUE_PUERTA_SACANDO;
 }
 
 void CoreGame::stepSaquePuertaSacando() {
