@@ -8,6 +8,7 @@
 #include "engine/platform/HouseAdNetwork.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
+#include "shell/GameSettings.h"
 #include "shell/HouseAdView.h"
 #include "shell/HouseCard.h"
 
@@ -39,7 +40,7 @@ void requestInterstitial() {
   Service& s = service();
   if (s.interstitialLoading || s.network->interstitialReady() || s.network->interstitialShowing()) return;
   s.interstitialLoading = true;
-  s.network->loadInterstitial(engine::Settings::global().text(engine::Settings::kInterstitialAdUnitId));
+  s.network->loadInterstitial(GameSettings::settings().text(GameSettings::kInterstitialAdUnitId));
 }
 
 void requestVideo() {
@@ -124,11 +125,11 @@ void AdsManager::prepareOnce() {
   Service& s = service();
   if (s.prepared) return;
   s.prepared = true;
-  const engine::Settings& settings = engine::Settings::global();
-  s.network->initialize(settings.text(engine::Settings::kExtraAdNetworkId));
-  s.network->loadBanner(settings.text(engine::Settings::kBannerAdUnitId));
+  const engine::Settings& settings = GameSettings::settings();
+  s.network->initialize(settings.text(GameSettings::kExtraAdNetworkId));
+  s.network->loadBanner(settings.text(GameSettings::kBannerAdUnitId));
   requestInterstitial();
-  s.videoUnit = settings.text(engine::Settings::kVideoAdId);
+  s.videoUnit = settings.text(GameSettings::kVideoAdId);
   requestVideo();
 }
 
