@@ -4,6 +4,7 @@
 #include "scenes/FootballMatch.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
+#include "scenes/SpriteSamples.h"
 #include "scenes/StadiumPreview.h"
 
 namespace scenes {
@@ -21,6 +22,7 @@ const Built kBuilt[] = {
     {shell::SceneTable::Sandbox, buildSandbox},
     {shell::SceneTable::Showcase, buildShowcase},
     {shell::SceneTable::StadiumPreview, buildStadiumPreview},
+    {shell::SceneTable::SpriteSamples, buildSpriteSamples},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ struct SceneTable {
   static constexpr Scene Sandbox{kDevelopment, "Sandbox"};
   static constexpr Scene Showcase{kDevelopment, "Showcase"};
   static constexpr Scene StadiumPreview{kDevelopment, "StadiumPreview"};
+  static constexpr Scene SpriteSamples{kDevelopment, "SpriteSamples"};
 };
 
 }  // namespace shell
