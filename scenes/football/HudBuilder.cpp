@@ -79,7 +79,6 @@ constexpr const char* kFinalSound = "Sound/crowd_whistles";
 constexpr float kCrowdVolume = 0.55f;
 
 struct Screen {
-  engine::World& world;
   std::shared_ptr<engine::Sprite> panel = art::PanelSprite::make(14);
   std::shared_ptr<engine::Sprite> pill = art::PanelSprite::make(17);
 };
@@ -307,7 +306,7 @@ void buildHud(MatchScene& scene) {
   if (!director || !camera) return;
   football::KitPainter* painter = camera->getComponent<football::KitPainter>();
 
-  Screen s{world};
+  Screen s;
   engine::GameObject& canvasObject = world.createObject("Match screen");
   auto& canvas = canvasObject.addComponent<engine::Canvas>();
   canvas.setScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
