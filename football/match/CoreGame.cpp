@@ -18,6 +18,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "football/match/LineUpRole.h"
 #include "football/match/ScorerTimeHUD.h"
 #include "football/match/Tags.h"
 #include "football/match/TeamFile.h"
@@ -816,13 +817,7 @@ bool CoreGame::loadTeam(const TeamFile& file, bool localTeam) {
 namespace {
 
 void applyEntry(Player& player, const std::string& name, const std::string& type) {
-  if (type == "Striker") {
-    player.type = Player::TypePlayer::ATTACKER;
-  } else if (type == "Middler") {
-    player.type = Player::TypePlayer::MIDDLER;
-  } else if (type == "Defender") {
-    player.type = Player::TypePlayer::DEFENDER;
-  }
+  if (const std::optional<Player::TypePlayer> role = lineUpRole(type)) player.type = *role;
   player.Name = name;
 }
 

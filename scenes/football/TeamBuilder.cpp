@@ -2,12 +2,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "art/figures/ClipLibrary.h"
 #include "art/figures/FigureRecipe.h"
 #include "art/figures/HumanoidSkeleton.h"
+#include "art/figures/SkinTone.h"
 #include "art/football/PitchDimensions.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,6 +19,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "football/match/CoreGame.h"
 #include "football/match/KitPainter.h"
+#include "football/match/LineUpRole.h"
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
 #include "football/players/GoalKeeperJumper.h"
@@ -77,28 +80,19 @@ constexpr const char* kKickSound = "Sound/kick";
 constexpr const char* kKeeperLandSound = "Sound/keeper_land";
 constexpr const char* kKeeperCatchSound = "Sound/goalkeeper_catch";
 
-constexpr Color kSkinLight{0.96f, 0.80f, 0.66f};
-constexpr Color kSkinMedium{0.80f, 0.60f, 0.44f};
-constexpr Color kSkinDark{0.44f, 0.30f, 0.21f};
 constexpr std::array<Color, 4> kHairColours = {Color(0.10f, 0.07f, 0.05f), Color(0.30f, 0.18f, 0.09f),
                                                Color(0.75f, 0.60f, 0.32f), Color(0.05f, 0.05f, 0.06f)};
 
 Role roleOf(const football::TeamSheet& sheet, int player) {
   const std::size_t entry = static_cast<std::size_t>(player) + 1;
   if (entry < sheet.entries.size()) {
-    const std::string& type = sheet.entries[entry].type;
-    if (type == "Defender") return Role::DEFENDER;
-    if (type == "Middler") return Role::MIDDLER;
-    if (type == "Striker") return Role::ATTACKER;
+    if (const std::optional<Role> role = football::lineUpRole(sheet.entries[entry].type)) return *role;
   }
   return kDefaultShape[static_cast<std::size_t>(player)];
 }
 
 Color skinOf(const football::TeamSheet& sheet, std::size_t entry) {
-  const std::string skin = entry < sheet.entries.size() ? sheet.entries[entry].skin : "";
-  if (skin == "light") return kSkinLight;
-  if (skin == "dark") return kSkinDark;
-  return kSkinMedium;
+  return art::skinTone(entry < sheet.entries.size() ? sheet.entries[entry].skin : "");
 }
 
 std::string nameOf(const football::TeamSheet& sheet, std::size_t entry, const std::string& fallback) {
