@@ -30,21 +30,25 @@ std::string describe(const Component& component) {
 
 }  // namespace
 
-void HookGuard::failed(Component& component, std::string_view hook) {
+void HookGuard::failed(Component* component, std::string_view hook) {
   const std::string what = whatFlies();
-  auto* behaviour = dynamic_cast<Behaviour*>(&component);
-  if (!behaviour) {
-    log::error(std::string(hook) + " of " + describe(component) + " threw: " + what);
+  if (!component) {
+    log::error(std::string(hook) + " threw: " + what);
     return;
   }
-  const long long frame = component.gameObject().world().time().frameCount();
+  auto* behaviour = dynamic_cast<Behaviour*>(component);
+  if (!behaviour) {
+    log::error(std::string(hook) + " of " + describe(*component) + " threw: " + what);
+    return;
+  }
+  const long long frame = component->gameObject().world().time().frameCount();
   // One line a frame: a behaviour that throws in every fixed step would otherwise write dozens.
   if (behaviour->lastFailedFrame_ == frame) return;
   behaviour->failingFrames_ = behaviour->lastFailedFrame_ == frame - 1 ? behaviour->failingFrames_ + 1 : 1;
   behaviour->lastFailedFrame_ = frame;
-  log::error(std::string(hook) + " of " + describe(component) + " threw: " + what);
+  log::error(std::string(hook) + " of " + describe(*component) + " threw: " + what);
   if (behaviour->failingFrames_ >= kFailingFramesToDisable && behaviour->enabled()) {
-    log::error(describe(component) + " is disabled: it threw in " + std::to_string(kFailingFramesToDisable) +
+    log::error(describe(*component) + " is disabled: it threw in " + std::to_string(kFailingFramesToDisable) +
                " frames in a row");
     behaviour->setEnabled(false);
   }

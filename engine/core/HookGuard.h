@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -16,6 +17,11 @@ class HookGuard {
 
   template <class Call>
   static void call(Component& component, std::string_view hook, Call&& body) {
+    call(&component, hook, std::forward<Call>(body));
+  }
+  // The same for code that may belong to no component (null): it is named by `hook` alone.
+  template <class Call>
+  static void call(Component* component, std::string_view hook, Call&& body) {
     try {
       body();
     } catch (...) {
@@ -25,7 +31,7 @@ class HookGuard {
 
  private:
   // Inside the catch: reads the exception in flight, logs it and counts the failing frame.
-  static void failed(Component& component, std::string_view hook);
+  static void failed(Component* component, std::string_view hook);
 };
 
 }  // namespace engine
