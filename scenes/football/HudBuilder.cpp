@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonNavigator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/Text.h"
 #include "football/match/CoreGame.h"
+#include "football/match/GoalBanner.h"
 #include "football/match/KitPainter.h"
+#include "football/match/MatchPrompts.h"
 #include "football/match/ResultLine.h"
 #include "football/match/ScoreHUD.h"
 #include "football/match/ScorerTimeHUD.h"
@@ -243,6 +246,10 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, footbal
     rect->setSizeDelta({0, 0});
   }
   director.normalButtons = &normal.gameObject();
+  auto& navigator = complete.gameObject().addComponent<engine::ButtonNavigator>();
+  for (const engine::GameObject* choice : {director.nextButton.get(), director.againButton.get(), &home}) {
+    navigator.buttons.emplace_back(choice->getComponent<engine::Button>());
+  }
 
   // The cover shown while an advert loads, found by its name and scaled up by the director.
   engine::RectTransform& cover = ScreenBuilder::element(canvas, "loadingads", Placement::fill());
@@ -315,6 +322,11 @@ void buildHud(MatchScene& scene) {
 
   scoreboard(s, canvasObject, scene, painter, *director);
   endScreen(s, canvasObject, scene, painter, *director);
+  canvasObject.addComponent<football::MatchPrompts>().coreGame = director;
+  auto& banner = canvasObject.addComponent<football::GoalBanner>();
+  banner.coreGame = director;
+  banner.localName = art::Shields::code(scene.localTeam);
+  banner.visitName = art::Shields::code(scene.visitTeam);
 
   const football::TeamKit away = football::TeamKit::visitingAgainst(scene.localKit, scene.visitKit);
   director->celebratingMY = &confetti(world, *camera, "Local celebration", scene.localKit);
