@@ -272,6 +272,7 @@ void World::runOverlayHooks(Overlay& overlay) {
 }
 
 void World::sendAppPause(bool paused) {
+  time_.setPaused(paused, PauseHolder::Application);
   forEachRunningBehaviour(
       [paused](Behaviour& b) { HookGuard::call(b, "onAppPause", [&] { b.onAppPause(paused); }); });
 }

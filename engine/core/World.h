@@ -106,6 +106,8 @@ class World {
   void endFrame();
   // Loads a requested scene now; the driver uses it before the first frame.
   void applyPendingSceneLoad();
+  // The application went to the background or came back: holds or lifts the application's pause of game
+  // time, then tells every running behaviour.
   void sendAppPause(bool paused);
 
   // Bookkeeping the object model calls into.
