@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "art/figures/HumanoidSkeleton.h"
+#include "engine/animation/BoneTrack.h"
 #include "engine/core/Log.h"
 
 namespace art {
@@ -612,18 +613,43 @@ void ClipLibrary::addTo(engine::ClipPlayer& player, Cast cast) {
   for (const auto& c : clipsFor(cast)) player.addClip(c);
 }
 
-std::shared_ptr<engine::AnimatorController> ClipLibrary::penaltyKeeperController() {
+namespace {
+
+// A copy of a clip whose pelvis travels `width` times as far sideways.
+std::shared_ptr<const AnimationClip> widened(const std::shared_ptr<const AnimationClip>& clip, float width) {
+  if (!clip || width == 1.0f) return clip;
+  auto wide = std::make_shared<AnimationClip>(*clip);
+  for (engine::BoneTrack::PositionKey& key : wide->track(Sk::kPelvis).positions) key.value.x *= width;
+  return wide;
+}
+
+struct KeeperTiming {
+  float diveSpeed = 1.0f;
+  float diveWidth = 1.0f;
+  // Seconds a pass of each stance lasts; 0 keeps the clips' own lengths.
+  float stanceWindow = 0.0f;
+};
+
+std::shared_ptr<engine::AnimatorController> keeperController(const KeeperTiming& timing) {
   using Mode = engine::AnimatorCondition::Mode;
   auto c = std::make_shared<engine::AnimatorController>("penalty keeper");
   c->addFloat("direction", 0.5f);
   c->addFloat("distance");
   c->addFloat("height");
   c->addInt("move");
-  c->addState({"idle", clip("idle")});
-  c->addState({"move left", clip("move left")});
-  c->addState({"move right", clip("move right")});
-  c->addState({"save", nullptr, 1.0f, "direction", {{0.0f, clip("save")}, {1.0f, clip("save left")}}});
-  c->addState({"save center", clip("save center")});
+  c->addBool("left");
+  for (const char* stance : {"idle", "move left", "move right"}) {
+    const std::shared_ptr<const AnimationClip> motion = ClipLibrary::clip(stance);
+    const float speed = motion && timing.stanceWindow > 0.0f ? motion->length() / timing.stanceWindow : 1.0f;
+    c->addState({stance, motion, speed});
+  }
+  c->addState({"save",
+               nullptr,
+               timing.diveSpeed,
+               "direction",
+               {{0.0f, widened(ClipLibrary::clip("save"), timing.diveWidth)},
+                {1.0f, widened(ClipLibrary::clip("save left"), timing.diveWidth)}}});
+  c->addState({"save center", ClipLibrary::clip("save center"), timing.diveSpeed});
   for (const char* from : {"idle", "move right"})
     c->addTransition({from, "move left", {{"move", Mode::Less, -1.0f}}, {}, 0.1f});
   for (const char* from : {"idle", "move left"})
@@ -632,6 +658,17 @@ std::shared_ptr<engine::AnimatorController> ClipLibrary::penaltyKeeperController
     c->addTransition({from, "idle", {{"move", Mode::Equals, 0.0f}}, {}, 0.15f});
   for (const char* from : {"save", "save center"}) c->addTransition({from, "idle", {}, 1.0f, 0.25f});
   return c;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AnimatorController> ClipLibrary::penaltyKeeperController(float diveSpeed,
+                                                                                 float diveWidth) {
+  return keeperController({diveSpeed, diveWidth, 0.0f});
+}
+
+std::shared_ptr<engine::AnimatorController> ClipLibrary::penaltyKeeperTimingController(float window) {
+  return keeperController({1.0f, 1.0f, window});
 }
 
 }  // namespace art
