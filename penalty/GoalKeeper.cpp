@@ -60,11 +60,16 @@ void GoalKeeper::onCreate() {
   if (!_animator) _animator = getComponent<engine::Animator>();
 }
 
-void GoalKeeper::onStart() {
-  if (Shoot* shoot = Shoot::share.get()) _ball = &shoot->transform();
-  if (BallTarget* target = BallTarget::share.get()) _ballTarget = target->_ballTarget;
-  if (GoalKeeperClone* clone = GoalKeeperClone::share.get())
+void GoalKeeper::lookUpSceneObjects() {
+  if (Shoot* shoot = Shoot::share.get(); shoot && !_ball) _ball = &shoot->transform();
+  if (BallTarget* target = BallTarget::share.get(); target && !_ballTarget) _ballTarget = target->_ballTarget;
+  if (GoalKeeperClone* clone = GoalKeeperClone::share.get(); clone && !_animatorSave) {
     _animatorSave = clone->getComponent<engine::Animator>();
+  }
+}
+
+void GoalKeeper::onStart() {
+  lookUpSceneObjects();
   shootToken_ = Shoot::EventShoot.subscribe(*this, [this] {
     _isJumped = false;
     _isShootEnd = false;
@@ -79,6 +84,8 @@ void GoalKeeper::onDestroy() {
 }
 
 void GoalKeeper::reset() {
+  // The swipe shot resets the keeper from its own start, which may come before this one's.
+  lookUpSceneObjects();
   placeGK();
   _isTouchedTheBall = 1;
   _isJumped = true;

@@ -107,6 +107,7 @@ class GoalKeeper final : public engine::Behaviour {
   void onDestroy() override;
 
  private:
+  void lookUpSceneObjects();
   void placeGK();
   void evaluateTarget();
   void sendParams();
