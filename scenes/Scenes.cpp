@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/FootballMatch.h"
+#include "scenes/PenaltyShootOut.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
 #include "scenes/StadiumPreview.h"
@@ -9,6 +10,7 @@ namespace scenes {
 
 void registerAll(engine::SceneList& list) {
   list.add(5, "Football_Match", buildFootballMatch);
+  list.add(6, "7.SimpleMatchLogic", buildPenaltyShootOut);
   list.addDevelopment("Sandbox", buildSandbox);
   list.addDevelopment("Showcase", buildShowcase);
   list.addDevelopment("StadiumPreview", buildStadiumPreview);

@@ -545,7 +545,8 @@ Clips makeAll() {
                                          {0.01f, -0.01f, 0}}},
                {2.4f, handsOnHips}}));
   }
-  add(build("3D_shot", 1.6f, WrapMode::Once, runUpShot(1.2f, 1.6f), {{1.2f, "Mykick"}}));
+  // The player's kicker strikes as the swipe sends the ball off: no run-up, the foot through at once.
+  add(build("3D_shot", 1.0f, WrapMode::Once, kick(0.0f, 0.15f, 1.0f, 1.0f), {{0.15f, "Mykick"}}));
   add(build("Aikick", 1.6f, WrapMode::Once, runUpShot(1.2f, 1.6f), {{1.2f, "Aikick"}}));
   return all;
 }
