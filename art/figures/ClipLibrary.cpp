@@ -627,8 +627,8 @@ std::shared_ptr<const AnimationClip> widened(const std::shared_ptr<const Animati
 struct KeeperTiming {
   float diveSpeed = 1.0f;
   float diveWidth = 1.0f;
-  // Seconds a pass of each stance lasts; 0 keeps the clips' own lengths.
-  float stanceWindow = 0.0f;
+  // Seconds a pass of "idle" lasts; 0 keeps the clip's own length.
+  float idleSeconds = 0.0f;
 };
 
 std::shared_ptr<engine::AnimatorController> keeperController(const KeeperTiming& timing) {
@@ -639,11 +639,10 @@ std::shared_ptr<engine::AnimatorController> keeperController(const KeeperTiming&
   c->addFloat("height");
   c->addInt("move");
   c->addBool("left");
-  for (const char* stance : {"idle", "move left", "move right"}) {
-    const std::shared_ptr<const AnimationClip> motion = ClipLibrary::clip(stance);
-    const float speed = motion && timing.stanceWindow > 0.0f ? motion->length() / timing.stanceWindow : 1.0f;
-    c->addState({stance, motion, speed});
-  }
+  const std::shared_ptr<const AnimationClip> idle = ClipLibrary::clip("idle");
+  c->addState({"idle", idle, idle && timing.idleSeconds > 0.0f ? idle->length() / timing.idleSeconds : 1.0f});
+  c->addState({"move left", ClipLibrary::clip("move left")});
+  c->addState({"move right", ClipLibrary::clip("move right")});
   c->addState({"save",
                nullptr,
                timing.diveSpeed,
@@ -664,8 +663,9 @@ std::shared_ptr<engine::AnimatorController> keeperController(const KeeperTiming&
 }  // namespace
 
 std::shared_ptr<engine::AnimatorController> ClipLibrary::penaltyKeeperController(float diveSpeed,
-                                                                                 float diveWidth) {
-  return keeperController({diveSpeed, diveWidth, 0.0f});
+                                                                                 float diveWidth,
+                                                                                 float idleSeconds) {
+  return keeperController({diveSpeed, diveWidth, idleSeconds});
 }
 
 std::shared_ptr<engine::AnimatorController> ClipLibrary::penaltyKeeperTimingController(float window) {

@@ -54,11 +54,14 @@ constexpr float kPlayerWidth = 1.1f;
 constexpr float kReachShare = 0.4f;
 constexpr float kDiveClipSeconds = 1.2f;
 // How far to either side a dive reaches by itself, before its sideways slide.
-constexpr float kDiveReach = 1.6f;
+constexpr float kDiveReach = 1.2f;
+// The keeper goes back to his standing point at the end of each pass of his idle: a slow one, so that
+// he rarely does so with a shot on its way.
+constexpr float kIdleSeconds = 4.0f;
 
 constexpr float kBodyRadius = 0.16f;
 constexpr float kLimbRadius = 0.07f;
-constexpr float kGloveRadius = 0.12f;
+constexpr float kGloveRadius = 0.14f;
 constexpr float kHeadRadius = 0.13f;
 
 // How fully the hands reach over the dive's progress, and over the ball's remaining distance.
@@ -85,7 +88,8 @@ void addLevels(penalty::GoalKeeperLevel& levels) {
     const float t = static_cast<float>(level) / 12.0f;
     const float speed = human ? kPlayerDive : engine::mathf::lerp(kSlowestDive, kQuickestDive, t);
     const float width = human ? kPlayerWidth : engine::mathf::lerp(kNarrowestDive, kWidestDive, t);
-    levels._animatorControllers.push_back(art::ClipLibrary::penaltyKeeperController(speed, width));
+    levels._animatorControllers.push_back(
+        art::ClipLibrary::penaltyKeeperController(speed, width, kIdleSeconds));
     levels._animatorControllerClones.push_back(
         art::ClipLibrary::penaltyKeeperTimingController(kReachShare * kDiveClipSeconds / speed));
   }
