@@ -224,6 +224,15 @@ std::vector<Key> kick(float start, float contact, float end, float power) {
           {end, stand()}};
 }
 
+// A full kick that starts with the leg already drawn back: the foot meets the ball at `contact`.
+std::vector<Key> strikeFromBackswing(float contact, float length) {
+  std::vector<Key> keys = kick(contact - 0.3f, contact, length, 1.0f);
+  // The standing and planting keys go; the backswing becomes the first pose.
+  keys.erase(keys.begin(), keys.begin() + 2);
+  keys.front().time = 0.0f;
+  return keys;
+}
+
 // Running up to the ball in a few strides, then a full kick at `contact`.
 std::vector<Key> runUpShot(float contact, float length) {
   const std::vector<Key> run = runHalf(0.6f);
@@ -546,7 +555,7 @@ Clips makeAll() {
                {2.4f, handsOnHips}}));
   }
   // The player's kicker strikes as the swipe sends the ball off: no run-up, the foot through at once.
-  add(build("3D_shot", 1.0f, WrapMode::Once, kick(0.0f, 0.15f, 1.0f, 1.0f), {{0.15f, "Mykick"}}));
+  add(build("3D_shot", 1.0f, WrapMode::Once, strikeFromBackswing(0.15f, 1.0f), {{0.15f, "Mykick"}}));
   add(build("Aikick", 1.6f, WrapMode::Once, runUpShot(1.2f, 1.6f), {{1.2f, "Aikick"}}));
   return all;
 }
