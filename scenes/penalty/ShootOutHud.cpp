@@ -106,10 +106,12 @@ void side(Hud& h, engine::GameObject& board, bool player, penalty::SimpleMatchLo
   label(name, player ? "YOU" : "CPU", 26, player ? kPlayerColour : kComputerColour,
         player ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
   auto& circles = player ? logic.mycircles : logic.EnemyCircles;
+  // Both rows read from the first round on the left to the last on the right.
   for (int i = 0; i < logic.maxTurn; ++i) {
-    const float x = -direction * (24.0f + kCircleSize / 2.0f + static_cast<float>(i) * kCircleSpacing);
+    const int fromEdge = player ? i : logic.maxTurn - 1 - i;
+    const float x = -direction * (24.0f + kCircleSize / 2.0f + static_cast<float>(fromEdge) * kCircleSpacing);
     engine::RectTransform& circle = element(h, board, "Circle " + std::to_string(i + 1), anchor, {0.5f, 1.0f},
-                                            {player ? x : x, -4.0f}, {kCircleSize, kCircleSize});
+                                            {x, -4.0f}, {kCircleSize, kCircleSize});
     image(circle, h.round, kWhite);
     circles.emplace_back(&circle.gameObject());
   }
