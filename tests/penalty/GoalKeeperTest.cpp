@@ -63,8 +63,8 @@ TEST(GoalKeeperTest, DivesOncePerShotToTheSideOrInTheMiddle) {
       const bool before = w.keeper->_isJumped;
       w.step();
       if (!before && w.keeper->_isJumped) ++dives;
-      const std::string now = w.keeperAnimator->currentStateInfo().name;
-      if (now != "idle") seen = now;
+      const engine::AnimatorStateInfo now = w.keeperAnimator->currentStateInfo();
+      if (!now.isName("idle")) seen = now.name;
     }
     EXPECT_EQ(dives, 1) << c.aimX;
     EXPECT_EQ(seen, c.state) << c.aimX << (c.backView ? " back view" : "");
