@@ -16,6 +16,7 @@
 #include "penalty/GoalDetermine.h"
 #include "penalty/Pole.h"
 #include "penalty/Tags.h"
+#include "scenes/penalty/FacesTheCamera.h"
 
 namespace scenes::shootout {
 
@@ -201,6 +202,7 @@ void buildIcon(engine::World& world, engine::GameObject& goal, penalty::GoalDete
       quad(world, icon.gameObject(), "Centre", Vector3::zero(), Vector3::one(), detector._matCenter);
   centre.transform().setLocalPosition(Vector3(0.0f, 0.0f, -0.01f));
   centre.transform().setLocalScale(Vector3(kIconCentreSize / kIconSize, kIconCentreSize / kIconSize, 1.0f));
+  icon.gameObject().addComponent<FacesTheCamera>();
   detector._templateGoalSuccess = &icon.gameObject();
 }
 
