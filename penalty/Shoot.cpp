@@ -47,7 +47,6 @@ bool stopsTheShot(const engine::GameObject& other) {
 
 void Shoot::reflect(engine::TypeBuilder<Shoot>& t) {
   t.base<engine::Behaviour>()
-      .field("_ballControlLimit", &Shoot::_ballControlLimit)
       .operation("enableTouch", &Shoot::enableTouch)
       .operation("disableTouch", &Shoot::disableTouch)
       .operation("enableEffect", &Shoot::enableEffect);
