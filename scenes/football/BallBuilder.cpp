@@ -43,8 +43,6 @@ constexpr float kBallRollingFriction = 0.012f;
 // The drawn ball is a little larger than the physical one, so it reads on a phone screen.
 constexpr float kDrawnBallScale = 1.35f;
 constexpr const char* kImpactSound = "Sound/ball_hit_player_wall";
-constexpr Color kBallWhite{0.97f, 0.97f, 0.95f};
-constexpr Color kBallPatch{0.08f, 0.08f, 0.10f};
 // The shadow under the ball, and the marker under the selected player.
 constexpr float kShadowSize = 0.5f;
 constexpr float kMarkerSize = 1.5f;
