@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "penalty/ShootOutPilot.h"
 #include "penalty/SimpleMatchLogic.h"
-#include "scenes/football/AdvertCloser.h"
 #include "scenes/penalty/GoalEnd.h"
 #include "scenes/penalty/Keeper.h"
 #include "scenes/penalty/KeeperControls.h"
@@ -14,6 +13,7 @@
 #include "scenes/penalty/ShootOutViews.h"
 #include "scenes/penalty/ShotBall.h"
 #include "shell/AdsManager.h"
+#include "shell/AdvertCloser.h"
 #include "shell/adInitialize.h"
 
 namespace scenes {
@@ -60,7 +60,7 @@ void buildServices(ShootOutScene& scene) {
   if (engine::launchOptions().autoplay) {
     engine::GameObject& autoplay = world.createObject("Autoplay");
     autoplay.addComponent<penalty::ShootOutPilot>();
-    autoplay.addComponent<match::AdvertCloser>();
+    autoplay.addComponent<shell::AdvertCloser>();
   }
 }
 

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "art/figures/ClipLibrary.h"
-#include "art/figures/FigureKit.h"
-#include "art/figures/HumanoidRig.h"
+#include "art/figures/FigureRecipe.h"
 #include "art/figures/HumanoidSkeleton.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Mathf.h"
@@ -18,7 +17,6 @@
 #include "penalty/GoalKeeperLevel.h"
 #include "penalty/GoalKeeperRootMotion.h"
 #include "penalty/Tags.h"
-#include "scenes/football/GroundShadow.h"
 
 namespace scenes::shootout {
 
@@ -99,12 +97,11 @@ void addLevels(penalty::GoalKeeperLevel& levels) {
 
 void Keeper::build(ShootOutScene& scene) {
   engine::World& world = scene.world;
-  engine::GameObject& figure =
-      art::HumanoidRig::build(world, "Goalkeeper", art::HumanoidRig::materials(kKeeperKit));
+  engine::GameObject& figure = world.createObject("Goalkeeper");
+  art::makeFigure(figure, {kKeeperKit, std::nullopt, kShadowSize});
   figure.setTag(penalty::kTagPlayer);
   figure.transform().setPositionAndRotation(Vector3(0.0f, 0.0f, kStandingZ),
                                             engine::Quaternion::euler(0.0f, 180.0f, 0.0f));
-  match::addGroundShadow(figure, kShadowSize);
   figure.addComponent<engine::Rigidbody>().setKinematic(true);
   collide(figure, Sk::kSpine, kBodyRadius, 0.55f);
   collide(figure, Sk::kHead, kHeadRadius, 0.0f);

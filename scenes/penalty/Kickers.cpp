@@ -1,12 +1,9 @@
 #include "scenes/penalty/Kickers.h"
 
-#include "art/figures/ClipLibrary.h"
-#include "art/figures/FigureKit.h"
-#include "art/figures/HumanoidRig.h"
+#include "art/figures/FigureRecipe.h"
 #include "engine/animation/ClipPlayer.h"
 #include "penalty/BallTarget.h"
 #include "penalty/Panelty_kick.h"
-#include "scenes/football/GroundShadow.h"
 #include "scenes/penalty/KickerStage.h"
 
 namespace scenes::shootout {
@@ -22,9 +19,8 @@ constexpr art::FigureKit kComputerKit{
 constexpr float kShadowSize = 0.9f;
 
 engine::GameObject& kicker(ShootOutScene& scene, const char* name, const art::FigureKit& kit) {
-  engine::GameObject& figure = art::HumanoidRig::build(scene.world, name, art::HumanoidRig::materials(kit));
-  match::addGroundShadow(figure, kShadowSize);
-  art::ClipLibrary::addTo(figure.addComponent<engine::ClipPlayer>(), art::ClipLibrary::Cast::Kicker);
+  engine::GameObject& figure = scene.world.createObject(name);
+  art::makeFigure(figure, {kit, art::ClipLibrary::Cast::Kicker, kShadowSize});
   auto& kick = figure.addComponent<penalty::Panelty_kick>();
   kick.Trail = scene.ballTrail;
   kick.intersection = scene.marker ? &scene.marker->gameObject() : nullptr;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "art/figures/GroundShadow.h"
 #include "art/textures/BallTexture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -14,7 +15,6 @@
 #include "penalty/BallTarget.h"
 #include "penalty/ShootAI.h"
 #include "penalty/Tags.h"
-#include "scenes/football/GroundShadow.h"
 
 namespace scenes::shootout {
 
@@ -50,7 +50,7 @@ void ShotBall::build(ShootOutScene& scene) {
   blob.transform().setParent(&shadow.transform(), false);
   blob.transform().setLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
   blob.transform().setLocalScale(Vector3(kShadowSize, kShadowSize, 1.0f));
-  blob.addComponent<engine::SpriteRenderer>(match::shadowSprite()).setSortingOrder(-90);
+  blob.addComponent<engine::SpriteRenderer>(art::shadowSprite()).setSortingOrder(-90);
 
   engine::GameObject& ball = world.createObject("Ball");
   ball.setTag(penalty::kTagBall);

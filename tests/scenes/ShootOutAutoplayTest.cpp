@@ -19,7 +19,9 @@
 #include "penalty/Shoot.h"
 #include "penalty/SimpleMatchLogic.h"
 #include "scenes/PenaltyShootOut.h"
+#include "scenes/Scenes.h"
 #include "shell/AdsManager.h"
+#include "shell/SceneTable.h"
 #include "tests/support/TestWorld.h"
 
 namespace scenes_test {
@@ -41,8 +43,8 @@ class ShootOutRun {
     engine::Options options;
     options.autoplay = true;
     engine::setLaunchOptions(options);
-    test.world().scenes().add(6, "7.SimpleMatchLogic", scenes::buildPenaltyShootOut);
-    test.world().loadScene("7.SimpleMatchLogic");
+    scenes::add(test.world().scenes(), shell::SceneTable::PenaltyShootOut, scenes::buildPenaltyShootOut);
+    test.world().loadScene(shell::SceneTable::PenaltyShootOut.name);
     test.world().applyPendingSceneLoad();
     shotToken_ = penalty::GoalDetermine::EventFinishShoot.subscribe([this](bool goal, penalty::Area) {
       const bool playerKicked = SimpleMatchLogic::_count % 2 == 0;
