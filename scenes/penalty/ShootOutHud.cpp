@@ -8,9 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextStyle.h"
 #include "football/menus/FriendlyMatch.h"
 #include "penalty/SimpleMatchLogic.h"
 #include "scenes/penalty/ShootOutViews.h"
@@ -51,49 +54,27 @@ struct Hud {
   std::shared_ptr<engine::Sprite> round = art::PanelSprite::make(32);
 };
 
-engine::RectTransform& element(Hud& h, engine::GameObject& parent, const std::string& name, Vector2 anchor,
+engine::RectTransform& element(Hud&, engine::GameObject& parent, const std::string& name, Vector2 anchor,
                                Vector2 pivot, Vector2 position, Vector2 size) {
-  engine::GameObject& object = h.world.createObject(name);
-  object.transform().setParent(&parent.transform(), false);
-  auto& rect = object.addComponent<engine::RectTransform>();
-  rect.setAnchors(anchor, anchor);
-  rect.setPivot(pivot);
-  rect.setAnchoredPosition(position);
-  rect.setSizeDelta(size);
-  return rect;
+  return engine::ScreenBuilder::element(parent, name, engine::Placement::at(anchor, pivot, position, size));
 }
 
 engine::Image& image(engine::RectTransform& rect, const std::shared_ptr<engine::Sprite>& sprite,
                      Color colour) {
-  auto& picture = rect.gameObject().addComponent<engine::Image>(sprite, colour);
-  picture.setType(engine::Image::Type::Sliced);
-  picture.setRaycastTarget(false);
-  return picture;
+  return engine::ScreenBuilder::panel(rect, sprite, colour);
 }
 
 engine::Text& label(engine::RectTransform& rect, const std::string& words, int size, Color colour,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-  auto& text = rect.gameObject().addComponent<engine::Text>(words, size);
-  text.setColor(colour);
-  text.setBold(true);
-  text.setAlignment(alignment);
-  text.setWrap(false);
-  text.setRaycastTarget(false);
-  return text;
+  return engine::ScreenBuilder::label(rect, words, engine::TextStyle{size, colour, true, alignment, false});
 }
 
 engine::Button& button(Hud& h, engine::GameObject& parent, const std::string& name, Vector2 anchor,
                        Vector2 pivot, Vector2 position, Vector2 size, Color colour,
                        const std::string& caption, int textSize) {
-  engine::RectTransform& rect = element(h, parent, name, anchor, pivot, position, size);
-  engine::Image& face = image(rect, h.panel, colour);
-  face.setRaycastTarget(true);
-  auto& control = rect.gameObject().addComponent<engine::Button>();
-  control.setTargetGraphic(&face);
-  engine::RectTransform& text =
-      element(h, rect.gameObject(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-  label(text, caption, textSize, kWhite);
-  return control;
+  return engine::ScreenBuilder::button(
+      parent, name, engine::Placement::at(anchor, pivot, position, size), h.panel, colour, caption,
+      engine::TextStyle{textSize, kWhite, true, engine::TextAnchor::MiddleCenter, false});
 }
 
 // One side of the scoreboard: its name over a row of result circles.
