@@ -163,7 +163,7 @@ void cornerButtons(Hud& h, engine::GameObject& canvas) {
   engine::World* world = &h.world;
   pause.onClick.subscribe([world] {
     engine::Time& time = world->time();
-    time.setTimeScale(time.timeScale() > 0.0f ? 0.0f : 1.0f);
+    time.setPaused(!time.isPaused(engine::PauseHolder::Game));
   });
   engine::Button& home =
       button(h, canvas, "Home", {0.0f, 1.0f}, {0.0f, 1.0f}, {kMargin * 2.0f + kCornerButton.x, -kMargin},
