@@ -2,6 +2,7 @@
 
 #include "art/GeneratedResources.h"
 #include "scenes/FootballMatch.h"
+#include "scenes/PenaltyShootOut.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
 #include "scenes/SpriteSamples.h"
@@ -19,6 +20,7 @@ struct Built {
 // Every built scene with its builder, in the order of the table.
 const Built kBuilt[] = {
     {shell::SceneTable::Football_Match, buildFootballMatch},
+    {shell::SceneTable::PenaltyShootOut, buildPenaltyShootOut},
     {shell::SceneTable::Sandbox, buildSandbox},
     {shell::SceneTable::Showcase, buildShowcase},
     {shell::SceneTable::StadiumPreview, buildStadiumPreview},

@@ -16,6 +16,7 @@ struct SceneTable {
   static constexpr int kDevelopment = -1;
 
   static constexpr Scene Football_Match{5, "Football_Match"};
+  static constexpr Scene PenaltyShootOut{6, "7.SimpleMatchLogic"};
 
   static constexpr Scene Sandbox{kDevelopment, "Sandbox"};
   static constexpr Scene Showcase{kDevelopment, "Showcase"};
