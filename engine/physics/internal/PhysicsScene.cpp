@@ -564,10 +564,8 @@ void PhysicsScene::rebuildShape(BodyProxy& proxy, const Rigidbody& body) {
 PhysicsScene::Pose PhysicsScene::colliderPose(const Collider& collider) {
   const Transform& t = collider.transform();
   const Vector3 center = collider.center();
+  if (center == Vector3::zero()) return worldPose(t);
   // At the top level the local placement is the world one: no matrices needed.
-  if (center == Vector3::zero()) {
-    return t.parent() ? Pose{t.position(), t.rotation()} : Pose{t.localPosition(), t.localRotation()};
-  }
   if (!t.parent()) {
     return {t.localPosition() + t.localRotation() * Vector3::scale(center, t.localScale()),
             t.localRotation()};
@@ -576,7 +574,11 @@ PhysicsScene::Pose PhysicsScene::colliderPose(const Collider& collider) {
 }
 
 PhysicsScene::Pose PhysicsScene::objectPose(const Rigidbody& body) {
-  const Transform& t = body.transform();
+  return worldPose(body.transform());
+}
+
+PhysicsScene::Pose PhysicsScene::worldPose(const Transform& t) {
+  // At the top level the local placement is the world one: no matrices needed.
   return t.parent() ? Pose{t.position(), t.rotation()} : Pose{t.localPosition(), t.localRotation()};
 }
 
