@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace cricket {
 
@@ -26,5 +27,12 @@ enum class HitType : std::int32_t {
 
 // Number of strokes that have a flight (every type but NONE).
 inline constexpr int kHitTypesWithFlight = 14;
+
+// What a stroke scores, read from the first word of its name.
+enum class StrokeOutcome { Six, Four, Three, Two, Out, Nothing };
+
+StrokeOutcome OutcomeOf(HitType type);
+// The type's own name, as the trace shows it.
+std::string_view HitTypeName(HitType type);
 
 }  // namespace cricket
