@@ -36,7 +36,7 @@ TEST(MatchScene, IsTheMatchAtItsPositionAndTheSceneARunStartsWith) {
   scenes::registerAll(list);
   const engine::SceneList::Entry* first = list.first();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->name, "Football_Match");
+  EXPECT_EQ(first->name, shell::SceneTable::Football_Match.name);
   EXPECT_EQ(first->buildIndex, 5);
 }
 

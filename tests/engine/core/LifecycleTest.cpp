@@ -159,7 +159,9 @@ TEST_F(LifecycleTest, ApplicationPauseAndResumeReachEveryRunningBehaviour) {
   test.step();
   journal.clear();
   test.world().sendAppPause(true);
+  EXPECT_TRUE(test.world().time().isPaused(engine::PauseHolder::Application));
   test.world().sendAppPause(false);
+  EXPECT_FALSE(test.world().time().isPaused());
   EXPECT_EQ(journal, (std::vector<std::string>{"on:app-pause", "on:app-resume"}));
 }
 
