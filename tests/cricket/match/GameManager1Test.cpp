@@ -13,6 +13,7 @@
 #include "cricket/match/TeamData.h"
 #include "cricket/tournament/TournamentManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -90,6 +91,7 @@ class MatchScene {
     ui.overStatus = &childText(directorObject, "Overs");
     ui.currentRuns = &childText(directorObject, "Score");
     ui.numberOut = &childText(directorObject, "Wickets");
+    ui.numberGameWins = &childText(directorObject, "Wins");
     for (auto& slot : ui.runsPerBowl) slot = &childText(directorObject, "Ball");
     test.step();
   }
@@ -125,7 +127,11 @@ class MatchScene {
       if (director->ballInFlight() && !swungThisBall) {
         const std::optional<float> contact = contactAfterRelease(released);
         if (contact && test.time().time() - director->releaseTime() >= *contact - 1e-4) {
-          director->SwingLeft();
+          if (side == StrikeType::Right) {
+            director->SwingRight();
+          } else {
+            director->SwingLeft();
+          }
           GameManager1::HitNow();
           swungThisBall = true;
         }
@@ -154,6 +160,8 @@ class MatchScene {
   testing_support::TestWorld test{1.0 / 60.0};
   engine::ScriptedInput script;
   cricket::TeamData* teamData = nullptr;
+  // The side of the next swing.
+  StrikeType side = StrikeType::Left;
   cricket::TournamentManager* tournament = nullptr;
   cricket::PitchData* pitches = nullptr;
   GameManager1* director = nullptr;
@@ -291,6 +299,56 @@ TEST(MatchTest, OnlyTheFirstSwingAtABallCounts) {
   m.playBalls(0, [](int) { return std::nullopt; });
   m.stepSeconds(3.0);
   EXPECT_EQ(m.director->currentRuns(), 0) << "the right swing after a left one is ignored";
+}
+
+TEST(MatchTest, AWonTournamentMatchLeadsToTheNextOpponentWithTheWinsShownOneMatchBehind) {
+  MatchScene m;
+  m.tournament->runsRequiredProgression = {5, 11};
+  m.pitches->pitches = {oneWindowPitch(HitType::sixLeftBack)};
+  m.director->SetBattingTeam(0);
+  m.director->SetTournamentMode(true);
+  m.director->StartGame();
+  const std::string firstOpponent = m.director->fieldTeam().name;
+  EXPECT_NE(firstOpponent, m.director->playerTeam().name);
+  EXPECT_EQ(m.director->target(), 5);
+  m.play(MatchScene::every(0.8f), [&] { return cricket::TournamentManager::wins == 1; });
+  EXPECT_EQ(m.director->uiInfo.numberGameWins->text(), "0") << "shown before the win is counted";
+  EXPECT_NE(m.director->fieldTeam().name, firstOpponent);
+  EXPECT_EQ(m.director->target(), 11);
+  m.play(MatchScene::every(0.8f), [&] { return m.director->currentRuns() > 0; });
+  EXPECT_EQ(m.director->currentRuns(), 6) << "the next match starts from nothing";
+}
+
+// A player who meets every delivery on its side at its arrival wins the first chase nearly every
+// time; one who swings at random rarely does.
+TEST(MatchTest, PerfectTimingWinsTheFirstChaseAndRandomTimingRarelyDoes) {
+  constexpr int kMatches = 10;
+  auto winsOf = [](bool perfect) {
+    int wins = 0;
+    for (int match = 0; match < kMatches; ++match) {
+      engine::Random::global().seed(std::uint64_t(match + 1));
+      MatchScene m;
+      m.tournament->runsRequiredProgression = {8};
+      m.pitches->pitches = cricket::StandardPitches();
+      m.startSingleMatch();
+      m.play(
+          [&](int) -> std::optional<float> {
+            const Pitch& pitch = *m.director->currentPitch();
+            if (perfect) {
+              m.side = pitch.strikeTimes.front().onInputType == StrikeType::Right ? StrikeType::Right
+                                                                                  : StrikeType::Left;
+              return cricket::ArrivalTime(pitch);
+            }
+            m.side = engine::Random::global().value() < 0.5f ? StrikeType::Left : StrikeType::Right;
+            return engine::Random::global().range(0.2f, 2.8f);
+          },
+          [&] { return m.director->gameIsOver() && m.director->waitingForTap(); });
+      wins += m.director->won() ? 1 : 0;
+    }
+    return wins;
+  };
+  EXPECT_GE(winsOf(true), kMatches - 1);
+  EXPECT_LE(winsOf(false), kMatches / 4);
 }
 
 }  // namespace
