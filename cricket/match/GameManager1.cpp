@@ -199,7 +199,7 @@ engine::Routine GameManager1::RunGame() {
     NextBatter();
     while (!currentBatter().isOut && !gameIsOver_) {
       const int notOut = battersNotOut();
-      write(uiInfo.numberOut, std::to_string(int(playerTeam_.players.size()) - notOut));
+      showWicketsFallen();
       if (notOut < 2 || currentOver_ > oversPerGame) {
         gameIsOver_ = true;
         break;
@@ -441,6 +441,8 @@ void GameManager1::PutCurrentBatterOut(const std::string& reason) {
     line->SetFallOfWicket(currentRuns_);
   }
   currentBatter().isOut = true;
+  // At once: the last ball of the innings has no check after it to show the wicket.
+  showWicketsFallen();
   engine::trace::event("wicket", {{"reason", reason}, {"batter", currentBatter().name}});
 }
 
@@ -480,6 +482,10 @@ void GameManager1::endBowlNow() {
 void GameManager1::EndGame() {
   gameIsOver_ = true;
   requestAdvert();
+}
+
+void GameManager1::showWicketsFallen() {
+  write(uiInfo.numberOut, std::to_string(int(playerTeam_.players.size()) - battersNotOut()));
 }
 
 int GameManager1::battersNotOut() const {

@@ -142,6 +142,7 @@ class GameManager1 final : public engine::Behaviour {
   void EndGame();
   void exchangeEnds();
   int battersNotOut() const;
+  void showWicketsFallen();
   void traceTournament() const;
   void requestAdvert() const;
 

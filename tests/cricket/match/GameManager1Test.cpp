@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "cricket/tournament/TournamentManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -349,6 +352,48 @@ TEST(MatchTest, PerfectTimingWinsTheFirstChaseAndRandomTimingRarelyDoes) {
   };
   EXPECT_GE(winsOf(true), kMatches - 1);
   EXPECT_LE(winsOf(false), kMatches / 4);
+}
+
+TEST(MatchTest, TheTracedBallsAndRunsAddUpToTheScoreboard) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "cricket-match-trace.jsonl";
+  ASSERT_TRUE(engine::trace::open(file));
+  MatchScene m;
+  m.tournament->runsRequiredProgression = {1000};
+  m.pitches->pitches = cricket::StandardPitches();
+  m.startSingleMatch();
+  m.play(
+      [&](int ball) -> std::optional<float> {
+        return cricket::ArrivalTime(*m.director->currentPitch()) + 0.04f * float(ball % 5 - 2);
+      },
+      [&] { return m.director->gameIsOver() && m.director->waitingForTap(); });
+  engine::trace::close();
+
+  int deliveries = 0;
+  int runs = 0;
+  int wickets = 0;
+  nlohmann::json end;
+  std::ifstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    const std::string name = event.value("event", "");
+    if (name == "delivery") ++deliveries;
+    if (name == "runs") {
+      runs += event["runs"].get<int>();
+      EXPECT_EQ(event["total"].get<int>(), runs);
+    }
+    if (name == "wicket") ++wickets;
+    if (name == "innings_end") end = event;
+  }
+  std::filesystem::remove(file);
+  EXPECT_EQ(deliveries, m.director->ballsThrown());
+  EXPECT_EQ(runs, m.director->currentRuns());
+  EXPECT_GT(runs, 0);
+  EXPECT_EQ(std::to_string(wickets), m.director->uiInfo.numberOut->text());
+  ASSERT_FALSE(end.is_null());
+  EXPECT_EQ(end["runs"].get<int>(), runs);
+  EXPECT_EQ(end["target"].get<int>(), 1000);
+  EXPECT_FALSE(end["won"].get<bool>());
+  EXPECT_EQ(end["overs"].get<std::string>(), m.director->uiInfo.overStatus->text());
 }
 
 }  // namespace
