@@ -1,16 +1,13 @@
 #include "scenes/football/BallBuilder.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +20,7 @@
 #include "scenes/football/GroundShadow.h"
 #include "scenes/football/MarkerFacing.h"
 #include "scenes/football/MatchSounds.h"
+#include "shell/MatchBall.h"
 
 namespace scenes::match {
 
@@ -43,48 +41,12 @@ constexpr float kBallRollingFriction = 0.012f;
 // The drawn ball is a little larger than the physical one, so it reads on a phone screen.
 constexpr float kDrawnBallScale = 1.35f;
 constexpr const char* kImpactSound = "Sound/ball_hit_player_wall";
-constexpr Color kBallWhite{0.97f, 0.97f, 0.95f};
-constexpr Color kBallPatch{0.08f, 0.08f, 0.10f};
-// Angular radius of the black patches, in radians.
-constexpr float kPatchRadius = 0.33f;
-constexpr int kBallTextureWidth = 256;
-constexpr int kBallTextureHeight = 128;
 // The shadow under the ball, and the marker under the selected player.
 constexpr float kShadowSize = 0.5f;
 constexpr float kMarkerSize = 1.5f;
 constexpr float kMarkerLift = 0.02f;
 constexpr int kMarkerPixels = 128;
 constexpr Color kMarkerColour{1.0f, 0.86f, 0.18f, 0.95f};
-
-// The panels of a classic ball: a black patch round each corner of an icosahedron.
-std::shared_ptr<engine::Texture> ballTexture() {
-  constexpr float kPhi = 1.6180340f;
-  const std::array<Vector3, 12> corners = {
-      Vector3(0, 1, kPhi), Vector3(0, -1, kPhi), Vector3(0, 1, -kPhi), Vector3(0, -1, -kPhi),
-      Vector3(1, kPhi, 0), Vector3(-1, kPhi, 0), Vector3(1, -kPhi, 0), Vector3(-1, -kPhi, 0),
-      Vector3(kPhi, 0, 1), Vector3(-kPhi, 0, 1), Vector3(kPhi, 0, -1), Vector3(-kPhi, 0, -1)};
-  auto texture = engine::Texture::create(kBallTextureWidth, kBallTextureHeight);
-  texture->setMipmaps(true);
-  const float pixelAngle = engine::mathf::kPi / kBallTextureHeight;
-  for (int y = 0; y < kBallTextureHeight; ++y) {
-    for (int x = 0; x < kBallTextureWidth; ++x) {
-      // The sphere mesh wraps u round the vertical and runs v from the bottom pole to the top one.
-      const float u = (static_cast<float>(x) + 0.5f) / kBallTextureWidth;
-      const float v = (static_cast<float>(y) + 0.5f) / kBallTextureHeight;
-      const float around = (u - 0.5f) * 2.0f * engine::mathf::kPi;
-      const float theta = v * engine::mathf::kPi;
-      const Vector3 d(std::sin(around) * std::sin(theta), -std::cos(theta),
-                      -std::cos(around) * std::sin(theta));
-      float nearest = engine::mathf::kPi;
-      for (const Vector3& c : corners) {
-        nearest = std::min(nearest, std::acos(std::clamp(Vector3::dot(d, c.normalized()), -1.0f, 1.0f)));
-      }
-      const float patch = std::clamp((kPatchRadius - nearest) / pixelAngle + 0.5f, 0.0f, 1.0f);
-      texture->setPixel(x, y, Color::lerp(kBallWhite, kBallPatch, patch));
-    }
-  }
-  return texture;
-}
 
 // A ring with a pointer at its front, to lie on the grass round the selected player's feet.
 std::shared_ptr<engine::Sprite> markerSprite() {
@@ -160,10 +122,8 @@ void buildBall(MatchScene& scene) {
   engine::GameObject& drawn = world.createObject("Ball drawing");
   drawn.transform().setParent(&object.transform(), false);
   drawn.transform().setLocalScale(Vector3::one() * (2.0f * kBallRadius * kDrawnBallScale));
-  auto material = engine::Material::create(engine::Material::kDiffuse, Color::white());
-  material->setMainTexture(ballTexture());
   drawn.addComponent<engine::MeshFilter>(engine::Mesh::sphere(24, 16));
-  drawn.addComponent<engine::MeshRenderer>(material);
+  drawn.addComponent<engine::MeshRenderer>(shell::MatchBall::material());
 
   auto& ball = object.addComponent<football::Ball>();
   ball.coreGame = scene.director;
