@@ -1,6 +1,8 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/AgeGate.h"
 #include "scenes/FootballMatch.h"
+#include "scenes/MainMenu.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
 #include "scenes/StadiumPreview.h"
@@ -8,6 +10,8 @@
 namespace scenes {
 
 void registerAll(engine::SceneList& list) {
+  list.add(0, "AgeGate", buildAgeGate);
+  list.add(1, "MainMenu", buildMainMenu);
   list.add(5, "Football_Match", buildFootballMatch);
   list.addDevelopment("Sandbox", buildSandbox);
   list.addDevelopment("Showcase", buildShowcase);

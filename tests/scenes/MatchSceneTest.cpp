@@ -26,13 +26,16 @@ namespace {
 
 using engine::GameObject;
 
-TEST(MatchScene, IsTheMatchAtItsPositionAndTheSceneARunStartsWith) {
+TEST(MatchScene, IsTheMatchAtItsPositionAndARunStartsAtTheAgeGate) {
   engine::SceneList list;
   scenes::registerAll(list);
+  const engine::SceneList::Entry* match = list.find("Football_Match");
+  ASSERT_NE(match, nullptr);
+  EXPECT_EQ(match->buildIndex, 5);
   const engine::SceneList::Entry* first = list.first();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->name, "Football_Match");
-  EXPECT_EQ(first->buildIndex, 5);
+  EXPECT_EQ(first->name, "AgeGate");
+  EXPECT_EQ(first->buildIndex, 0);
 }
 
 // The components find each other by tag and by name: every object they look for is in the scene, as

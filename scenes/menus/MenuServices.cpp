@@ -1,0 +1,32 @@
+#include "scenes/menus/MenuServices.h"
+
+#include "art/sounds/SoundBank.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "shell/AdsManager.h"
+#include "shell/adInitialize.h"
+#include "shell/buttonmanager1.h"
+
+namespace scenes::menus {
+
+namespace {
+
+constexpr engine::Color kBehindScreens{0.03f, 0.06f, 0.14f};
+// Any one sound of the bank tells whether the bank is in the registry yet.
+constexpr std::string_view kProbeSound = "Sound/menu_click";
+
+}  // namespace
+
+void buildServices(engine::World& world) {
+  engine::ResourceRegistry& registry = engine::Resources::global().registry();
+  if (!registry.has(kProbeSound)) art::registerSounds(registry);
+  world.createObject("AdsManager").addComponent<shell::AdsManager>();
+  world.createObject("Ad set-up").addComponent<shell::adInitialize>();
+  engine::GameObject& camera = world.createObject("Menu camera");
+  auto& lens = camera.addComponent<engine::Camera>();
+  lens.setClearFlags(engine::Camera::ClearFlags::SolidColor);
+  lens.setBackgroundColor(kBehindScreens);
+  world.createObject("Buttons").addComponent<shell::buttonmanager1>();
+}
+
+}  // namespace scenes::menus
