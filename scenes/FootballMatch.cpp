@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "football/match/CoreGame.h"
 #include "football/players/AutoplayPilot.h"
 #include "football/players/Ball.h"
@@ -21,6 +22,8 @@
 #include "scenes/football/TeamBuilder.h"
 #include "scenes/football/TriggerBuilder.h"
 #include "shell/AdsManager.h"
+#include "shell/MenuAutoplay.h"
+#include "shell/SoundSettings.h"
 #include "shell/adInitialize.h"
 
 namespace scenes {
@@ -33,6 +36,9 @@ using match::MatchScene;
 // The teams when none was chosen, as the director plays them.
 constexpr const char* kDefaultLocalTeam = "EEUU";
 constexpr const char* kDefaultVisitTeam = "Germany";
+// The end screen's way home, and how long the autoplayer looks at the result before taking it.
+constexpr const char* kHomeButton = "homeButton";
+constexpr double kEndScreenLook = 3.0;
 
 // The match camera stands beside the west touchline, above and to the side of the ball, and looks across
 // the pitch at it: the pitch runs left to right on the screen.
@@ -73,10 +79,16 @@ void buildServices(MatchScene& scene) {
   // gives way to the first.
   world.createObject("AdsManager").addComponent<shell::AdsManager>();
   world.createObject("Ad set-up").addComponent<shell::adInitialize>();
+  world.createObject("Sound settings").addComponent<shell::SoundSettings>();
   if (engine::launchOptions().autoplay) {
     engine::GameObject& autoplay = world.createObject("Autoplay");
     autoplay.addComponent<football::AutoplayPilot>();
     autoplay.addComponent<match::AdvertCloser>();
+    // At the end screen the autoplayer goes home to the menu, as a player would.
+    if (engine::GameObject* home = world.find(kHomeButton)) {
+      auto& leave = autoplay.addComponent<shell::MenuAutoplay>();
+      leave.script.push_back({kEndScreenLook, home->getComponent<engine::Button>(), {}});
+    }
   }
 }
 

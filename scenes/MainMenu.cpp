@@ -393,7 +393,8 @@ void buildMainMenu(engine::World& world) {
       if (modes[i].exists) playable.push_back(i);
     auto& autoplay = world.createObject("Autoplay").addComponent<shell::MenuAutoplay>();
     autoplay.navigator = &keys;
-    autoplay.script.push_back({1.5, &gotIt, {}, true});
+    const bool welcomes = engine::PreferenceStore::global().getInt(shell::PreferenceKeys::instrruction) != 1;
+    if (welcomes) autoplay.script.push_back({1.5, &gotIt, {}});
     if (!playable.empty()) autoplay.script.push_back({2.0, cards[playable[round++ % playable.size()]], {}});
   }
 }

@@ -23,7 +23,7 @@ void MenuAutoplay::onFrame() {
   // A control still out of reach (under a loading cover, say) is waited for.
   engine::Selectable* control = step.control.get();
   const bool reachable = control && engine::KeyboardNavigator::canReach(*control);
-  if (control && !reachable && !step.optional) return;
+  if (control && !reachable) return;
   ++next_;
   readyAt_ = -1.0;
   if (step.act) step.act();

@@ -26,8 +26,6 @@ class MenuAutoplay final : public engine::Behaviour {
     engine::Ref<engine::Selectable> control;
     // Runs before the press (to slide a slider, say); may be empty.
     std::function<void()> act;
-    // A step whose control cannot be reached once the wait is over is skipped instead of waited for.
-    bool optional = false;
   };
 
   engine::Ref<engine::KeyboardNavigator> navigator;

@@ -6,6 +6,7 @@
 #include "art/football/Shields.h"
 #include "art/textures/PanelSprite.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Trace.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,8 @@
 #include "scenes/football/MatchSounds.h"
 #include "scenes/football/ResultLine.h"
 #include "scenes/football/RowLayout.h"
+#include "shell/GiveReward.h"
+#include "shell/SceneFlow.h"
 
 namespace scenes::match {
 
@@ -74,6 +77,10 @@ constexpr const char* kCrowdSound = "Sound/crowd_loop";
 constexpr const char* kWinSound = "Sound/win_jingle";
 constexpr const char* kFinalSound = "Sound/crowd_whistles";
 constexpr float kCrowdVolume = 0.55f;
+// Coins each result pays into the ball shop's balance.
+constexpr int kWinReward = 100;
+constexpr int kDrawReward = 40;
+constexpr int kLossReward = 20;
 
 struct Screen {
   engine::World& world;
@@ -179,7 +186,7 @@ void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPai
 // One result panel: a coloured band with the title over a dark card with both crests and the score.
 engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
                                 football::CoreGame& director, const std::string& name,
-                                const std::string& title, Color band) {
+                                const std::string& title, Color band, int reward) {
   engine::World& world = s.world;
   engine::RectTransform& card =
       element(world, canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kResultAbove}, kResultSize);
@@ -208,11 +215,17 @@ engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScen
                {380.0f, 30.0f}),
        "FULL TIME", 20, kSubtle, true);
   card.gameObject().setActive(false);
+  // Added hidden: the panel pays its coins each time it is shown, not when it is made.
+  card.gameObject().addComponent<shell::GiveReward>().Reward = reward;
+  text(
+      element(world, card.gameObject(), "Reward", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, {380.0f, 30.0f}),
+      "+" + std::to_string(reward) + " coins", 22, kGold, true);
   return card.gameObject();
 }
 
 engine::GameObject& button(Screen& s, engine::GameObject& parent, const std::string& name,
-                           const std::string& label, Color colour, football::CoreGame& director) {
+                           const std::string& label, Color colour, football::CoreGame& director,
+                           std::string_view scene) {
   engine::RectTransform& rect =
       element(s.world, parent, name, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize);
   auto& image = rect.gameObject().addComponent<engine::Image>(s.pill, colour);
@@ -220,10 +233,11 @@ engine::GameObject& button(Screen& s, engine::GameObject& parent, const std::str
   auto& control = rect.gameObject().addComponent<engine::Button>();
   control.setTargetGraphic(&image);
   text(fill(s.world, rect.gameObject(), "Label"), label, kButtonTextSize, kWhite, true);
-  // Until the menus are there, every way out of the end screen plays the match again.
+  // Until the football menus are there, the next match and a match again both play the match again.
   engine::Ref<football::CoreGame> game(director);
-  control.onClick.subscribe([game] {
-    if (football::CoreGame* d = game.get()) d->startLoadScene(kMatchScene);
+  control.onClick.subscribe([game, scene = std::string(scene), name] {
+    engine::trace::event("click", {{"object", name}});
+    if (football::CoreGame* d = game.get()) d->startLoadScene(scene);
   });
   return rect.gameObject();
 }
@@ -231,9 +245,12 @@ engine::GameObject& button(Screen& s, engine::GameObject& parent, const std::str
 void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
                football::CoreGame& director) {
   engine::World& world = s.world;
-  director.Youwin = &resultPanel(s, canvas, scene, painter, director, "Youwin", "YOU WIN!", kGold);
-  director.Youlose = &resultPanel(s, canvas, scene, painter, director, "Youlose", "YOU LOSE", kLoss);
-  director.DrawPanel = &resultPanel(s, canvas, scene, painter, director, "DrawPanel", "DRAW", kDraw);
+  director.Youwin =
+      &resultPanel(s, canvas, scene, painter, director, "Youwin", "YOU WIN!", kGold, kWinReward);
+  director.Youlose =
+      &resultPanel(s, canvas, scene, painter, director, "Youlose", "YOU LOSE", kLoss, kLossReward);
+  director.DrawPanel =
+      &resultPanel(s, canvas, scene, painter, director, "DrawPanel", "DRAW", kDraw, kDrawReward);
 
   // The director finds this panel by its name and shows it by scaling it up once the adverts are asked for.
   engine::RectTransform& complete = element(world, canvas, "complete", {0.5f, 0.0f}, {0.5f, 0.0f},
@@ -251,11 +268,14 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPain
 
   engine::RectTransform& row = fill(world, complete.gameObject(), "Buttons");
   row.gameObject().addComponent<RowLayout>().spacing = kButtonSpacing;
-  director.nextButton = &button(s, row.gameObject(), "nextButton", "NEXT MATCH", kNextColour, director);
-  director.againButton = &button(s, row.gameObject(), "againButton", "PLAY AGAIN", kAgainColour, director);
+  director.nextButton =
+      &button(s, row.gameObject(), "nextButton", "NEXT MATCH", kNextColour, director, kMatchScene);
+  director.againButton =
+      &button(s, row.gameObject(), "againButton", "PLAY AGAIN", kAgainColour, director, kMatchScene);
   engine::RectTransform& normal = element(world, row.gameObject(), "normalButtons", {0.5f, 0.0f},
                                           {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize);
-  engine::GameObject& home = button(s, normal.gameObject(), "homeButton", "HOME", kHomeColour, director);
+  engine::GameObject& home = button(s, normal.gameObject(), "homeButton", "HOME", kHomeColour, director,
+                                    shell::SceneFlow::kMainMenu);
   if (auto* rect = home.getComponent<engine::RectTransform>()) {
     rect->setAnchors({0, 0}, {1, 1});
     rect->setAnchoredPosition({0, 0});

@@ -17,6 +17,7 @@
 #include "football/players/AutoplayPilot.h"
 #include "football/players/GoalKeeperr.h"
 #include "football/players/MyCamera.h"
+#include "scenes/MainMenu.h"
 #include "scenes/Scenes.h"
 #include "shell/AdsManager.h"
 #include "tests/scenes/MatchRun.h"
@@ -154,12 +155,15 @@ TEST(MatchScene, LetsTheComputerPlayTheHumansSideOnlyUnderAutoplay) {
   }
 }
 
-// Until the menus are there, every button of the end screen plays the match again; the ad service
-// carries over to the new match and stays the only one.
-TEST(MatchScene, PlaysTheMatchAgainFromEveryEndScreenButton) {
-  for (const char* name : {"nextButton", "againButton", "homeButton"}) {
+// Until the football menus are there, the next-match and again buttons play the match again and home
+// goes back to the main menu; the ad service carries over to the new scene and stays the only one.
+TEST(MatchScene, LeavesTheEndScreenForTheSceneOfEachButton) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"nextButton", "Football_Match"}, {"againButton", "Football_Match"}, {"homeButton", "MainMenu"}};
+  for (const auto& [name, scene] : cases) {
     SCOPED_TRACE(name);
     MatchRun run(false);
+    run.test.world().scenes().add(1, "MainMenu", scenes::buildMainMenu);
     run.startOpenPlay();
     engine::Ref<football::CoreGame> before(run.director());
     GameObject* button = run.test.world().find(name);
@@ -167,7 +171,7 @@ TEST(MatchScene, PlaysTheMatchAgainFromEveryEndScreenButton) {
     button->getComponent<engine::Button>()->onClick.raise();
     run.test.stepRealSeconds(0.5);
     EXPECT_FALSE(before);
-    EXPECT_NE(run.test.world().findObjectOfType<football::CoreGame>(), nullptr);
+    EXPECT_EQ(run.test.world().sceneName(), scene);
     EXPECT_EQ(run.test.world().findObjectsOfType<shell::AdsManager>().size(), 1u);
   }
 }
