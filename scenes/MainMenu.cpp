@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,12 +179,12 @@ void buildMainMenu(engine::World& world) {
   balance.text = &coinPill(s, canvas, menuRef);
   s.button(canvas, "ShopButton", "BALL SHOP", MenuScreen::kOrange, {1.0f, 1.0f}, {-356, -24}, kHeaderButton,
            on(menuRef, [](shell::mainmenuscript& m) { m.ShopPanel(); }), 22);
-  engine::RectTransform& settingsCard = s.modal("Settings", "SETTINGS", {620, 440});
-  const engine::Ref<engine::GameObject> settingsRef(MenuScreen::layerOf(settingsCard));
+  // The settings panel is made with the other panels, over everything else; the button finds it then.
+  auto settingsPanel = std::make_shared<engine::Ref<engine::GameObject>>();
   s.button(
       canvas, "SettingsButton", "SETTINGS", MenuScreen::kGrey, {1.0f, 1.0f}, {-190, -24}, kHeaderButton,
-      [settingsRef] {
-        if (settingsRef) settingsRef->setActive(true);
+      [settingsPanel] {
+        if (*settingsPanel) (*settingsPanel)->setActive(true);
       },
       22);
   auto& share = canvas.addComponent<shell::SocialMedia_Sharing>();
@@ -195,7 +196,69 @@ void buildMainMenu(engine::World& world) {
   s.label(s.place(canvas, "Choose", {0.5f, 1.0f}, {0, -100}, {800, 40}), "CHOOSE HOW TO PLAY", 28,
           MenuScreen::kWhite, true);
 
-  // The panels, made hidden; the menu shows them.
+  // The ways to play. A mode whose scenes are not in the build yet says it is coming.
+  engine::RectTransform& choice = s.fill(canvas, "SelectToPlayPanel");
+  menu.SelectToPlayPanel = &choice.gameObject();
+  auto comingSoon = on(menuRef, [](shell::mainmenuscript& m) { m.CommingSoonPanelActive(); });
+  const bool football = shell::SceneFlow::exists(shell::SceneFlow::kFootballMatch);
+  const bool penalty = shell::SceneFlow::exists(kPenaltyScene);
+  const bool training = shell::SceneFlow::exists(shell::SceneFlow::kTrainingIndex);
+  const bool cricket = shell::SceneFlow::exists(shell::SceneFlow::kCricketIndex);
+  const std::vector<Mode> modes = {
+      {"Football friendly", "FOOTBALL", "A friendly against any team", art::MenuPictures::friendlyMatch(),
+       MenuScreen::kGreen, football,
+       football ? std::function<void()>([tournamentRef] {
+         if (tournamentRef) tournamentRef->simpleGame();
+         engine::PreferenceStore::global().setString(shell::PreferenceKeys::KindCompetition, "Friendly");
+         shell::SceneFlow::load(shell::SceneFlow::kFootballMatch);
+       })
+                : comingSoon},
+      {"Football competition", "COMPETITION", "Beat every team, win the cup",
+       art::MenuPictures::competition(), MenuScreen::kGold, football,
+       football ? std::function<void()>([tournamentRef, buttonsRef] {
+         if (tournamentRef) tournamentRef->tournament();
+         if (buttonsRef) buttonsRef->loadscene(std::string(shell::SceneFlow::kFootballMatch));
+       })
+                : comingSoon},
+      {"Penalty shoot-out", "PENALTIES", "Shoot, then save: 5 rounds", art::MenuPictures::penalty(),
+       MenuScreen::kOrange, penalty,
+       penalty ? std::function<void()>([] { shell::SceneFlow::load(kPenaltyScene); }) : comingSoon},
+      {"Training", "TRAINING", "Free kicks, as many as you like", art::MenuPictures::training(),
+       MenuScreen::kBlue, training,
+       training ? on(menuRef, [](shell::mainmenuscript& m) { m.Trainingpanel(); }) : comingSoon},
+      {"Cricket", "CRICKET", "Chase the target to win", art::MenuPictures::cricket(),
+       engine::Color(0.8f, 0.2f, 0.25f), cricket,
+       cricket ? on(menuRef, [](shell::mainmenuscript& m) { m.Cricket(); }) : comingSoon},
+  };
+  std::vector<engine::Button*> cards;
+  const float rowWidth = modes.size() * kCardSize.x + (modes.size() - 1) * kCardGap;
+  for (std::size_t i = 0; i < modes.size(); ++i) {
+    const float x = -rowWidth / 2 + kCardSize.x / 2 + i * (kCardSize.x + kCardGap);
+    cards.push_back(&modeCard(s, choice.gameObject(), modes[i], x));
+  }
+
+  // The bottom row: outside pages and the featured panel.
+  struct Link {
+    const char* name;
+    const char* words;
+    std::function<void()> press;
+  };
+  const std::vector<Link> links = {
+      {"Featured", "FEATURED", on(menuRef, [](shell::mainmenuscript& m) { m.panel2Open(); })},
+      {"Online league", "ONLINE LEAGUE", on(menuRef, [](shell::mainmenuscript& m) { m.Load2Ads(); })},
+      {"Live football", "LIVE FOOTBALL", on(menuRef, [](shell::mainmenuscript& m) { m.LiveFootball(); })},
+      {"Live cricket", "LIVE CRICKET", on(menuRef, [](shell::mainmenuscript& m) { m.LiveCricket(); })},
+      {"More games", "MORE GAMES", on(menuRef, [](shell::mainmenuscript& m) { m.Pool(); })},
+      {"Help", "HOW TO PLAY", on(menuRef, [](shell::mainmenuscript& m) { m.Clubdetailsopen(); })},
+  };
+  const float linksWidth = links.size() * kLinkButton.x + (links.size() - 1) * 14.0f;
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    const float x = -linksWidth / 2 + kLinkButton.x / 2 + i * (kLinkButton.x + 14.0f);
+    s.button(canvas, links[i].name, links[i].words, MenuScreen::kCardLight, {0.5f, 0.0f},
+             {x, kLinksFromBottom}, kLinkButton, links[i].press, 19);
+  }
+
+  // The panels, made hidden and after the screen beneath them, so they cover it; the menu shows them.
   engine::RectTransform& comingCard = s.modal("CommingSoonPanel", "COMING SOON", {600, 300},
                                               on(menuRef, [](shell::mainmenuscript& m) { m.Close(); }));
   s.label(s.place(comingCard.gameObject(), "Words", {0.5f, 0.5f}, {0, -20}, {520, 110}),
@@ -265,6 +328,8 @@ void buildMainMenu(engine::World& world) {
   }
 
   // The settings: separate switches for music and sound effects, and the pages about the game.
+  engine::RectTransform& settingsCard = s.modal("Settings", "SETTINGS", {620, 440});
+  *settingsPanel = &MenuScreen::layerOf(settingsCard);
   soundSwitch(s, settingsCard.gameObject(), "Music switch", "Music", -90, shell::SoundSettings::musicOn(),
               [](bool on) { shell::SoundSettings::setMusicOn(on); });
   soundSwitch(s, settingsCard.gameObject(), "Effects switch", "Sound effects", -170,
@@ -275,68 +340,6 @@ void buildMainMenu(engine::World& world) {
            {260, 54}, on(menuRef, [](shell::mainmenuscript& m) { m.RateUS(); }), 22);
   s.button(settingsCard.gameObject(), "Privacy", "PRIVACY POLICY", MenuScreen::kGrey, {0.5f, 0.0f}, {0, 36},
            {300, 54}, on(menuRef, [](shell::mainmenuscript& m) { m.Privacy(); }), 22);
-
-  // The ways to play. A mode whose scenes are not in the build yet says it is coming.
-  engine::RectTransform& choice = s.fill(canvas, "SelectToPlayPanel");
-  menu.SelectToPlayPanel = &choice.gameObject();
-  auto comingSoon = on(menuRef, [](shell::mainmenuscript& m) { m.CommingSoonPanelActive(); });
-  const bool football = shell::SceneFlow::exists(shell::SceneFlow::kFootballMatch);
-  const bool penalty = shell::SceneFlow::exists(kPenaltyScene);
-  const bool training = shell::SceneFlow::exists(shell::SceneFlow::kTrainingIndex);
-  const bool cricket = shell::SceneFlow::exists(shell::SceneFlow::kCricketIndex);
-  const std::vector<Mode> modes = {
-      {"Football friendly", "FOOTBALL", "A friendly against any team", art::MenuPictures::friendlyMatch(),
-       MenuScreen::kGreen, football,
-       football ? std::function<void()>([tournamentRef] {
-         if (tournamentRef) tournamentRef->simpleGame();
-         engine::PreferenceStore::global().setString(shell::PreferenceKeys::KindCompetition, "Friendly");
-         shell::SceneFlow::load(shell::SceneFlow::kFootballMatch);
-       })
-                : comingSoon},
-      {"Football competition", "COMPETITION", "Beat every team, win the cup",
-       art::MenuPictures::competition(), MenuScreen::kGold, football,
-       football ? std::function<void()>([tournamentRef, buttonsRef] {
-         if (tournamentRef) tournamentRef->tournament();
-         if (buttonsRef) buttonsRef->loadscene(std::string(shell::SceneFlow::kFootballMatch));
-       })
-                : comingSoon},
-      {"Penalty shoot-out", "PENALTIES", "Shoot, then save: 5 rounds", art::MenuPictures::penalty(),
-       MenuScreen::kOrange, penalty,
-       penalty ? std::function<void()>([] { shell::SceneFlow::load(kPenaltyScene); }) : comingSoon},
-      {"Training", "TRAINING", "Free kicks, as many as you like", art::MenuPictures::training(),
-       MenuScreen::kBlue, training,
-       training ? on(menuRef, [](shell::mainmenuscript& m) { m.Trainingpanel(); }) : comingSoon},
-      {"Cricket", "CRICKET", "Chase the target to win", art::MenuPictures::cricket(),
-       engine::Color(0.8f, 0.2f, 0.25f), cricket,
-       cricket ? on(menuRef, [](shell::mainmenuscript& m) { m.Cricket(); }) : comingSoon},
-  };
-  std::vector<engine::Button*> cards;
-  const float rowWidth = modes.size() * kCardSize.x + (modes.size() - 1) * kCardGap;
-  for (std::size_t i = 0; i < modes.size(); ++i) {
-    const float x = -rowWidth / 2 + kCardSize.x / 2 + i * (kCardSize.x + kCardGap);
-    cards.push_back(&modeCard(s, choice.gameObject(), modes[i], x));
-  }
-
-  // The bottom row: outside pages and the featured panel.
-  struct Link {
-    const char* name;
-    const char* words;
-    std::function<void()> press;
-  };
-  const std::vector<Link> links = {
-      {"Featured", "FEATURED", on(menuRef, [](shell::mainmenuscript& m) { m.panel2Open(); })},
-      {"Online league", "ONLINE LEAGUE", on(menuRef, [](shell::mainmenuscript& m) { m.Load2Ads(); })},
-      {"Live football", "LIVE FOOTBALL", on(menuRef, [](shell::mainmenuscript& m) { m.LiveFootball(); })},
-      {"Live cricket", "LIVE CRICKET", on(menuRef, [](shell::mainmenuscript& m) { m.LiveCricket(); })},
-      {"More games", "MORE GAMES", on(menuRef, [](shell::mainmenuscript& m) { m.Pool(); })},
-      {"Help", "HOW TO PLAY", on(menuRef, [](shell::mainmenuscript& m) { m.Clubdetailsopen(); })},
-  };
-  const float linksWidth = links.size() * kLinkButton.x + (links.size() - 1) * 14.0f;
-  for (std::size_t i = 0; i < links.size(); ++i) {
-    const float x = -linksWidth / 2 + kLinkButton.x / 2 + i * (kLinkButton.x + 14.0f);
-    s.button(canvas, links[i].name, links[i].words, MenuScreen::kCardLight, {0.5f, 0.0f},
-             {x, kLinksFromBottom}, kLinkButton, links[i].press, 19);
-  }
 
   // The welcome panel, until the player has dismissed it once.
   engine::RectTransform& welcomeCard = s.modal("Welcome", "WELCOME!", {700, 380});
@@ -374,7 +377,7 @@ void buildMainMenu(engine::World& world) {
   keys.preferred = cards.front();
   const std::vector<engine::Ref<engine::GameObject>> closable = {
       &welcome,    menu.CommingSoonPanel, menu.SoonPanel, menu.shop,      menu.coins,     menu.clubdetails,
-      menu.panel2, menu.winner[0],        menu.winner[1], menu.winner[2], menu.winner[3], settingsRef};
+      menu.panel2, menu.winner[0],        menu.winner[1], menu.winner[2], menu.winner[3], *settingsPanel};
   keys.onBack.subscribe(keys, [closable] {
     // Escape closes the panel on top, the last one opened of those shown.
     for (auto panel = closable.rbegin(); panel != closable.rend(); ++panel) {

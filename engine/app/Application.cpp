@@ -66,6 +66,7 @@ std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& optio
   std::unique_ptr<SdlPlatform> platform =
       SdlPlatform::open(config, options.fullscreen, runtime.input().eventSink());
   if (!platform) return nullptr;
+  platform->keepWindowSize(options.windowWidth > 0 && options.windowHeight > 0);
   auto renderer = std::make_unique<Renderer>();
   if (!renderer->ready()) return nullptr;
   runtime.setRenderer(std::move(renderer));

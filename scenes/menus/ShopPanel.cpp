@@ -18,9 +18,9 @@ namespace {
 using engine::Vector2;
 
 constexpr int kColumns = 3;
-constexpr Vector2 kItemSize{300.0f, 190.0f};
-constexpr Vector2 kItemGap{22.0f, 18.0f};
-constexpr float kGridTop = -130.0f;
+constexpr Vector2 kItemSize{300.0f, 180.0f};
+constexpr Vector2 kItemGap{22.0f, 14.0f};
+constexpr float kGridTop = -118.0f;
 constexpr float kBallSize = 110.0f;
 constexpr Vector2 kItemButton{120.0f, 46.0f};
 constexpr engine::Vector3 kSpin{0.0f, 0.0f, -3.0f};
@@ -54,7 +54,10 @@ engine::RectTransform& buildShopPanel(MenuScreen& s, engine::RectTransform& card
     s.panel(item, MenuScreen::kCardLight).setRaycastTarget(false);
 
     engine::RectTransform& shown =
-        s.place(item.gameObject(), "Display ball", {0.0f, 0.5f}, {20, 10}, {kBallSize, kBallSize});
+        s.place(item.gameObject(), "Display ball", {0.0f, 0.5f}, {20, 6}, {kBallSize, kBallSize});
+    // Spun about its own centre.
+    shown.setPivot({0.5f, 0.5f});
+    shown.setAnchoredPosition({20 + kBallSize / 2, 6});
     s.picture(shown, shell::BallCatalogue::picture(i));
     auto& spin = shown.gameObject().addComponent<shell::ObjectRotation>();
     spin.v = kSpin;
@@ -86,6 +89,8 @@ engine::RectTransform& buildShopPanel(MenuScreen& s, engine::RectTransform& card
                                      if (shopRef) shopRef->UseBall();
                                    });
     shop.MyUSeButton = &use.gameObject();
+    // The face's own colour shows: plain for a ball to use, the using face for the ball in use.
+    use.gameObject().getComponent<engine::Image>()->setColor(MenuScreen::kWhite);
     auto& look = item.gameObject().addComponent<shell::ShopItemLook>();
     look.item = shopRef;
     look.useButton = use.gameObject().getComponent<engine::Image>();

@@ -81,7 +81,7 @@ void SdlPlatform::applyScreenRequests() {
   if (const auto request = Screen::takeResolutionRequest()) {
     const bool fullScreen = request->fullScreen && allowFullScreen_;
     if (window_->fullScreen() != fullScreen) window_->setFullScreen(fullScreen);
-    if (!fullScreen) window_->setSize(request->width, request->height);
+    if (!fullScreen && !keepWindowSize_) window_->setSize(request->width, request->height);
     updateScreenSize();
   }
   if (Screen::neverSleep() != keptAwake_) {

@@ -37,6 +37,8 @@ class SdlPlatform {
   Events pumpEvents(InputEventSink& input);
   // Applies the resolution and keep-awake requests the game made since the last call.
   void applyScreenRequests();
+  // The player chose the window's size (--window): the game's resolution requests leave it as it is.
+  void keepWindowSize(bool keep) { keepWindowSize_ = keep; }
 
  private:
   SdlPlatform() = default;
@@ -45,6 +47,7 @@ class SdlPlatform {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SdlInput> input_;
   bool allowFullScreen_ = false;
+  bool keepWindowSize_ = false;
   bool minimised_ = false;
   bool keptAwake_ = false;
 };
