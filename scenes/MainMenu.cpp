@@ -17,6 +17,7 @@
 #include "scenes/menus/MenuScreen.h"
 #include "scenes/menus/MenuServices.h"
 #include "scenes/menus/ShopPanel.h"
+#include "shell/BallCatalogue.h"
 #include "shell/LoadScene.h"
 #include "shell/MenuAutoplay.h"
 #include "shell/PreferenceKeys.h"
@@ -177,8 +178,9 @@ void buildMainMenu(engine::World& world) {
           MenuScreen::kGold, true, engine::TextAnchor::MiddleLeft);
   auto& balance = canvas.addComponent<BalanceLabel>();
   balance.text = &coinPill(s, canvas, menuRef);
-  s.button(canvas, "ShopButton", "BALL SHOP", MenuScreen::kOrange, {1.0f, 1.0f}, {-356, -24}, kHeaderButton,
-           on(menuRef, [](shell::mainmenuscript& m) { m.ShopPanel(); }), 22);
+  engine::Button& shopButton =
+      s.button(canvas, "ShopButton", "BALL SHOP", MenuScreen::kOrange, {1.0f, 1.0f}, {-356, -24},
+               kHeaderButton, on(menuRef, [](shell::mainmenuscript& m) { m.ShopPanel(); }), 22);
   // The settings panel is made with the other panels, over everything else; the button finds it then.
   auto settingsPanel = std::make_shared<engine::Ref<engine::GameObject>>();
   s.button(
@@ -271,7 +273,9 @@ void buildMainMenu(engine::World& world) {
 
   engine::RectTransform& shopCard =
       s.modal("shop", "BALL SHOP", {1040, 560}, on(menuRef, [](shell::mainmenuscript& m) { m.ShopClose(); }));
-  menus::buildShopPanel(s, shopCard);
+  const std::vector<menus::ShopButtons> shopButtons = menus::buildShopPanel(s, shopCard);
+  engine::Button* closeShop =
+      shopCard.transform().find("Close shop")->gameObject().getComponent<engine::Button>();
   menu.shop = &MenuScreen::layerOf(shopCard);
 
   engine::RectTransform& coinsCard = s.modal("coins", "YOUR COINS", {640, 420},
@@ -398,6 +402,18 @@ void buildMainMenu(engine::World& world) {
     autoplay.navigator = &keys;
     const bool welcomes = engine::PreferenceStore::global().getInt(shell::PreferenceKeys::instrruction) != 1;
     if (welcomes) autoplay.script.push_back({1.5, &gotIt, {}});
+    // With coins enough for a ball not owned yet, the cheapest such ball is bought and used first.
+    const int coins = engine::PreferenceStore::global().getInt(shell::PreferenceKeys::TotalCOins);
+    const auto balls = shell::BallCatalogue::balls();
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+      const bool owned = engine::PreferenceStore::global().getInt(balls[i].name) == 1;
+      if (!shopButtons[i].buy || owned || balls[i].price > coins) continue;
+      autoplay.script.push_back({2.0, &shopButton, {}});
+      autoplay.script.push_back({1.0, shopButtons[i].buy, {}});
+      autoplay.script.push_back({1.0, shopButtons[i].use, {}});
+      autoplay.script.push_back({1.0, closeShop, {}});
+      break;
+    }
     if (!playable.empty()) autoplay.script.push_back({2.0, cards[playable[round++ % playable.size()]], {}});
   }
 }

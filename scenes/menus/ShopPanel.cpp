@@ -27,7 +27,8 @@ constexpr engine::Vector3 kSpin{0.0f, 0.0f, -3.0f};
 
 }  // namespace
 
-engine::RectTransform& buildShopPanel(MenuScreen& s, engine::RectTransform& card) {
+std::vector<ShopButtons> buildShopPanel(MenuScreen& s, engine::RectTransform& card) {
+  std::vector<ShopButtons> made;
   engine::GameObject& panel = card.gameObject();
   engine::RectTransform& balanceRow = s.place(panel, "Balance", {0.5f, 1.0f}, {0, -70}, {420, 44});
   s.picture(s.place(balanceRow.gameObject(), "Coin", {0.0f, 0.5f}, {70, 0}, {40, 40}),
@@ -89,6 +90,7 @@ engine::RectTransform& buildShopPanel(MenuScreen& s, engine::RectTransform& card
                                      if (shopRef) shopRef->UseBall();
                                    });
     shop.MyUSeButton = &use.gameObject();
+    made.push_back({nullptr, &use});
     // The face's own colour shows: plain for a ball to use, the using face for the ball in use.
     use.gameObject().getComponent<engine::Image>()->setColor(MenuScreen::kWhite);
     auto& look = item.gameObject().addComponent<shell::ShopItemLook>();
@@ -103,13 +105,14 @@ engine::RectTransform& buildShopPanel(MenuScreen& s, engine::RectTransform& card
                                        if (shopRef) shopRef->Buy();
                                      });
       shop.MyBuyBtn = &buy.gameObject();
+      made.back().buy = &buy;
     }
   }
   for (shell::Ball_selection* picker : pickers) picker->all = displays;
   s.label(s.place(panel, "Earn", {0.5f, 0.0f}, {0, 18}, {900, 30}),
           "Earn coins by playing: every football match you finish pays into your balance.", 21,
           MenuScreen::kSubtle);
-  return card;
+  return made;
 }
 
 }  // namespace scenes::menus
