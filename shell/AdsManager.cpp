@@ -9,6 +9,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 #include "shell/HouseAdView.h"
+#include "shell/PreferenceKeys.h"
 
 namespace shell {
 
@@ -60,7 +61,7 @@ void videoClosed(bool completed) {
   Service& s = service();
   if (completed && s.rewardedShowing) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-    prefs.setString("GetReward", "true");
+    prefs.setString(PreferenceKeys::GetReward, "true");
     prefs.save();
   }
   s.rewardedShowing = false;

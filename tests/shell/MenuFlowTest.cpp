@@ -33,13 +33,19 @@ TEST(MainMenu, TheCompetitionButtonAlwaysStartsTheCounterAtTwo) {
   football::SelectTeamManager::myIndex = 1;
 }
 
-TEST(MainMenu, ADoublePressLoadsTheSceneOnce) {
-  testing_support::ShellWorld w;
+// The main menu with its loading cover, started.
+mainmenuscript& startedMenu(testing_support::ShellWorld& w) {
   auto& menu = w.test.create("Menu").addComponent<mainmenuscript>();
   engine::GameObject& loading = w.test.create("Loading");
   loading.setActive(false);
   menu.Loading2 = &loading;
   w.test.step();
+  return menu;
+}
+
+TEST(MainMenu, ADoublePressLoadsTheSceneOnce) {
+  testing_support::ShellWorld w;
+  mainmenuscript& menu = startedMenu(w);
   menu.Trainingpanel();
   menu.Trainingpanel();
   w.test.step();
@@ -48,13 +54,9 @@ TEST(MainMenu, ADoublePressLoadsTheSceneOnce) {
 
 TEST(MainMenu, CricketLoadsBehindTheLoadingOverlayThreeSecondsLater) {
   testing_support::ShellWorld w;
-  auto& menu = w.test.create("Menu").addComponent<mainmenuscript>();
-  engine::GameObject& loading = w.test.create("Loading");
-  loading.setActive(false);
-  menu.Loading2 = &loading;
-  w.test.step();
+  mainmenuscript& menu = startedMenu(w);
   menu.Cricket();
-  EXPECT_TRUE(loading.activeSelf());
+  EXPECT_TRUE(menu.Loading2->activeSelf());
   EXPECT_EQ(w.advertsAsked().back(), "interstitial:mainmenuscript");
   w.test.stepRealSeconds(2.9);
   EXPECT_TRUE(w.scenesLoaded().empty());
