@@ -36,8 +36,9 @@ using match::MatchScene;
 // The teams when none was chosen, as the director plays them.
 constexpr const char* kDefaultLocalTeam = "EEUU";
 constexpr const char* kDefaultVisitTeam = "Germany";
-// The end screen's way home, and how long the autoplayer looks at the result before taking it.
+// The end screen's ways on, and how long the autoplayer looks at the result before taking it.
 constexpr const char* kHomeButton = "homeButton";
+constexpr const char* kNextButton = "nextButton";
 constexpr double kEndScreenLook = 3.0;
 
 // The match camera stands beside the west touchline, above and to the side of the ball, and looks across
@@ -84,10 +85,14 @@ void buildServices(MatchScene& scene) {
     engine::GameObject& autoplay = world.createObject("Autoplay");
     autoplay.addComponent<football::AutoplayPilot>();
     autoplay.addComponent<match::AdvertCloser>();
-    // At the end screen the autoplayer goes home to the menu, as a player would.
-    if (engine::GameObject* home = world.find(kHomeButton)) {
+    // At the end screen the autoplayer goes home to the menu, as a player would; after a won
+    // competition match, which offers no way home, on to the next match.
+    engine::GameObject* home = world.find(kHomeButton);
+    engine::GameObject* next = world.find(kNextButton);
+    if (home && next) {
       auto& leave = autoplay.addComponent<shell::MenuAutoplay>();
-      leave.script.push_back({kEndScreenLook, home->getComponent<engine::Button>(), {}});
+      leave.script.push_back(
+          {kEndScreenLook, home->getComponent<engine::Button>(), {}, next->getComponent<engine::Button>()});
     }
   }
 }

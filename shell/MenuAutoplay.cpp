@@ -22,7 +22,11 @@ void MenuAutoplay::onFrame() {
   if (now < readyAt_) return;
   // A control still out of reach (under a loading cover, say) is waited for.
   engine::Selectable* control = step.control.get();
-  const bool reachable = control && engine::KeyboardNavigator::canReach(*control);
+  bool reachable = control && engine::KeyboardNavigator::canReach(*control);
+  if (engine::Selectable* other = step.otherwise.get(); control && !reachable && other) {
+    reachable = engine::KeyboardNavigator::canReach(*other);
+    if (reachable) control = other;
+  }
   if (control && !reachable) return;
   ++next_;
   readyAt_ = -1.0;

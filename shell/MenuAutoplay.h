@@ -26,6 +26,8 @@ class MenuAutoplay final : public engine::Behaviour {
     engine::Ref<engine::Selectable> control;
     // Runs before the press (to slide a slider, say); may be empty.
     std::function<void()> act;
+    // Pressed instead when `control` cannot be reached but this can (a screen that shows one of two).
+    engine::Ref<engine::Selectable> otherwise;
   };
 
   engine::Ref<engine::KeyboardNavigator> navigator;
