@@ -39,10 +39,13 @@ void title(MenuScreen& s) {
 }  // namespace
 
 void buildAgeGate(engine::World& world) {
-  menus::buildServices(world);
+  const engine::Ref<shell::buttonmanager1> buttonsRef(menus::buildServices(world));
   world.createObject("Daily reminder").addComponent<shell::NotificationExample>();
 
   MenuScreen s(world);
+  s.setPressSound([buttonsRef] {
+    if (buttonsRef) buttonsRef->playaudio1();
+  });
   title(s);
   engine::GameObject& canvas = s.canvas();
 

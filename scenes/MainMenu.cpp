@@ -151,8 +151,7 @@ engine::Toggle& soundSwitch(MenuScreen& s, engine::GameObject& parent, const std
 }  // namespace
 
 void buildMainMenu(engine::World& world) {
-  menus::buildServices(world);
-  world.createObject("Sound settings").addComponent<shell::SoundSettings>();
+  const engine::Ref<shell::buttonmanager1> buttonsRef(menus::buildServices(world));
   engine::GameObject& music = world.createObject("Menu music");
   music.setTag(std::string(shell::SoundSettings::kMusicTag));
   auto& musicSource = music.addComponent<engine::AudioSource>();
@@ -162,6 +161,9 @@ void buildMainMenu(engine::World& world) {
   musicSource.setPlayOnAwake(true);
 
   MenuScreen s(world);
+  s.setPressSound([buttonsRef] {
+    if (buttonsRef) buttonsRef->playaudio1();
+  });
   engine::GameObject& canvas = s.canvas();
   s.picture(s.fill(canvas, "Backdrop"), art::MenuPictures::backdrop(), false);
 
@@ -170,8 +172,6 @@ void buildMainMenu(engine::World& world) {
   auto& tournament = menuObject.addComponent<shell::Tournament_Manager>();
   const Menu menuRef(menu);
   const engine::Ref<shell::Tournament_Manager> tournamentRef(tournament);
-  shell::buttonmanager1* buttons = world.findObjectOfType<shell::buttonmanager1>();
-  const engine::Ref<shell::buttonmanager1> buttonsRef(buttons);
 
   // The header: the title, the coins and the ways into the shop, the settings and sharing.
   s.label(s.place(canvas, "Title", {0.0f, 1.0f}, {36, -20}, {560, 64}), "TURFMARK LEAGUE", 46,

@@ -132,8 +132,9 @@ engine::Button& MenuScreen::pressable(engine::RectTransform& rect, engine::Graph
   auto& control = rect.gameObject().addComponent<engine::Button>();
   control.setTargetGraphic(&look);
   const std::string name = rect.gameObject().name();
-  control.onClick.subscribe([name, run = std::move(action)] {
+  control.onClick.subscribe([name, sound = pressSound_, run = std::move(action)] {
     engine::trace::event("click", {{"object", name}});
+    if (sound) sound();
     run();
   });
   return control;

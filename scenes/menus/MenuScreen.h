@@ -38,6 +38,9 @@ class MenuScreen {
 
   explicit MenuScreen(engine::World& world);
 
+  // Runs on every press of the buttons made from now on, before their action: the click sound.
+  void setPressSound(std::function<void()> sound) { pressSound_ = std::move(sound); }
+
   engine::World& world() { return world_; }
   // The canvas every part of the screen hangs under.
   engine::GameObject& canvas() { return *canvas_; }
@@ -79,6 +82,7 @@ class MenuScreen {
   engine::GameObject* canvas_;
   std::shared_ptr<engine::Sprite> panelSprite_;
   std::shared_ptr<engine::Sprite> pillSprite_;
+  std::function<void()> pressSound_;
 };
 
 }  // namespace scenes::menus

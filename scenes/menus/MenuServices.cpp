@@ -1,11 +1,12 @@
 #include "scenes/menus/MenuServices.h"
 
 #include "art/sounds/SoundBank.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "shell/AdsManager.h"
+#include "shell/SoundSettings.h"
 #include "shell/adInitialize.h"
-#include "shell/buttonmanager1.h"
 
 namespace scenes::menus {
 
@@ -14,10 +15,11 @@ namespace {
 constexpr engine::Color kBehindScreens{0.03f, 0.06f, 0.14f};
 // Any one sound of the bank tells whether the bank is in the registry yet.
 constexpr std::string_view kProbeSound = "Sound/menu_click";
+constexpr const char* kClickSound = "Sound/menu_click";
 
 }  // namespace
 
-void buildServices(engine::World& world) {
+shell::buttonmanager1& buildServices(engine::World& world) {
   engine::ResourceRegistry& registry = engine::Resources::global().registry();
   if (!registry.has(kProbeSound)) art::registerSounds(registry);
   world.createObject("AdsManager").addComponent<shell::AdsManager>();
@@ -26,7 +28,14 @@ void buildServices(engine::World& world) {
   auto& lens = camera.addComponent<engine::Camera>();
   lens.setClearFlags(engine::Camera::ClearFlags::SolidColor);
   lens.setBackgroundColor(kBehindScreens);
-  world.createObject("Buttons").addComponent<shell::buttonmanager1>();
+  world.createObject("Sound settings").addComponent<shell::SoundSettings>();
+  engine::GameObject& buttonsObject = world.createObject("Buttons");
+  auto& click = buttonsObject.addComponent<engine::AudioSource>();
+  click.setPlayOnAwake(false);
+  auto& buttons = buttonsObject.addComponent<shell::buttonmanager1>();
+  buttons.audioSource = &click;
+  buttons.impact = engine::Resources::global().get<engine::AudioClip>(kClickSound);
+  return buttons;
 }
 
 }  // namespace scenes::menus
