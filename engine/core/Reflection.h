@@ -39,6 +39,8 @@ class TypeInfo {
   const TypeInfo* base() const { return base_; }
   // This type's own fields, in declaration order.
   const std::vector<FieldInfo>& fields() const { return fields_; }
+  // This type's own operations, in registration order.
+  const std::vector<OperationInfo>& operations() const { return operations_; }
   // The fields of the base chain first, then this type's.
   std::vector<const FieldInfo*> allFields() const;
   const FieldInfo* findField(std::string_view name) const;
