@@ -18,6 +18,7 @@
 #include "scenes/football/HudBuilder.h"
 #include "scenes/football/MatchScene.h"
 #include "scenes/football/MatchSounds.h"
+#include "scenes/football/PauseScreen.h"
 #include "scenes/football/PitchBuilder.h"
 #include "scenes/football/TeamBuilder.h"
 #include "scenes/football/TriggerBuilder.h"
@@ -119,6 +120,7 @@ void buildFootballMatch(engine::World& world) {
   match::buildTriggers(scene);
   match::buildControls(scene);
   match::buildHud(scene);
+  match::buildPauseScreen(world);
   buildServices(scene);
   if (football::CoreGame* director = scene.director.get()) director->center = scene.centre;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneList.h"
 #include "engine/render/Camera.h"
@@ -174,6 +175,28 @@ TEST(MatchScene, LeavesTheEndScreenForTheSceneOfEachButton) {
     EXPECT_EQ(run.test.world().sceneName(), scene);
     EXPECT_EQ(run.test.world().findObjectsOfType<shell::AdsManager>().size(), 1u);
   }
+}
+
+// The pause button covers the match at once, stops it with the pause menu two seconds later, and the
+// menu's home button leaves for the main menu, which starts at full speed and volume.
+TEST(MatchScene, PauseThenHomeGoesToTheMainMenu) {
+  MatchRun run(false);
+  run.test.world().scenes().add(1, "MainMenu", scenes::buildMainMenu);
+  run.startOpenPlay();
+  GameObject* pause = run.test.world().find("Pause");
+  ASSERT_NE(pause, nullptr);
+  pause->getComponent<engine::Button>()->onClick.raise();
+  run.test.stepRealSeconds(2.1);
+  GameObject* menu = run.test.world().find("pausemenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(run.test.time().timeScale(), 0.0f);
+  GameObject* home = run.test.world().find("Home");
+  ASSERT_NE(home, nullptr);
+  home->getComponent<engine::Button>()->onClick.raise();
+  run.test.stepRealSeconds(0.5);
+  EXPECT_EQ(run.test.world().sceneName(), "MainMenu");
+  EXPECT_EQ(run.test.time().timeScale(), 1.0f);
+  EXPECT_EQ(engine::AudioSystem::current().masterVolume(), 1.0f);
 }
 
 }  // namespace
