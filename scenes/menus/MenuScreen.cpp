@@ -135,7 +135,7 @@ engine::Button& MenuScreen::pressable(engine::RectTransform& rect, engine::Graph
   control.onClick.subscribe([name, sound = pressSound_, run = std::move(action)] {
     engine::trace::event("click", {{"object", name}});
     if (sound) sound();
-    run();
+    if (run) run();
   });
   return control;
 }
