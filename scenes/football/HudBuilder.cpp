@@ -217,9 +217,13 @@ engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScen
   card.gameObject().setActive(false);
   // Added hidden: the panel pays its coins each time it is shown, not when it is made.
   card.gameObject().addComponent<shell::GiveReward>().Reward = reward;
+  // Built up in place: GCC 12 at -O3 warns falsely of overlapping copies in "+" + number + " coins".
+  std::string rewardWords = "+";
+  rewardWords += std::to_string(reward);
+  rewardWords += " coins";
   text(
       element(world, card.gameObject(), "Reward", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, {380.0f, 30.0f}),
-      "+" + std::to_string(reward) + " coins", 22, kGold, true);
+      rewardWords, 22, kGold, true);
   return card.gameObject();
 }
 
