@@ -51,6 +51,7 @@ constexpr const char* kMusic = "Sound/BG_Football_Menu";
 constexpr float kMusicVolume = 0.45f;
 constexpr const char* kPenaltyScene = "7.SimpleMatchLogic";
 constexpr const char* kShareLink = "https://turfmark.example/store/turfmark-league";
+constexpr const char* kShareSubject = "Turfmark League";
 constexpr std::array<const char*, 4> kFeatureTitles = {"Cup Winners", "Golden Boot", "Player of the Year",
                                                        "Safe Hands"};
 constexpr std::array<const char*, 4> kFeatureTexts = {
@@ -189,7 +190,8 @@ void buildMainMenu(engine::World& world) {
         if (*settingsPanel) (*settingsPanel)->setActive(true);
       },
       22);
-  auto& share = canvas.addComponent<shell::SocialMedia_Sharing>();
+  // The share's subject is its object's name: the game's.
+  auto& share = world.createObject(kShareSubject).addComponent<shell::SocialMedia_Sharing>();
   share.AppstoreLink = kShareLink;
   const engine::Ref<shell::SocialMedia_Sharing> shareRef(share);
   s.button(canvas, "ShareButton", "SHARE", MenuScreen::kBlue, {1.0f, 1.0f}, {-24, -24}, {150, 52},
