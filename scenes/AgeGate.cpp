@@ -99,7 +99,7 @@ void buildAgeGate(engine::World& world) {
   setting.ChangeSlider();
 
   auto& keys = world.createObject("Keyboard").addComponent<engine::KeyboardNavigator>();
-  keys.preferred = &slider;
+  keys.preferred = {&slider};
 
   if (engine::launchOptions().autoplay) {
     auto& autoplay = world.createObject("Autoplay").addComponent<shell::MenuAutoplay>();

@@ -380,7 +380,7 @@ void buildMainMenu(engine::World& world) {
   music.setActive(false);
 
   auto& keys = world.createObject("Keyboard").addComponent<engine::KeyboardNavigator>();
-  keys.preferred = cards.front();
+  keys.preferred = {&gotIt, cards.front()};
   const std::vector<engine::Ref<engine::GameObject>> closable = {
       &welcome,    menu.CommingSoonPanel, menu.SoonPanel, menu.shop,      menu.coins,     menu.clubdetails,
       menu.panel2, menu.winner[0],        menu.winner[1], menu.winner[2], menu.winner[3], *settingsPanel};

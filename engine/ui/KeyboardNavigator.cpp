@@ -109,11 +109,12 @@ void KeyboardNavigator::step(int by) {
 void KeyboardNavigator::onFrame() {
   if (!Input::exists()) return;
   const Input& input = Input::current();
-  if (!preferredTaken_ && preferred) {
-    const std::vector<Selectable*> controls = reachable();
-    if (std::find(controls.begin(), controls.end(), preferred.get()) != controls.end()) {
-      focus(*preferred);
-      preferredTaken_ = true;
+  if (!focused_ || !canReach(*focused_)) {
+    for (const Ref<Selectable>& best : preferred) {
+      if (!best || !canReach(*best)) continue;
+      focused_ = best;
+      if (!ringOffered_) ringShown_ = ringOffered_ = true;
+      break;
     }
   }
   if (input.getKeyDown(KeyCode::Escape)) onBack.raise();

@@ -21,8 +21,9 @@ class KeyboardNavigator final : public Behaviour {
 
   // Raised by Escape (and the phone's back key).
   Event<> onBack;
-  // The control focused, with the ring shown, as soon as it can be reached: what a new player presses.
-  Ref<Selectable> preferred;
+  // The controls a new player would press, best first: whenever the focus has nothing it can reach, it
+  // moves to the first of these that can be reached (with the ring shown the first time).
+  std::vector<Ref<Selectable>> preferred;
 
   // True when a pointer pressed on the control's centre would reach it now.
   static bool canReach(const Selectable& control);
@@ -44,7 +45,7 @@ class KeyboardNavigator final : public Behaviour {
 
   Ref<Selectable> focused_;
   bool ringShown_ = false;
-  bool preferredTaken_ = false;
+  bool ringOffered_ = false;
 };
 
 }  // namespace engine

@@ -57,7 +57,7 @@ void buildPauseScreen(engine::World& world) {
   pause.pausemenu = &menu;
   // The keyboard works the menu only while it is up: during play the arrows move the players.
   auto& keys = menu.addComponent<engine::KeyboardNavigator>();
-  keys.preferred = &resume;
+  keys.preferred = {&resume};
   keys.onBack.subscribe(keys, pauseOrResume);
 
   auto& shortcut = canvas.addComponent<engine::ButtonShortcut>();

@@ -23,7 +23,7 @@ class KeyboardNavigatorTest : public UiTestScene {
       buttons_.push_back(&b);
     }
     keys_ = &test.create("Keys").addComponent<engine::KeyboardNavigator>();
-    keys_->preferred = buttons_[1];
+    keys_->preferred = {buttons_[1]};
     test.step();
   }
 
@@ -66,7 +66,9 @@ TEST_F(KeyboardNavigatorTest, OnlyControlsAPointerCouldReachAreVisited) {
   cover.gameObject().addComponent<engine::Image>();
   buttons_[3]->setInteractable(false);
   engine::Button& onCover = button(cover.gameObject(), "on cover", {700, 60});
+  keys_->preferred = {buttons_[1], &onCover};
   test.step();
+  EXPECT_EQ(focusedName(), "on cover") << "the focus leaves a covered control for the next best one";
   const std::vector<engine::Selectable*> reachable = keys_->reachable();
   ASSERT_EQ(reachable.size(), 1u);
   EXPECT_EQ(reachable.front(), &onCover);
