@@ -12,7 +12,7 @@ std::string SeriV3::ToString() const {
 }
 
 void SeriV3::reflect(engine::TypeBuilder<SeriV3>& type) {
-  type.field("x", &SeriV3::x).field("y", &SeriV3::y).field("z", &SeriV3::z);
+  type.marker(engine::kSerializable).field("x", &SeriV3::x).field("y", &SeriV3::y).field("z", &SeriV3::z);
 }
 
 }  // namespace lib
