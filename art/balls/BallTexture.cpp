@@ -58,19 +58,21 @@ Color BallTexture::colourAt(const BallLook& look, Vector3 direction) {
 }
 
 std::shared_ptr<engine::Texture> BallTexture::make(const BallLook& look) {
-  auto texture = engine::Texture::create(kTextureWidth, kTextureHeight);
-  texture->setMipmaps(true);
-  for (int y = 0; y < kTextureHeight; ++y) {
-    for (int x = 0; x < kTextureWidth; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / kTextureWidth;
-      const float v = (static_cast<float>(y) + 0.5f) / kTextureHeight;
-      const float around = (u - 0.5f) * 2.0f * engine::mathf::kPi;
-      const float theta = v * engine::mathf::kPi;
-      const Vector3 d(std::sin(around) * std::sin(theta), -std::cos(theta),
-                      -std::cos(around) * std::sin(theta));
-      texture->setPixel(x, y, colourAt(look, d));
+  // Painted when first drawn: a headless run never needs it.
+  auto texture = engine::Texture::deferred(kTextureWidth, kTextureHeight, [look](engine::Texture& t) {
+    for (int y = 0; y < kTextureHeight; ++y) {
+      for (int x = 0; x < kTextureWidth; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / kTextureWidth;
+        const float v = (static_cast<float>(y) + 0.5f) / kTextureHeight;
+        const float around = (u - 0.5f) * 2.0f * engine::mathf::kPi;
+        const float theta = v * engine::mathf::kPi;
+        const Vector3 d(std::sin(around) * std::sin(theta), -std::cos(theta),
+                        -std::cos(around) * std::sin(theta));
+        t.setPixel(x, y, colourAt(look, d));
+      }
     }
-  }
+  });
+  texture->setMipmaps(true);
   return texture;
 }
 
