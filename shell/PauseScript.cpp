@@ -24,7 +24,8 @@ void PauseScript::onStart() {
   if (AdsManager* ads = AdsManager::Instance())
     ads->initializeVideoAds(engine::Settings::global().text(engine::Settings::kVideoAdId));
   if (!loadingads) loadingads = gameObject().world().find(kOverlayName);
-  GameSpeed::resume(gameObject().world());
+  // A scene starts unfrozen; the speed it chose for itself (a kick-off held still) stays.
+  GameSpeed::thaw(gameObject().world());
   GameSpeed::setVolume(1.0f);
   paused = false;
 }
@@ -36,7 +37,7 @@ void PauseScript::pause() {
     // A resume before the panel came up must not be overtaken by it.
     cancelInvoke();
     if (loadingads) setShown(*loadingads, false);
-    GameSpeed::resume(gameObject().world());
+    GameSpeed::thaw(gameObject().world());
     GameSpeed::setVolume(1.0f);
     if (pausemenu) pausemenu->setActive(false);
     return;
@@ -59,6 +60,9 @@ void PauseScript::Showadss() {
 
 void PauseScript::loadScene(const std::string& name) {
   Adverts::interstitial("PauseScript");
+  // The pause ends with the scene it paused: the next one starts running and heard.
+  GameSpeed::thaw(gameObject().world());
+  GameSpeed::setVolume(1.0f);
   SceneFlow::load(name);
 }
 
@@ -67,7 +71,7 @@ void PauseScript::Increasetime() {
 }
 
 void PauseScript::Normalime() {
-  GameSpeed::resume(gameObject().world());
+  GameSpeed::normal(gameObject().world());
 }
 
 }  // namespace shell

@@ -10,7 +10,7 @@ void Pauser::onEnable() {
 }
 
 void Pauser::onDisable() {
-  GameSpeed::resume(gameObject().world());
+  GameSpeed::thaw(gameObject().world());
 }
 
 }  // namespace shell

@@ -63,10 +63,10 @@ std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& optio
     config.width = options.windowWidth;
     config.height = options.windowHeight;
   }
+  const bool sizeChosenByRun = config.fullScreen || (options.windowWidth > 0 && options.windowHeight > 0);
   std::unique_ptr<SdlPlatform> platform =
-      SdlPlatform::open(config, options.fullscreen, runtime.input().eventSink());
+      SdlPlatform::open(config, options.fullscreen, runtime.input().eventSink(), sizeChosenByRun);
   if (!platform) return nullptr;
-  platform->keepWindowSize(options.windowWidth > 0 && options.windowHeight > 0);
   auto renderer = std::make_unique<Renderer>();
   if (!renderer->ready()) return nullptr;
   runtime.setRenderer(std::move(renderer));

@@ -26,6 +26,12 @@ void Banda_Script::onTriggerEnter(engine::Collider& other) {
   entered(other.gameObject());
 }
 
+void Banda_Script::onTriggerStay(engine::Collider& other) {
+  // A ball that came to rest in the volume while play stood still never enters it again, yet it is out:
+  // once play is open again it must restart as if it had just crossed the line.
+  if (other.gameObject().compareTag(kTagBall)) entered(other.gameObject());
+}
+
 void Banda_Script::sendPlayerHome(engine::GameObject& player, const engine::GameObject* ballOwner) {
   Player* p = player.getComponent<Player>();
   if (!p || ballOwner == &player) return;

@@ -57,6 +57,10 @@ constexpr const char* kAdCaller = "CoreGame";
 constexpr float kComputerRestartAt = 0.9f;
 constexpr float kThrowInForward = 4000.0f;
 constexpr float kThrowInUp = 1300.0f;
+// Where a thrower holds the ball: so far above and ahead of his head (a figure's head is about this high).
+constexpr float kThrowInAboveHead = 0.35f;
+constexpr float kThrowInAheadOfHead = 0.3f;
+constexpr float kThrowerHeadHeight = 1.7f;
 constexpr float kCornerForward = 7000.0f;
 constexpr float kCornerUp = 3300.0f;
 // How far behind the ball the corner kicker stands, as the keeper does at a goal kick.
@@ -485,8 +489,25 @@ void CoreGame::releaseBall(Vector3 force) {
   }
 }
 
+Vector3 CoreGame::throwInHold(const Player& thrower) {
+  const engine::Transform& body = thrower.transform();
+  const engine::Transform* head = thrower.headTransform.get();
+  const Vector3 top = head ? head->position() : body.position() + Vector3(0.0f, kThrowerHeadHeight, 0.0f);
+  // Above the head and ahead of the body, clear of his own collider, so the throw's push carries the
+  // ball forward instead of into him.
+  return top + Vector3(0.0f, kThrowInAboveHead, 0.0f) + body.forward() * kThrowInAheadOfHead;
+}
+
 Player* CoreGame::taker() const {
   return playerOf(candidateTosaqueBanda);
+}
+
+bool CoreGame::takeRestartPress() {
+  if (!Ball || !Ball->bPassButton) return false;
+  // Left set, the press would go on to fire as a pass or a slide tackle once play resumes.
+  Ball->pressiPhonePassButton = false;
+  Ball->bPassButton = false;
+  return true;
 }
 
 void CoreGame::aimTaker(Player& chosen, Vector3 spot, bool visitingTaker) {
@@ -502,6 +523,9 @@ void CoreGame::aimTaker(Player& chosen, Vector3 spot, bool visitingTaker) {
   }
   const float stick = Ball ? Ball->fHorizontal : 0.0f;
   t.rotate(Vector3::up(), stick * 10.0f, engine::Space::World);
+  // The human's restart waits for a press made for it: one left over from open play would take it at
+  // once, before the player has even seen it.
+  if (!visitingTaker && Ball) Ball->pressiPhonePassButton = false;
 }
 
 void CoreGame::stepSaqueBanda() {
@@ -523,7 +547,7 @@ void CoreGame::stepSaqueBanda() {
   aimTaker(*chosen, postionBanda, !localTakesRestart_);
   chosen->SetState(PlayerState::SAQUE_BANDA);
   holdBallKinematic(true);
-  if (engine::Transform* hand = chosen->hand_bone.get()) Ball->transform().setPosition(hand->position());
+  Ball->transform().setPosition(throwInHold(*chosen));
   target_saque_banda = chosen->transform().position() + chosen->transform().forward();
   if (engine::ClipPlayer* clips = clipsOf(*chosen)) {
     // A held pose: the throw starts from it once aimed.
@@ -546,8 +570,8 @@ void CoreGame::stepSaqueBandaApuntando() {
   faceHorizontally(thrower->transform(), target_saque_banda);
   thrower->state = PlayerState::SAQUE_BANDA;
   holdBallKinematic(true);
-  // The ball follows the hand while the thrower turns to aim.
-  if (engine::Transform* hand = thrower->hand_bone.get()) Ball->transform().setPosition(hand->position());
+  // The ball follows the thrower's hands while he turns to aim.
+  Ball->transform().setPosition(throwInHold(*thrower));
 
   if (!localTakesRestart_) {
     timeToSaqueOponent -= frameTime();
@@ -559,7 +583,7 @@ void CoreGame::stepSaqueBandaApuntando() {
     }
   } else {
     target_saque_banda += Vector3(0.0f, 0.0f, Ball->fHorizontal / 10.0f);
-    if (Ball->bPassButton) {
+    if (takeRestartPress()) {
       play(*thrower, "pass");
       state = InGameState::SAQUE_BANDA_SACANDO;
     }
@@ -576,6 +600,13 @@ void CoreGame::stepSaqueBandaSacando() {
   if (engine::ClipState* pass = clips ? clips->clip("pass") : nullptr) pass->setSpeed(1.0f);
   if (normalizedTime(*thrower, "pass") >= 0.2f && ballKinematic()) {
     releaseBall(thrower->transform().forward() * kThrowInForward + Vector3(0.0f, kThrowInUp, 0.0f));
+    throwInInFlight_ = true;
+  } else if (throwInInFlight_) {
+    // The push acts in the physics step after the release: the ball's speed is known a frame later.
+    throwInInFlight_ = false;
+    const engine::Rigidbody* body = ballBody();
+    engine::trace::event("throw_in", {{"side", sideName(localTakesRestart_)},
+                                      {"speed", body ? body->velocity().magnitude() : 0.0f}});
   }
   if (!isPlaying(*thrower, "pass")) state = InGameState::SAQUE_BANDA_SACADO;
 }
@@ -651,7 +682,7 @@ void CoreGame::stepCornerApuntando() {
       timeToSaqueOponent = 0.1f;
       state = InGameState::CORNER_SACANDO;
     }
-  } else if (Ball->bPassButton) {
+  } else if (takeRestartPress()) {
     play(*kicker, "walk_back");
     state = InGameState::CORNER_SACANDO;
   }

@@ -182,6 +182,10 @@ class CoreGame final : public engine::Behaviour {
   static const char* stateName(InGameState s);
   // The difficulty a stored word stands for; any word but "Easy", "Medium" or "Hard" gives MEDIUM.
   static LevelOfDifficulty difficultyFromWord(const std::string& word);
+  // True while the restart under way is the human's: it waits for the pass button.
+  bool humanTakesRestart() const { return localTakesRestart_; }
+  // Where a thrower holds the ball before the throw: in both hands above his head.
+  static engine::Vector3 throwInHold(const Player& thrower);
 
   void onCreate() override;
   void onStart() override;
@@ -219,12 +223,16 @@ class CoreGame final : public engine::Behaviour {
   bool ballKinematic() const;
   engine::Rigidbody* ballBody() const;
   Player* taker() const;
+  // True when the human pressed pass to take the restart; the press is used up by it.
+  bool takeRestartPress();
   int clockMinutes() const;
   // Writes a "state" trace line when the state differs from the one last traced.
   void traceStateChange();
 
   // Whether the restart under way is the human's (it waits for the pass button) or the computer's.
   bool localTakesRestart_ = false;
+  // A throw-in has just been released; its speed goes into the trace on the next frame.
+  bool throwInInFlight_ = false;
   InGameState tracedState_ = InGameState::PLAYING;
   engine::Ref<engine::GameObject> loadingads_;
 };

@@ -20,6 +20,12 @@ void Corner_Script::onTriggerEnter(engine::Collider& other) {
   entered(other.gameObject());
 }
 
+void Corner_Script::onTriggerStay(engine::Collider& other) {
+  // A ball that came to rest in the volume while play stood still never enters it again, yet it is out:
+  // once play is open again it must restart as if it had just crossed the line.
+  if (other.gameObject().compareTag(kTagBall)) entered(other.gameObject());
+}
+
 void Corner_Script::entered(engine::GameObject& other) {
   CoreGame* director = coreGame_.get();
   // After the final whistle the director stays in open play behind the result panels: no restart then.

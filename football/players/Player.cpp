@@ -568,9 +568,9 @@ void Player::onContactStay(const engine::Contact& contact) {
   if (state == Player_State::TACKLE) {
     ball.transform().setPosition(ball.transform().position() + transform().forward() * 1.0f);
   }
-  // The corner taker's ball is the director's until the director kicks it: gathered, it would be
-  // dribbled off the spot and struck as a shot by the "shoot" clip's event.
-  if (state == Player_State::SAQUE_CORNER) return;
+  // A restart taker's ball is the director's until the director kicks or throws it: gathered, it would
+  // be dribbled off the spot and struck by the clip's event (a shot for a corner, a pass for a throw).
+  if (state == Player_State::SAQUE_CORNER || state == Player_State::SAQUE_BANDA) return;
   const Vector3 local = transform().inverseTransformPoint(ball.transform().position());
   if (state == Player_State::WAITING_FOR_PASS) {
     state = prevState;

@@ -9,11 +9,14 @@
 #include "engine/core/Trace.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonNavigator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "football/match/CoreGame.h"
+#include "football/match/GoalBanner.h"
+#include "football/match/MatchPrompts.h"
 #include "football/match/ScoreHUD.h"
 #include "football/match/ScorerTimeHUD.h"
 #include "scenes/football/KitPainter.h"
@@ -286,6 +289,10 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPain
     rect->setSizeDelta({0, 0});
   }
   director.normalButtons = &normal.gameObject();
+  auto& navigator = complete.gameObject().addComponent<engine::ButtonNavigator>();
+  for (const engine::GameObject* choice : {director.nextButton.get(), director.againButton.get(), &home}) {
+    navigator.buttons.emplace_back(choice->getComponent<engine::Button>());
+  }
 
   // The cover shown while an advert loads, found by its name and scaled up by the director.
   engine::RectTransform& cover = fill(world, canvas, "loadingads");
@@ -357,6 +364,11 @@ void buildHud(MatchScene& scene) {
 
   scoreboard(s, canvasObject, scene, painter, *director);
   endScreen(s, canvasObject, scene, painter, *director);
+  canvasObject.addComponent<football::MatchPrompts>().coreGame = director;
+  auto& banner = canvasObject.addComponent<football::GoalBanner>();
+  banner.coreGame = director;
+  banner.localName = art::Shields::code(scene.localTeam);
+  banner.visitName = art::Shields::code(scene.visitTeam);
 
   const TeamKit away = TeamKit::visitingAgainst(scene.localKit, scene.visitKit);
   director->celebratingMY = &confetti(world, *camera, "Local celebration", scene.localKit);

@@ -25,6 +25,7 @@ class Recorder : public Behaviour {
   void onLateFrame() override { note("late"); }
   void onDisable() override { note("disable"); }
   void onDestroy() override { note("destroy"); }
+  void onAppPause(bool paused) override { note(paused ? "app-pause" : "app-resume"); }
 
  protected:
   void note(const std::string& hook) { journal.push_back(label_ + ":" + hook); }
@@ -62,8 +63,8 @@ TEST_F(LifecycleTest, HooksRunInFrameOrderAcrossComponents) {
 
   journal.clear();
   test.step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "b:start", "a:fixed", "b:fixed", "a:frame", "b:frame",
-                                               "a:late", "b:late"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "b:start", "a:fixed", "b:fixed", "a:frame",
+                                               "b:frame", "a:late", "b:late"}));
 
   journal.clear();
   test.world().destroy(object);
@@ -91,8 +92,8 @@ TEST_F(LifecycleTest, HooksReachInheritedOverridesAndClonesInCreationOrder) {
   test.world().clone(inheriting);
   journal.clear();
   test.step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"i:start", "i:start", "i:fixed", "i:fixed", "i:frame", "i:frame",
-                                               "i:late", "l:late", "i:late"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"i:start", "i:start", "i:fixed", "i:fixed", "i:frame",
+                                               "i:frame", "i:late", "l:late", "i:late"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNext) {
@@ -101,7 +102,7 @@ TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNext) {
   journal.clear();
   test.step();
   const std::vector<std::string> expected{"late-added:start", "s:fixed", "late-added:fixed", "s:frame",
-                                          "late-added:frame", "s:late", "late-added:late"};
+                                          "late-added:frame", "s:late",  "late-added:late"};
   EXPECT_EQ(journal, expected);
 }
 
@@ -114,7 +115,8 @@ TEST_F(LifecycleTest, ComponentOnInactiveObjectIsCreatedWhenActivated) {
   EXPECT_TRUE(journal.empty());
   object.setActive(true);
   test.step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"x:create", "x:enable", "x:start", "x:fixed", "x:frame", "x:late"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"x:create", "x:enable", "x:start", "x:fixed", "x:frame", "x:late"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingParentDisablesHierarchyAndReactivatingEnablesIt) {
@@ -148,6 +150,18 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoFramesAndStartsWhenFirstEnabled) {
   r.setEnabled(true);
   test.step();
   EXPECT_EQ(journal, (std::vector<std::string>{"d:enable", "d:start", "d:fixed", "d:frame", "d:late"}));
+}
+
+// The application's pause and resume (a minimised window, a phone app sent to the background) reach
+// every running behaviour, and only those.
+TEST_F(LifecycleTest, ApplicationPauseAndResumeReachEveryRunningBehaviour) {
+  test.create("Running").addComponent<Recorder>("on");
+  test.create("Disabled").addComponent<Recorder>("off").setEnabled(false);
+  test.step();
+  journal.clear();
+  test.world().sendAppPause(true);
+  test.world().sendAppPause(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"on:app-pause", "on:app-resume"}));
 }
 
 // Destroys another object and one of its own components during its frame.

@@ -82,6 +82,33 @@ TEST_F(SdlPlatformTest, AResolutionRequestSizesTheWindowButFullScreenNeedsTheOpt
   EXPECT_EQ(engine::Screen::height(), 240);
 }
 
+// The game's resolution is only its wish: a size the run chose (--window, --fullscreen), or one the user
+// gave the window since, stays, and the screen reads the window's real size.
+TEST_F(SdlPlatformTest, AResolutionRequestLeavesASizeTheRunOrTheUserChose) {
+  platform.reset();
+  engine::SdlWindow::Config config;
+  config.offscreen = true;
+  config.width = 320;
+  config.height = 200;
+  config.multisamples = 0;
+  platform = SdlPlatform::open(config, false, sink(), true);
+  ASSERT_NE(platform, nullptr);
+  engine::Screen::setResolution(400, 240, false);
+  platform->applyScreenRequests();
+  EXPECT_EQ(platform->window().drawableWidth(), 320);
+  EXPECT_EQ(engine::Screen::width(), 320);
+  EXPECT_EQ(engine::Screen::height(), 200);
+
+  platform.reset();
+  platform = SdlPlatform::open(config, false, sink(), false);
+  ASSERT_NE(platform, nullptr);
+  push(SDL_WINDOWEVENT_RESIZED);
+  platform->pumpEvents(sink());
+  engine::Screen::setResolution(400, 240, false);
+  platform->applyScreenRequests();
+  EXPECT_EQ(platform->window().drawableWidth(), 320) << "the user's size stays";
+}
+
 TEST_F(SdlPlatformTest, KeepingTheScreenAwakeTurnsTheScreenSaverOff) {
   engine::Screen::setNeverSleep(true);
   platform->applyScreenRequests();
