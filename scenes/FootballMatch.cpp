@@ -1,18 +1,16 @@
 #include "scenes/FootballMatch.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "football/match/CoreGame.h"
+#include "football/match/TeamFile.h"
 #include "football/players/AutoplayPilot.h"
 #include "football/players/Ball.h"
 #include "football/players/MyCamera.h"
-#include "scenes/football/AdvertCloser.h"
 #include "scenes/football/BallBuilder.h"
 #include "scenes/football/ControlsBuilder.h"
 #include "scenes/football/HudBuilder.h"
@@ -23,6 +21,7 @@
 #include "scenes/football/TeamBuilder.h"
 #include "scenes/football/TriggerBuilder.h"
 #include "shell/AdsManager.h"
+#include "shell/AdvertCloser.h"
 #include "shell/MenuAutoplay.h"
 #include "shell/SoundSettings.h"
 #include "shell/adInitialize.h"
@@ -34,9 +33,6 @@ namespace {
 using engine::Vector3;
 using match::MatchScene;
 
-// The teams when none was chosen, as the director plays them.
-constexpr const char* kDefaultLocalTeam = "EEUU";
-constexpr const char* kDefaultVisitTeam = "Germany";
 // The end screen's ways on, and how long the autoplayer looks at the result before taking it.
 constexpr const char* kHomeButton = "homeButton";
 constexpr const char* kNextButton = "nextButton";
@@ -49,13 +45,12 @@ constexpr float kFieldOfView = 44.0f;
 constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 320.0f;
 
-football::TeamSheet sheetOf(const std::string& team) {
-  const std::string resource = "Teams/" + team;
-  engine::Resources& resources = engine::Resources::global();
-  // A team without a file is the director's to report; the art just dresses it plainly.
-  if (!resources.locate(resource)) return {};
-  const std::optional<std::string> text = resources.loadText(resource);
-  return text ? football::TeamSheet::read(*text) : football::TeamSheet{};
+// A team without a file is the director's to report; the art just dresses it plainly.
+void takeTeam(const football::TeamFile& file, std::string& team, football::TeamSheet& sheet,
+              football::TeamKit& kit) {
+  team = file.team;
+  sheet = file.sheet.value_or(football::TeamSheet{});
+  kit = football::TeamKit::from(sheet.colors);
 }
 
 void buildCamera(MatchScene& scene) {
@@ -85,7 +80,7 @@ void buildServices(MatchScene& scene) {
   if (engine::launchOptions().autoplay) {
     engine::GameObject& autoplay = world.createObject("Autoplay");
     autoplay.addComponent<football::AutoplayPilot>();
-    autoplay.addComponent<match::AdvertCloser>();
+    autoplay.addComponent<shell::AdvertCloser>();
     // At the end screen the autoplayer goes home to the menu, as a player would; after a won
     // competition match, which offers no way home, on to the next match.
     engine::GameObject* home = world.find(kHomeButton);
@@ -101,14 +96,11 @@ void buildServices(MatchScene& scene) {
 }  // namespace
 
 void buildFootballMatch(engine::World& world) {
-  match::ensureMatchSounds();
   MatchScene scene(world);
-  scene.localTeam = match::storedTeamName("Local", kDefaultLocalTeam);
-  scene.visitTeam = match::storedTeamName("Visit", kDefaultVisitTeam);
-  scene.localSheet = sheetOf(scene.localTeam);
-  scene.visitSheet = sheetOf(scene.visitTeam);
-  scene.localKit = match::TeamKit::from(scene.localSheet.colors);
-  scene.visitKit = match::TeamKit::from(scene.visitSheet.colors);
+  takeTeam(football::TeamFile::stored(football::TeamFile::kLocalKey), scene.localTeam, scene.localSheet,
+           scene.localKit);
+  takeTeam(football::TeamFile::stored(football::TeamFile::kVisitKey), scene.visitTeam, scene.visitSheet,
+           scene.visitKit);
 
   buildCamera(scene);
   match::buildBall(scene);

@@ -5,7 +5,7 @@
 namespace shell {
 
 void Links::open(std::string_view key) {
-  openAddress(engine::Settings::global().text(key));
+  openAddress(GameSettings::settings().text(key));
 }
 
 void Links::openAddress(std::string_view address) {

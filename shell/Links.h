@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/platform/Settings.h"
+#include "shell/GameSettings.h"
 
 namespace shell {
 
@@ -10,13 +10,13 @@ namespace shell {
 // the browser opens only real web addresses.
 class Links {
  public:
-  static constexpr std::string_view kLiveCricketScores = engine::Settings::kLiveCricketScoresUrl;
-  static constexpr std::string_view kLiveFootballScores = engine::Settings::kLiveFootballScoresUrl;
-  static constexpr std::string_view kRatingPage = engine::Settings::kRatingPageUrl;
-  static constexpr std::string_view kPoolStorePage = engine::Settings::kOtherGamesUrl;
-  static constexpr std::string_view kGirlShootingStorePage = engine::Settings::kOtherGamesUrl;
-  static constexpr std::string_view kPoolGamersStorePage = engine::Settings::kOtherGamesUrl;
-  static constexpr std::string_view kPrivacyPolicy = engine::Settings::kPrivacyPolicyUrl;
+  static constexpr std::string_view kLiveCricketScores = GameSettings::kLiveCricketScoresUrl;
+  static constexpr std::string_view kLiveFootballScores = GameSettings::kLiveFootballScoresUrl;
+  static constexpr std::string_view kRatingPage = GameSettings::kRatingPageUrl;
+  static constexpr std::string_view kPoolStorePage = GameSettings::kOtherGamesUrl;
+  static constexpr std::string_view kGirlShootingStorePage = GameSettings::kOtherGamesUrl;
+  static constexpr std::string_view kPoolGamersStorePage = GameSettings::kOtherGamesUrl;
+  static constexpr std::string_view kPrivacyPolicy = GameSettings::kPrivacyPolicyUrl;
 
   // Opens the page whose address the setting `key` holds.
   static void open(std::string_view key);

@@ -1,9 +1,9 @@
 #include "shell/PauseScript.h"
 
 #include "engine/core/World.h"
-#include "engine/platform/Settings.h"
 #include "shell/AdsManager.h"
 #include "shell/Adverts.h"
+#include "shell/GameSettings.h"
 #include "shell/GameSpeed.h"
 #include "shell/SceneFlow.h"
 
@@ -22,7 +22,7 @@ void setShown(engine::GameObject& overlay, bool shown) {
 
 void PauseScript::onStart() {
   if (AdsManager* ads = AdsManager::Instance())
-    ads->initializeVideoAds(engine::Settings::global().text(engine::Settings::kVideoAdId));
+    ads->initializeVideoAds(GameSettings::settings().text(GameSettings::kVideoAdId));
   if (!loadingads) loadingads = gameObject().world().find(kOverlayName);
   // A scene starts unfrozen; the speed it chose for itself (a kick-off held still) stays.
   GameSpeed::thaw(gameObject().world());

@@ -55,8 +55,9 @@ int runHeadless(Runtime& runtime, const Options& options) {
 
 // Opens the window (or the offscreen context) with its renderer, before the scene is built so that
 // the scene sees the real screen size. Null when no GL context can be had.
-std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& options) {
+std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& options, std::string_view title) {
   SdlWindow::Config config;
+  config.title = std::string(title);
   config.offscreen = options.offscreen;
   config.fullScreen = options.fullscreen && !options.offscreen;
   if (options.windowWidth > 0 && options.windowHeight > 0) {
@@ -139,7 +140,8 @@ void openDataFolder(const Options& options, World& world) {
 
 }  // namespace
 
-int runApplication(int argc, char** argv, const std::function<void(SceneList&)>& registerScenes) {
+int runApplication(int argc, char** argv, std::string_view title,
+                   const std::function<void(SceneList&)>& registerScenes) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!arguments.empty() && arguments.front() == "prefs") {
     return runPrefs(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
@@ -178,7 +180,7 @@ int runApplication(int argc, char** argv, const std::function<void(SceneList&)>&
       log::warning("--screenshot needs a rendered run (--offscreen); none written");
     }
   } else {
-    platform = openPlatform(runtime, options);
+    platform = openPlatform(runtime, options, title);
     if (!platform) {
       std::cerr << "turfmark: cannot open " << (options.offscreen ? "an offscreen" : "a window's")
                 << " OpenGL 3.3 context (see the log); --headless runs without one\n";

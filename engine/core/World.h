@@ -138,8 +138,9 @@ class World {
   GameObject& cloneHierarchy(const GameObject& original, Transform* parent);
   const SceneList::Entry* requestScene(const SceneList::Entry* entry, std::string_view asked);
 
+  // Calls `call` for every running behaviour with `hook`, each behind the hook boundary under `name`.
   template <class Call>
-  void runHook(Behaviour::Hook hook, Call call);
+  void runHook(Behaviour::Hook hook, std::string_view name, Call call);
   // The behaviours whose type overrides `hook`, in creation order, running or not.
   const std::vector<Behaviour*>& behavioursWithHook(Behaviour::Hook hook);
 

@@ -24,6 +24,7 @@ class Rigidbody;
 namespace football {
 
 class Ball;
+struct TeamFile;
 class GoalKeeperr;
 class ScorerTimeHUD;
 
@@ -214,7 +215,7 @@ class CoreGame final : public engine::Behaviour {
   void stepSaquePuertaSacando();
 
   // Reads one team file into one side; false when it stopped at a fault (logged).
-  bool loadTeam(const std::string& resource, bool localTeam);
+  bool loadTeam(const TeamFile& file, bool localTeam);
   // Places a restart taker at its spot and aims it; shared by throw-ins and corners.
   void aimTaker(Player& chosen, engine::Vector3 spot, bool visitingTaker);
   void setTeamState(Player::Player_State s);

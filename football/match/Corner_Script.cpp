@@ -31,7 +31,7 @@ void Corner_Script::entered(engine::GameObject& other) {
   // After the final whistle the director stays in open play behind the result panels: no restart then.
   if (!director || director->end || director->state != CoreGame::InGameState::PLAYING) return;
   Ball* ball = other.compareTag(kTagBall) ? other.getComponent<Ball>() : nullptr;
-  if (other.compareTag(kTagPlayerTeam1) || other.compareTag(kTagOponentTeam)) {
+  if (isFieldPlayer(other)) {
     const Ball* matchBall = director->Ball.get();
     Banda_Script::sendPlayerHome(other, matchBall ? matchBall->owner.get() : nullptr);
   } else if (ball) {

@@ -1,4 +1,5 @@
 #include "football/players/Ball.h"
+#include "football/players/Motion.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Mathf.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr float kSelectionPeriod = 0.5f;
 // Passes in flight play in slow motion once the match is under way.
 constexpr float kPassTimeScale = 0.6f;
-
-float frameTime() {
-  return engine::World::current().time().deltaTime();
-}
 
 // States the selection leaves alone: the player finishes its action first.
 bool keepsItsAction(State s) {

@@ -5,6 +5,10 @@
 
 namespace football {
 
+void Pass::onCreate() {
+  firstpass = false;
+}
+
 void Pass::onStart() {
   // Every match waits, all but frozen, for the player's first touch of a control; the flag outlives
   // the scene, so a match played again starts waiting afresh.

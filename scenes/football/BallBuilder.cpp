@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "art/figures/GroundShadow.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -16,9 +17,8 @@
 #include "football/match/CoreGame.h"
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
+#include "football/players/MarkerFacing.h"
 #include "football/players/RotateSelector.h"
-#include "scenes/football/GroundShadow.h"
-#include "scenes/football/MarkerFacing.h"
 #include "scenes/football/MatchSounds.h"
 #include "shell/MatchBall.h"
 
@@ -92,14 +92,14 @@ void buildBall(MatchScene& scene) {
   // The shadow and the marker come first: the ball finds them when it is created.
   engine::GameObject& shadow = world.createObject("Ball shadow");
   shadow.setTag(std::string(football::kTagShadowBall));
-  flatSprite(world, shadow, "Blob", shadowSprite(), kShadowSize, -90);
+  flatSprite(world, shadow, "Blob", art::shadowSprite(), kShadowSize, -90);
 
   engine::GameObject& marker = world.createObject("Selection marker");
   marker.setTag(std::string(football::kTagPlayerSelected));
   marker.transform().setPosition({0.0f, kMarkerLift, 0.0f});
   auto& selector = marker.addComponent<football::RotateSelector>();
   engine::GameObject& ring = flatSprite(world, marker, "Ring", markerSprite(), kMarkerSize, -80);
-  auto& facing = marker.addComponent<MarkerFacing>();
+  auto& facing = marker.addComponent<football::MarkerFacing>();
   facing.selector = &selector;
   facing.director = scene.director;
   facing.drawing = &ring;

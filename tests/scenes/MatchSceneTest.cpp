@@ -36,13 +36,13 @@ using engine::GameObject;
 TEST(MatchScene, IsTheMatchAtItsPositionAndARunStartsAtTheAgeGate) {
   engine::SceneList list;
   scenes::registerAll(list);
-  const engine::SceneList::Entry* match = list.find("Football_Match");
+  const engine::SceneList::Entry* match = list.find(shell::SceneTable::Football_Match.name);
   ASSERT_NE(match, nullptr);
   EXPECT_EQ(match->buildIndex, 5);
   const engine::SceneList::Entry* first = list.first();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->name, "AgeGate");
-  EXPECT_EQ(first->buildIndex, 0);
+  EXPECT_EQ(first->name, shell::SceneTable::AgeGate.name);
+  EXPECT_EQ(first->buildIndex, shell::SceneTable::AgeGate.buildIndex);
 }
 
 // The components find each other by tag and by name: every object they look for is in the scene, as

@@ -2,9 +2,9 @@
 
 #include "engine/platform/Browser.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/platform/Settings.h"
 #include "football/menus/SelectTeamManager.h"
 #include "shell/AdvertPoint.h"
+#include "shell/GameSettings.h"
 #include "shell/MENULOADADS.h"
 #include "shell/PreferenceKeys.h"
 #include "shell/SocialMedia_Sharing.h"
@@ -76,8 +76,8 @@ TEST(MainMenu, PagesOpenFromTheSettingsAndPlaceholdersOpenNothing) {
   menu.Privacy();
   const auto opened = w.trace.events("open_url");
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0]["url"], engine::Settings::global().text(engine::Settings::kLiveCricketScoresUrl));
-  EXPECT_EQ(opened[1]["url"], engine::Settings::global().text(engine::Settings::kPrivacyPolicyUrl));
+  EXPECT_EQ(opened[0]["url"], GameSettings::settings().text(GameSettings::kLiveCricketScoresUrl));
+  EXPECT_EQ(opened[1]["url"], GameSettings::settings().text(GameSettings::kPrivacyPolicyUrl));
 }
 
 TEST(MainMenu, SharingCopiesTheStoreLinkAndConfirmsIt) {

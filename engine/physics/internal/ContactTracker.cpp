@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
@@ -194,21 +195,22 @@ void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
   GameObject& selfObject = selfCollider->gameObject();
   GameObject* bodyObject =
       selfBody && &selfBody->gameObject() != &selfObject ? &selfBody->gameObject() : nullptr;
-  auto tellObjects = [&](auto&& hook) {
-    callEach(selfObject, hook);
-    if (bodyObject) callEach(*bodyObject, hook);
+  auto tellObjects = [&](std::string_view name, auto&& hook) {
+    auto guarded = [&](Behaviour& b) { HookGuard::call(b, name, [&] { hook(b); }); };
+    callEach(selfObject, guarded);
+    if (bodyObject) callEach(*bodyObject, guarded);
   };
 
   if (pair.trigger) {
     switch (kind) {
       case Kind::Enter:
-        tellObjects([&](Behaviour& b) { b.onTriggerEnter(*otherCollider); });
+        tellObjects("onTriggerEnter", [&](Behaviour& b) { b.onTriggerEnter(*otherCollider); });
         break;
       case Kind::Stay:
-        tellObjects([&](Behaviour& b) { b.onTriggerStay(*otherCollider); });
+        tellObjects("onTriggerStay", [&](Behaviour& b) { b.onTriggerStay(*otherCollider); });
         break;
       case Kind::Exit:
-        tellObjects([&](Behaviour& b) { b.onTriggerExit(*otherCollider); });
+        tellObjects("onTriggerExit", [&](Behaviour& b) { b.onTriggerExit(*otherCollider); });
         break;
     }
     return;
@@ -236,13 +238,13 @@ void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
   }
   switch (kind) {
     case Kind::Enter:
-      tellObjects([&](Behaviour& b) { b.onContactEnter(contact); });
+      tellObjects("onContactEnter", [&](Behaviour& b) { b.onContactEnter(contact); });
       break;
     case Kind::Stay:
-      tellObjects([&](Behaviour& b) { b.onContactStay(contact); });
+      tellObjects("onContactStay", [&](Behaviour& b) { b.onContactStay(contact); });
       break;
     case Kind::Exit:
-      tellObjects([&](Behaviour& b) { b.onContactExit(contact); });
+      tellObjects("onContactExit", [&](Behaviour& b) { b.onContactExit(contact); });
       break;
   }
   if (outermost) delivering_ = false;

@@ -14,7 +14,7 @@ class SdlWindow {
  public:
   // What to open.
   struct Config {
-    std::string title = "Turfmark League";
+    std::string title;
     int width = 1280;
     int height = 720;
     // Draw with no window: SDL's offscreen driver, whatever SDL_VIDEODRIVER says.

@@ -1,4 +1,4 @@
-#include "scenes/football/AdvertCloser.h"
+#include "shell/AdvertCloser.h"
 
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -6,7 +6,7 @@
 #include "engine/render/Screen.h"
 #include "shell/AdsManager.h"
 
-namespace scenes::match {
+namespace shell {
 
 void AdvertCloser::onFrame() {
   const engine::Vector2 middle(static_cast<float>(engine::Screen::width()) / 2.0f,
@@ -28,4 +28,4 @@ void AdvertCloser::onFrame() {
   shownSince_ = -1.0;
 }
 
-}  // namespace scenes::match
+}  // namespace shell

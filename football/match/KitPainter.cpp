@@ -1,9 +1,8 @@
-#include "scenes/football/KitPainter.h"
+#include "football/match/KitPainter.h"
 
 #include "art/football/Shields.h"
-#include "football/match/CoreGame.h"
 
-namespace scenes::match {
+namespace football {
 
 art::FigureKit KitPainter::kitFor(const TeamKit& team, const Figure& figure) {
   art::FigureKit kit;
@@ -30,10 +29,8 @@ void KitPainter::dress(std::vector<Figure>& side, const TeamKit& team) {
 }
 
 void KitPainter::onStart() {
-  const football::CoreGame* game = director.get();
-  if (!game) return;
-  const TeamKit home = TeamKit::from(game->colorsTeamLocal);
-  const TeamKit visiting = TeamKit::from(game->colorsTeamVisit);
+  const TeamKit& home = localKit;
+  const TeamKit& visiting = visitKit;
   dress(local, home);
   dress(visit, TeamKit::visitingAgainst(home, visiting));
   // A crest is the team's own, whichever kit it plays in today.
@@ -47,4 +44,4 @@ void KitPainter::onStart() {
   }
 }
 
-}  // namespace scenes::match
+}  // namespace football

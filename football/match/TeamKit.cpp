@@ -1,11 +1,8 @@
-#include "scenes/football/TeamKit.h"
+#include "football/match/TeamKit.h"
 
 #include <cmath>
 
-#include "engine/platform/PreferenceStore.h"
-#include "football/match/TeamSheet.h"
-
-namespace scenes::match {
+namespace football {
 
 namespace {
 
@@ -56,11 +53,4 @@ TeamKit TeamKit::visitingAgainst(const TeamKit& home, const TeamKit& visit) {
   return clash(home.shirt, visit.shirt) ? visit.changeKit() : visit;
 }
 
-std::string storedTeamName(const char* key, const char* fallback) {
-  const engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-  if (!prefs.hasKey(key)) return fallback;
-  const std::string stored = prefs.getString(key);
-  return football::TeamSheet::isPlainTeamName(stored) ? stored : fallback;
-}
-
-}  // namespace scenes::match
+}  // namespace football

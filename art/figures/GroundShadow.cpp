@@ -1,4 +1,4 @@
-#include "scenes/football/GroundShadow.h"
+#include "art/figures/GroundShadow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
-namespace scenes::match {
+namespace art {
 
 namespace {
 
@@ -47,4 +47,4 @@ void addGroundShadow(engine::GameObject& figure, float size) {
   blob.addComponent<engine::SpriteRenderer>(shadowSprite()).setSortingOrder(kShadowOrder);
 }
 
-}  // namespace scenes::match
+}  // namespace art

@@ -1,11 +1,11 @@
-#include "scenes/football/NetCatch.h"
+#include "football/match/NetCatch.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "football/match/Tags.h"
 
-namespace scenes::match {
+namespace football {
 
 void NetCatch::onTriggerEnter(engine::Collider& other) {
   slow(other, keptOnEntry);
@@ -16,7 +16,7 @@ void NetCatch::onTriggerStay(engine::Collider& other) {
 }
 
 void NetCatch::slow(engine::Collider& other, float kept) {
-  if (!other.gameObject().compareTag(football::kTagBall)) return;
+  if (!other.gameObject().compareTag(kTagBall)) return;
   engine::Rigidbody* body = other.attachedRigidbody();
   // A ball held still by a keeper or a restart is not flying into the net.
   if (!body || body->isKinematic()) return;
@@ -25,4 +25,4 @@ void NetCatch::slow(engine::Collider& other, float kept) {
   body->setVelocity({v.x * kept, v.y > 0.0f ? v.y * kept : v.y, v.z * kept});
 }
 
-}  // namespace scenes::match
+}  // namespace football

@@ -2,11 +2,11 @@
 
 #include "engine/core/Behaviour.h"
 
-namespace scenes::match {
+namespace engine {
 
 // Lines up the shown children of a screen element side by side, centred, so a row of buttons closes up
 // when the director hides some of them.
-class RowLayout final : public engine::Behaviour {
+class RowLayout final : public Behaviour {
  public:
   // Canvas units from the middle of one child to the middle of the next.
   float spacing = 240.0f;
@@ -14,4 +14,4 @@ class RowLayout final : public engine::Behaviour {
   void onLateFrame() override;
 };
 
-}  // namespace scenes::match
+}  // namespace engine

@@ -6,15 +6,13 @@
 #include "engine/core/Ref.h"
 
 namespace football {
-class CoreGame;
-}  // namespace football
 
-namespace scenes::match {
+class CoreGame;
 
 // The score line of the result panels, "USA  2 - 1  GER", kept to the director's score while shown.
 class ResultLine final : public engine::Behaviour {
  public:
-  engine::Ref<football::CoreGame> director;
+  engine::Ref<CoreGame> director;
   std::string localCode;
   std::string visitCode;
 
@@ -25,4 +23,4 @@ class ResultLine final : public engine::Behaviour {
   void onLateFrame() override;
 };
 
-}  // namespace scenes::match
+}  // namespace football

@@ -1,4 +1,4 @@
-#include "scenes/football/RowLayout.h"
+#include "engine/ui/RowLayout.h"
 
 #include <vector>
 
@@ -6,21 +6,21 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
-namespace scenes::match {
+namespace engine {
 
 void RowLayout::onLateFrame() {
-  std::vector<engine::RectTransform*> shown;
-  for (engine::Transform* child : transform().children()) {
-    engine::GameObject& object = child->gameObject();
+  std::vector<RectTransform*> shown;
+  for (Transform* child : transform().children()) {
+    GameObject& object = child->gameObject();
     if (!object.activeSelf()) continue;
-    if (auto* rect = object.getComponent<engine::RectTransform>()) shown.push_back(rect);
+    if (auto* rect = object.getComponent<RectTransform>()) shown.push_back(rect);
   }
   if (shown.empty()) return;
   const float first = -spacing * static_cast<float>(shown.size() - 1) / 2.0f;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    const engine::Vector2 at = shown[i]->anchoredPosition();
+    const Vector2 at = shown[i]->anchoredPosition();
     shown[i]->setAnchoredPosition({first + spacing * static_cast<float>(i), at.y});
   }
 }
 
-}  // namespace scenes::match
+}  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 
-namespace scenes::match {
+namespace shell {
 
 // Under autoplay, closes a full-screen advert the way a player would: a tap on the screen once the
 // advert has been up for a moment. Videos end by themselves.
@@ -22,4 +22,4 @@ class AdvertCloser final : public engine::Behaviour {
   bool fingerDown_ = false;
 };
 
-}  // namespace scenes::match
+}  // namespace shell

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 
-namespace scenes::match {
+namespace football {
 
 // The give of a goal net: a ball that flies into the goal is caught by the mesh and drops inside it
 // instead of bouncing back out onto the pitch as it would off a wall. On the goal's volume.
@@ -19,4 +19,4 @@ class NetCatch final : public engine::Behaviour {
   void slow(engine::Collider& other, float kept);
 };
 
-}  // namespace scenes::match
+}  // namespace football

@@ -1,10 +1,10 @@
-#include "scenes/football/ResultLine.h"
+#include "football/match/ResultLine.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "football/match/CoreGame.h"
 
-namespace scenes::match {
+namespace football {
 
 std::string ResultLine::format(const std::string& localCode, int scoreLocal, int scoreVisiting,
                                const std::string& visitCode) {
@@ -13,10 +13,10 @@ std::string ResultLine::format(const std::string& localCode, int scoreLocal, int
 }
 
 void ResultLine::onLateFrame() {
-  const football::CoreGame* game = director.get();
+  const CoreGame* game = director.get();
   engine::Text* text = getComponent<engine::Text>();
   if (!game || !text) return;
   text->setText(format(localCode, game->score_local, game->score_visiting, visitCode));
 }
 
-}  // namespace scenes::match
+}  // namespace football

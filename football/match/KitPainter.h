@@ -8,17 +8,13 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "scenes/football/TeamKit.h"
+#include "football/match/TeamKit.h"
 
 namespace football {
-class CoreGame;
-}  // namespace football
 
-namespace scenes::match {
-
-// Dresses both teams and draws both crests once the director has read the team files: it starts after
-// the director, takes the colours the director read and puts them on the figures' materials. A visiting
-// team whose shirts would be mistaken for the home team's plays in its change kit.
+// Dresses both teams in their kits and draws both crests as the match starts, once the screen has put
+// every crest image in its list. A visiting team whose shirts would be mistaken for the home team's
+// plays in its change kit.
 class KitPainter final : public engine::Behaviour {
  public:
   // One figure's materials, with what is its own whatever the team wears.
@@ -29,9 +25,11 @@ class KitPainter final : public engine::Behaviour {
     bool keeper = false;
   };
 
-  engine::Ref<football::CoreGame> director;
   std::string localTeam;
   std::string visitTeam;
+  // The kits of both team files, as they read.
+  TeamKit localKit;
+  TeamKit visitKit;
   std::vector<Figure> local;
   std::vector<Figure> visit;
   // Every image on screen that shows one side's crest.
@@ -47,4 +45,4 @@ class KitPainter final : public engine::Behaviour {
   void onStart() override;
 };
 
-}  // namespace scenes::match
+}  // namespace football

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "engine/core/Color.h"
 
-namespace scenes::match {
+namespace football {
 
 // What a team wears, read from the eight colours of its team file in the order the files give them:
 // shirt, shirt trim, shorts, socks, keeper shirt, keeper shorts, shirt number, boots.
@@ -31,8 +30,4 @@ struct TeamKit {
   static TeamKit visitingAgainst(const TeamKit& home, const TeamKit& visit);
 };
 
-// The team a stored key names ("Local", "Visit"), as the director reads it: the default team when the
-// key is missing or holds anything but a plain team name.
-std::string storedTeamName(const char* key, const char* fallback);
-
-}  // namespace scenes::match
+}  // namespace football
