@@ -7,25 +7,18 @@
 
 namespace shell {
 
-namespace {
-
-// The speed the game ran at when it was frozen.
-float speedBeforeFreeze = 1.0f;
-
-}  // namespace
-
+// The runtime's pause holds the game still whatever the game writes to its time scale meanwhile (a pass,
+// a shot, a dive), and the speed the game set applies again once the pause ends.
 void GameSpeed::freeze(engine::World& world) {
-  if (frozen(world)) return;
-  speedBeforeFreeze = world.time().timeScale();
-  world.time().setTimeScale(0.0f);
+  world.time().setPaused(true, engine::PauseHolder::Game);
 }
 
 void GameSpeed::thaw(engine::World& world) {
-  if (frozen(world)) world.time().setTimeScale(speedBeforeFreeze > 0.0f ? speedBeforeFreeze : 1.0f);
+  world.time().setPaused(false, engine::PauseHolder::Game);
 }
 
 bool GameSpeed::frozen(const engine::World& world) {
-  return world.time().timeScale() == 0.0f;
+  return world.time().isPaused(engine::PauseHolder::Game);
 }
 
 void GameSpeed::normal(engine::World& world) {

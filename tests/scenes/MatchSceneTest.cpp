@@ -199,13 +199,13 @@ TEST(MatchScene, PauseThenHomeGoesToTheMainMenu) {
   run.test.stepRealSeconds(2.1);
   GameObject* menu = run.test.world().find("pausemenu");
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(run.test.time().timeScale(), 0.0f);
+  EXPECT_EQ(run.test.time().effectiveTimeScale(), 0.0f);
   GameObject* home = run.test.world().find("Home");
   ASSERT_NE(home, nullptr);
   home->getComponent<engine::Button>()->onClick.raise();
   run.test.stepRealSeconds(0.5);
   EXPECT_EQ(run.test.world().sceneName(), "MainMenu");
-  EXPECT_EQ(run.test.time().timeScale(), 1.0f);
+  EXPECT_EQ(run.test.time().effectiveTimeScale(), 1.0f);
   EXPECT_EQ(engine::AudioSystem::current().masterVolume(), 1.0f);
 }
 

@@ -34,7 +34,7 @@ TEST_F(PauseScriptTest, PausingCoversAndSilencesAtOnceAndStopsTheGameWithThePane
   pause_->pause();
   EXPECT_EQ(overlay_->transform().localScale(), engine::Vector3::one()) << "found by its name";
   EXPECT_EQ(volume(), 0.0f);
-  EXPECT_EQ(w_.test.time().timeScale(), 1.0f) << "the game runs on under the overlay";
+  EXPECT_EQ(w_.test.time().effectiveTimeScale(), 1.0f) << "the game runs on under the overlay";
 
   w_.test.stepRealSeconds(1.0);
   EXPECT_EQ(w_.advertsAsked(), std::vector<std::string>{"interstitial:PauseScript"});
@@ -43,11 +43,11 @@ TEST_F(PauseScriptTest, PausingCoversAndSilencesAtOnceAndStopsTheGameWithThePane
   EXPECT_TRUE(menu_->activeSelf());
   EXPECT_EQ(overlay_->transform().localScale(), engine::Vector3::zero());
   EXPECT_TRUE(overlay_->activeSelf());
-  EXPECT_EQ(w_.test.time().timeScale(), 0.0f);
+  EXPECT_EQ(w_.test.time().effectiveTimeScale(), 0.0f);
 
   pause_->pause();
   EXPECT_FALSE(menu_->activeSelf());
-  EXPECT_EQ(w_.test.time().timeScale(), 1.0f);
+  EXPECT_EQ(w_.test.time().effectiveTimeScale(), 1.0f);
   EXPECT_EQ(volume(), 1.0f);
 }
 
@@ -65,19 +65,32 @@ TEST_F(PauseScriptTest, AResumeBeforeThePanelIsNotOvertakenByIt) {
   pause_->pause();
   w_.test.stepRealSeconds(3.0);
   EXPECT_FALSE(menu_->activeSelf());
-  EXPECT_EQ(w_.test.time().timeScale(), 1.0f);
+  EXPECT_EQ(w_.test.time().effectiveTimeScale(), 1.0f);
   EXPECT_EQ(overlay_->transform().localScale(), engine::Vector3::zero());
   EXPECT_TRUE(w_.advertsAsked().empty());
+}
+
+TEST_F(PauseScriptTest, TheGamesOwnSpeedWritesDuringThePauseDoNotLiftIt) {
+  pause_->pause();
+  w_.test.stepRealSeconds(2.1);
+  // A pass or a shot sets the speed back to normal, a late dive slows it down: the pause holds.
+  for (const float written : {1.0f, 0.1f, 1.0f}) {
+    w_.test.time().setTimeScale(written);
+    w_.test.step();
+    EXPECT_EQ(w_.test.time().effectiveTimeScale(), 0.0f);
+  }
+  pause_->pause();
+  EXPECT_EQ(w_.test.time().effectiveTimeScale(), 1.0f);
 }
 
 TEST_F(PauseScriptTest, FastForwardCompoundsUpToItsCapUntilNormalSpeed) {
   const std::vector<float> expected = {5.0f, 25.0f, 25.0f};
   for (float speed : expected) {
     pause_->Increasetime();
-    EXPECT_EQ(w_.test.time().timeScale(), speed);
+    EXPECT_EQ(w_.test.time().effectiveTimeScale(), speed);
   }
   pause_->Normalime();
-  EXPECT_EQ(w_.test.time().timeScale(), 1.0f);
+  EXPECT_EQ(w_.test.time().effectiveTimeScale(), 1.0f);
 }
 
 TEST_F(PauseScriptTest, HomeFromThePauseMenuAsksAnAdvertAndLoadsTheMainMenuAtFullSpeedAndVolume) {
@@ -90,7 +103,7 @@ TEST_F(PauseScriptTest, HomeFromThePauseMenuAsksAnAdvertAndLoadsTheMainMenuAtFul
   auto& fresh = w_.test.create("Pause button").addComponent<PauseScript>();
   w_.test.step();
   EXPECT_FALSE(fresh.paused);
-  EXPECT_EQ(w_.test.time().timeScale(), 1.0f);
+  EXPECT_EQ(w_.test.time().effectiveTimeScale(), 1.0f);
   EXPECT_EQ(volume(), 1.0f);
 }
 
@@ -100,9 +113,9 @@ TEST(Pauser, FreezesTheGameWhileItsPanelIsShown) {
   panel.setActive(false);
   panel.addComponent<Pauser>();
   panel.setActive(true);
-  EXPECT_EQ(w.test.time().timeScale(), 0.0f);
+  EXPECT_EQ(w.test.time().effectiveTimeScale(), 0.0f);
   panel.setActive(false);
-  EXPECT_EQ(w.test.time().timeScale(), 1.0f);
+  EXPECT_EQ(w.test.time().effectiveTimeScale(), 1.0f);
 }
 
 }  // namespace
