@@ -5,6 +5,7 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "football/match/CoreGame.h"
 #include "football/match/TeamFile.h"
 #include "football/players/AutoplayPilot.h"
@@ -15,11 +16,14 @@
 #include "scenes/football/HudBuilder.h"
 #include "scenes/football/MatchScene.h"
 #include "scenes/football/MatchSounds.h"
+#include "scenes/football/PauseScreen.h"
 #include "scenes/football/PitchBuilder.h"
 #include "scenes/football/TeamBuilder.h"
 #include "scenes/football/TriggerBuilder.h"
 #include "shell/AdsManager.h"
 #include "shell/AdvertCloser.h"
+#include "shell/MenuAutoplay.h"
+#include "shell/SoundSettings.h"
 #include "shell/adInitialize.h"
 
 namespace scenes {
@@ -28,6 +32,11 @@ namespace {
 
 using engine::Vector3;
 using match::MatchScene;
+
+// The end screen's ways on, and how long the autoplayer looks at the result before taking it.
+constexpr const char* kHomeButton = "homeButton";
+constexpr const char* kNextButton = "nextButton";
+constexpr double kEndScreenLook = 3.0;
 
 // The match camera stands beside the west touchline, above and to the side of the ball, and looks across
 // the pitch at it: the pitch runs left to right on the screen.
@@ -67,10 +76,20 @@ void buildServices(MatchScene& scene) {
   // gives way to the first.
   world.createObject("AdsManager").addComponent<shell::AdsManager>();
   world.createObject("Ad set-up").addComponent<shell::adInitialize>();
+  world.createObject("Sound settings").addComponent<shell::SoundSettings>();
   if (engine::launchOptions().autoplay) {
     engine::GameObject& autoplay = world.createObject("Autoplay");
     autoplay.addComponent<football::AutoplayPilot>();
     autoplay.addComponent<shell::AdvertCloser>();
+    // At the end screen the autoplayer goes home to the menu, as a player would; after a won
+    // competition match, which offers no way home, on to the next match.
+    engine::GameObject* home = world.find(kHomeButton);
+    engine::GameObject* next = world.find(kNextButton);
+    if (home && next) {
+      auto& leave = autoplay.addComponent<shell::MenuAutoplay>();
+      leave.script.push_back(
+          {kEndScreenLook, home->getComponent<engine::Button>(), {}, next->getComponent<engine::Button>()});
+    }
   }
 }
 
@@ -93,6 +112,7 @@ void buildFootballMatch(engine::World& world) {
   match::buildTriggers(scene);
   match::buildControls(scene);
   match::buildHud(scene);
+  match::buildPauseScreen(world);
   buildServices(scene);
   if (football::CoreGame* director = scene.director.get()) director->center = scene.centre;
 }

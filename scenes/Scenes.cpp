@@ -1,7 +1,9 @@
 #include "scenes/Scenes.h"
 
 #include "art/GeneratedResources.h"
+#include "scenes/AgeGate.h"
 #include "scenes/FootballMatch.h"
+#include "scenes/MainMenu.h"
 #include "scenes/PenaltyShootOut.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
@@ -19,6 +21,8 @@ struct Built {
 
 // Every built scene with its builder, in the order of the table.
 const Built kBuilt[] = {
+    {shell::SceneTable::AgeGate, buildAgeGate},
+    {shell::SceneTable::MainMenu, buildMainMenu},
     {shell::SceneTable::Football_Match, buildFootballMatch},
     {shell::SceneTable::PenaltyShootOut, buildPenaltyShootOut},
     {shell::SceneTable::Sandbox, buildSandbox},

@@ -11,6 +11,7 @@
 #include "shell/GameSettings.h"
 #include "shell/HouseAdView.h"
 #include "shell/HouseCard.h"
+#include "shell/PreferenceKeys.h"
 
 namespace shell {
 
@@ -62,7 +63,7 @@ void videoClosed(bool completed) {
   Service& s = service();
   if (completed && s.rewardedShowing) {
     engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-    prefs.setString("GetReward", "true");
+    prefs.setString(PreferenceKeys::GetReward, "true");
     prefs.save();
   }
   s.rewardedShowing = false;

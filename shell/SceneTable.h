@@ -15,6 +15,8 @@ struct SceneTable {
   };
   static constexpr int kDevelopment = -1;
 
+  static constexpr Scene AgeGate{0, "AgeGate"};
+  static constexpr Scene MainMenu{1, "MainMenu"};
   static constexpr Scene Football_Match{5, "Football_Match"};
   static constexpr Scene PenaltyShootOut{6, "7.SimpleMatchLogic"};
 

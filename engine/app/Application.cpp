@@ -16,7 +16,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/sdl/SdlFont.h"
@@ -130,6 +132,9 @@ void openDataFolder(const Options& options, World& world) {
   log::setFile(DataDirectory::logFile());
   Settings::global().load();
   PreferenceStore::global().open(DataDirectory::prefsFile());
+  Notifications::setRecordFile(DataDirectory::path() / DataDirectory::kNotificationsFile);
+  // Only a player at a window wants a browser to start; other runs trace the pages they would open.
+  Browser::setLaunching(!options.headless && !options.offscreen);
   world.beforeSceneLoad.subscribe([] { PreferenceStore::global().save(); });
 }
 

@@ -13,6 +13,8 @@ class DataDirectory {
   static constexpr const char* kLogFile = "turfmark.log";
   // The user's settings override inside the folder.
   static constexpr const char* kSettingsFile = "settings.json";
+  // The scheduled notifications, one JSON line each.
+  static constexpr const char* kNotificationsFile = "notifications.jsonl";
 
   // Uses this folder instead of the usual one (`--data-dir`); an empty path goes back to the usual one.
   static void setOverride(const std::filesystem::path& folder);

@@ -21,9 +21,16 @@ Vector2 screenSize() {
   return {float(Screen::width()), float(Screen::height())};
 }
 
+UiSystem* running = nullptr;
+
 }  // namespace
 
+void UiSystem::layoutIfStale(World& world) {
+  if (laidOutInFrame_ != world.time().frameCount()) layout(world, screenSize());
+}
+
 void UiSystem::layout(World& world, Vector2 size) {
+  laidOutInFrame_ = world.time().frameCount();
   items_.clear();
   selectables_.clear();
   std::vector<Canvas*> canvases;
@@ -57,6 +64,18 @@ void UiSystem::visit(GameObject& object, const RectTransform::Placement& parent,
   for (Transform* child : object.transform().children()) visit(child->gameObject(), here, false);
 }
 
+UiSystem::UiSystem() {
+  running = this;
+}
+
+UiSystem::~UiSystem() {
+  if (running == this) running = nullptr;
+}
+
+UiSystem* UiSystem::current() {
+  return running;
+}
+
 GameObject* UiSystem::hitAt(Vector2 screenPoint) const {
   for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
     const Graphic& graphic = *item->graphic;
@@ -79,7 +98,7 @@ bool UiSystem::hasHandler(const GameObject& object) {
   return false;
 }
 
-GameObject* UiSystem::handlerAt(Vector2 screenPoint) const {
+GameObject* UiSystem::pointerTargetAt(Vector2 screenPoint) const {
   GameObject* hit = hitAt(screenPoint);
   if (!hit) return nullptr;
   // The top-most target takes the pointer even when nothing handles it: what lies beneath is covered.
@@ -120,14 +139,14 @@ void UiSystem::trackTouch(Pointer& pointer, const Touch& touch) {
   if (touch.phase == TouchPhase::Began) {
     pointer = Pointer{};
     pointer.pressPosition = event.pressPosition = touch.position;
-    GameObject* target = handlerAt(touch.position);
+    GameObject* target = pointerTargetAt(touch.position);
     setHover(pointer, target, event);
     pointer.press = target;
     send(target, "onPointerDown", &PointerHandler::onPointerDown, event);
     return;
   }
 
-  GameObject* over = touch.phase == TouchPhase::Canceled ? nullptr : handlerAt(touch.position);
+  GameObject* over = touch.phase == TouchPhase::Canceled ? nullptr : pointerTargetAt(touch.position);
   if (touch.phase != TouchPhase::Canceled) setHover(pointer, over, event);
   GameObject* press = pointer.press.get();
   if (press && !pointer.dragging &&
@@ -164,7 +183,7 @@ void UiSystem::routePointers(World& world, const Input& input) {
   std::erase_if(touches_, [&seen](const auto& entry) { return !seen.contains(entry.first); });
   if (input.mousePresent()) {
     const PointerEventData event{-1, input.mousePosition(), Vector2::zero(), input.mousePosition(), false};
-    setHover(mouse_, handlerAt(input.mousePosition()), event);
+    setHover(mouse_, pointerTargetAt(input.mousePosition()), event);
   }
 }
 

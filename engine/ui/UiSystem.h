@@ -28,6 +28,14 @@ class World;
 // too, so layout, routing and the draw list can be checked without a GPU. The screen is Screen's size.
 class UiSystem {
  public:
+  UiSystem();
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  // The screen interface of the running runtime; null when there is none.
+  static UiSystem* current();
+
   // Pixels a pointer must travel from where it went down before it drags.
   static constexpr float kDragThreshold = 10.0f;
 
@@ -38,8 +46,14 @@ class UiSystem {
 
   // Lays every canvas out for a screen of this size now, updating each rect transform's placement.
   void layout(World& world, Vector2 screenSize);
+  // Lays the screen out unless this frame already did: for questions asked between layouts (which
+  // control a pointer would reach), also in headless runs that otherwise skip the layout.
+  void layoutIfStale(World& world);
   // The object whose graphic is the top-most raycast target at this point, by the last layout.
   GameObject* hitAt(Vector2 screenPoint) const;
+  // The object a pointer pressed here would reach: the handler at or above the top-most target, or null
+  // when the top-most target has none (what lies beneath is covered).
+  GameObject* pointerTargetAt(Vector2 screenPoint) const;
 
  private:
   // A graphic in drawing order, with where the layout put it.
@@ -57,7 +71,6 @@ class UiSystem {
   using Handler = void (PointerHandler::*)(const PointerEventData&);
 
   void visit(GameObject& object, const RectTransform::Placement& parent, bool isCanvas);
-  GameObject* handlerAt(Vector2 screenPoint) const;
   void setHover(Pointer& pointer, GameObject* target, const PointerEventData& event);
   void trackTouch(Pointer& pointer, const Touch& touch);
   static bool hasHandler(const GameObject& object);
@@ -65,6 +78,7 @@ class UiSystem {
   static void send(GameObject* target, std::string_view name, Handler handler, const PointerEventData& event);
 
   std::vector<Item> items_;
+  long long laidOutInFrame_ = -1;
   std::vector<Selectable*> selectables_;
   std::map<int, Pointer> touches_;
   Pointer mouse_;

@@ -27,6 +27,7 @@
 #include "football/players/Ball.h"
 #include "football/players/GoalKeeperr.h"
 #include "shell/AdsManager.h"
+#include "shell/PreferenceKeys.h"
 #include "shell/Tournament_Manager.h"
 
 namespace football {
@@ -35,6 +36,7 @@ using engine::GameObject;
 using engine::Vector3;
 using PlayerState = Player::Player_State;
 using KeeperState = GoalKeeperr::GoalKeeper_State;
+using Keys = shell::PreferenceKeys;
 
 namespace {
 
@@ -159,8 +161,8 @@ void CoreGame::onCreate() {
   world.time().setTargetFrameRate(30);
 
   engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-  if (!prefs.hasKey("LevelOfDifficulty")) prefs.setString("LevelOfDifficulty", "Medium");
-  difficulty = difficultyFromWord(prefs.getString("LevelOfDifficulty"));
+  if (!prefs.hasKey(Keys::LevelOfDifficulty)) prefs.setString(Keys::LevelOfDifficulty, "Medium");
+  difficulty = difficultyFromWord(prefs.getString(Keys::LevelOfDifficulty));
 }
 
 void CoreGame::onStart() {
@@ -179,9 +181,9 @@ void CoreGame::onStart() {
   world.time().setMaximumDeltaTime(0.33333f);
   if (engine::AudioSystem::exists()) engine::AudioSystem::current().setMasterVolume(1.0f);
 
-  if (prefs.getString("KindCompetition") == "Friendly") {
+  if (prefs.getString(Keys::KindCompetition) == "Friendly") {
     kindCompetition = eKindCompetition::FRIENDLY;
-    prefs.setString("NeverPlayed", "Yes");
+    prefs.setString(Keys::NeverPlayed, "Yes");
   }
 }
 
@@ -270,8 +272,8 @@ void CoreGame::stepPlaying() {
 
 void CoreGame::finalWhistle() {
   engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-  prefs.setInt("ScoreLocal", score_local);
-  prefs.setInt("ScoreVisit", score_visiting);
+  prefs.setInt(Keys::ScoreLocal, score_local);
+  prefs.setInt(Keys::ScoreVisit, score_visiting);
 
   if (engine::AudioSource* source = getComponent<engine::AudioSource>()) source->setLoop(false);
 
@@ -335,7 +337,7 @@ engine::Routine CoreGame::wingame1() {
 
   if (a == 0) {
     shell::AdsManager* ads = shell::AdsManager::Instance();
-    if (ads && engine::PreferenceStore::global().getInt("ADSUNLOCK") == 0 && ads->videoAdReady()) {
+    if (ads && engine::PreferenceStore::global().getInt(Keys::ADSUNLOCK) == 0 && ads->videoAdReady()) {
       ads->showVideoAd(kAdCaller);
     }
     if (ads) ads->ShowInterstitail(kAdCaller);

@@ -12,6 +12,7 @@
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
 #include "football/players/GoalKeeperr.h"
+#include "shell/PreferenceKeys.h"
 
 namespace football {
 
@@ -54,7 +55,7 @@ void Goal::entered(engine::GameObject& other) {
       director->scoredbyvisiting = false;
       playGoalSound();
       engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-      prefs.setInt("Goals", prefs.getInt("Goals") + 1);
+      prefs.setInt(shell::PreferenceKeys::Goals, prefs.getInt(shell::PreferenceKeys::Goals) + 1);
     } else if (visitingScores) {
       ++director->score_visiting;
       director->scoredbyvisiting = true;

@@ -8,6 +8,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "football/match/CoreGame.h"
+#include "shell/PreferenceKeys.h"
 
 namespace football {
 
@@ -28,7 +29,9 @@ std::string ScorerTimeHUD::format(int wholeMinutes, int wholeSeconds) {
 void ScorerTimeHUD::onStart() {
   if (!coreGame) coreGame = gameObject().world().findObjectOfType<CoreGame>();
   const engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-  timeMatchOptions = prefs.hasKey("TimeMatch") ? prefs.getInt("TimeMatch") : kDefaultTimeMatch;
+  timeMatchOptions = prefs.hasKey(shell::PreferenceKeys::TimeMatch)
+                         ? prefs.getInt(shell::PreferenceKeys::TimeMatch)
+                         : kDefaultTimeMatch;
   if (timeMatchOptions <= 0) {
     engine::log::warning("Football: the stored \"TimeMatch\" " + std::to_string(timeMatchOptions) +
                          " is no match length; playing " + std::to_string(kDefaultTimeMatch));

@@ -6,12 +6,9 @@
 #include <string>
 
 #include "art/figures/GroundShadow.h"
-#include "art/textures/BallTexture.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +20,7 @@
 #include "football/players/MarkerFacing.h"
 #include "football/players/RotateSelector.h"
 #include "scenes/football/MatchSounds.h"
+#include "shell/MatchBall.h"
 
 namespace scenes::match {
 
@@ -124,10 +122,8 @@ void buildBall(MatchScene& scene) {
   engine::GameObject& drawn = world.createObject("Ball drawing");
   drawn.transform().setParent(&object.transform(), false);
   drawn.transform().setLocalScale(Vector3::one() * (2.0f * kBallRadius * kDrawnBallScale));
-  auto material = engine::Material::create(engine::Material::kDiffuse, Color::white());
-  material->setMainTexture(art::BallTexture::classic());
   drawn.addComponent<engine::MeshFilter>(engine::Mesh::sphere(24, 16));
-  drawn.addComponent<engine::MeshRenderer>(material);
+  drawn.addComponent<engine::MeshRenderer>(shell::MatchBall::material());
 
   auto& ball = object.addComponent<football::Ball>();
   ball.coreGame = scene.director;

@@ -6,6 +6,7 @@
 #include "art/football/Shields.h"
 #include "art/textures/PanelSprite.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Trace.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonNavigator.h"
@@ -23,6 +24,7 @@
 #include "football/match/ScoreHUD.h"
 #include "football/match/ScorerTimeHUD.h"
 #include "scenes/football/MatchSounds.h"
+#include "shell/GiveReward.h"
 #include "shell/SceneTable.h"
 
 namespace scenes::match {
@@ -80,6 +82,10 @@ constexpr const char* kCrowdSound = "Sound/crowd_loop";
 constexpr const char* kWinSound = "Sound/win_jingle";
 constexpr const char* kFinalSound = "Sound/crowd_whistles";
 constexpr float kCrowdVolume = 0.55f;
+// Coins each result pays into the ball shop's balance.
+constexpr int kWinReward = 100;
+constexpr int kDrawReward = 40;
+constexpr int kLossReward = 20;
 
 struct Screen {
   std::shared_ptr<engine::Sprite> panel = art::PanelSprite::make(14);
@@ -159,7 +165,7 @@ void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, footba
 // One result panel: a coloured band with the title over a dark card with both crests and the score.
 engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScene& scene,
                                 football::KitPainter* painter, football::CoreGame& director,
-                                const std::string& name, const std::string& title, Color band) {
+                                const std::string& name, const std::string& title, Color band, int reward) {
   engine::RectTransform& card = ScreenBuilder::element(
       canvas, name, Placement::at({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kResultAbove}, kResultSize));
   panel(s, card, kPanelSolid);
@@ -192,28 +198,41 @@ engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScen
                               Placement::at({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {380.0f, 30.0f})),
        "FULL TIME", 20, kSubtle, true);
   card.gameObject().setActive(false);
+  // Added hidden: the panel pays its coins each time it is shown, not when it is made.
+  card.gameObject().addComponent<shell::GiveReward>().Reward = reward;
+  // Built up in place: GCC 12 at -O3 warns falsely of overlapping copies in "+" + number + " coins".
+  std::string rewardWords = "+";
+  rewardWords += std::to_string(reward);
+  rewardWords += " coins";
+  text(ScreenBuilder::element(card.gameObject(), "Reward",
+                              Placement::at({0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, {380.0f, 30.0f})),
+       rewardWords, 22, kGold, true);
   return card.gameObject();
 }
 
 engine::GameObject& button(Screen& s, engine::GameObject& parent, const std::string& name,
-                           const std::string& label, Color colour, football::CoreGame& director) {
+                           const std::string& label, Color colour, football::CoreGame& director,
+                           shell::SceneTable::Scene scene) {
   engine::Button& control = ScreenBuilder::button(
       parent, name, Placement::at({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize), s.pill, colour,
       label, {kButtonTextSize, kWhite, true, engine::TextAnchor::MiddleCenter, false});
-  // Until the menus are there, every way out of the end screen plays the match again.
+  // Until the football menus are there, the next match and a match again both play the match again.
   engine::Ref<football::CoreGame> game(director);
-  control.onClick.subscribe([game] {
-    if (football::CoreGame* d = game.get())
-      d->startLoadScene(std::string(shell::SceneTable::Football_Match.name));
+  control.onClick.subscribe([game, scene, name] {
+    engine::trace::event("click", {{"object", name}});
+    if (football::CoreGame* d = game.get()) d->startLoadScene(std::string(scene.name));
   });
   return control.gameObject();
 }
 
 void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, football::KitPainter* painter,
                football::CoreGame& director) {
-  director.Youwin = &resultPanel(s, canvas, scene, painter, director, "Youwin", "YOU WIN!", kGold);
-  director.Youlose = &resultPanel(s, canvas, scene, painter, director, "Youlose", "YOU LOSE", kLoss);
-  director.DrawPanel = &resultPanel(s, canvas, scene, painter, director, "DrawPanel", "DRAW", kDraw);
+  director.Youwin =
+      &resultPanel(s, canvas, scene, painter, director, "Youwin", "YOU WIN!", kGold, kWinReward);
+  director.Youlose =
+      &resultPanel(s, canvas, scene, painter, director, "Youlose", "YOU LOSE", kLoss, kLossReward);
+  director.DrawPanel =
+      &resultPanel(s, canvas, scene, painter, director, "DrawPanel", "DRAW", kDraw, kDrawReward);
 
   // The director finds this panel by its name and shows it by scaling it up once the adverts are asked for.
   engine::RectTransform& complete = ScreenBuilder::element(
@@ -234,12 +253,15 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, footbal
 
   engine::RectTransform& row = ScreenBuilder::element(complete.gameObject(), "Buttons", Placement::fill());
   row.gameObject().addComponent<engine::RowLayout>().spacing = kButtonSpacing;
-  director.nextButton = &button(s, row.gameObject(), "nextButton", "NEXT MATCH", kNextColour, director);
-  director.againButton = &button(s, row.gameObject(), "againButton", "PLAY AGAIN", kAgainColour, director);
+  director.nextButton = &button(s, row.gameObject(), "nextButton", "NEXT MATCH", kNextColour, director,
+                                shell::SceneTable::Football_Match);
+  director.againButton = &button(s, row.gameObject(), "againButton", "PLAY AGAIN", kAgainColour, director,
+                                 shell::SceneTable::Football_Match);
   engine::RectTransform& normal =
       ScreenBuilder::element(row.gameObject(), "normalButtons",
                              Placement::at({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize));
-  engine::GameObject& home = button(s, normal.gameObject(), "homeButton", "HOME", kHomeColour, director);
+  engine::GameObject& home = button(s, normal.gameObject(), "homeButton", "HOME", kHomeColour, director,
+                                    shell::SceneTable::MainMenu);
   if (auto* rect = home.getComponent<engine::RectTransform>()) {
     rect->setAnchors({0, 0}, {1, 1});
     rect->setAnchoredPosition({0, 0});

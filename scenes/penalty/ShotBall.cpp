@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "art/figures/GroundShadow.h"
-#include "art/textures/BallTexture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -15,6 +14,7 @@
 #include "penalty/BallTarget.h"
 #include "penalty/ShootAI.h"
 #include "penalty/Tags.h"
+#include "shell/MatchBall.h"
 
 namespace scenes::shootout {
 
@@ -67,10 +67,8 @@ void ShotBall::build(ShootOutScene& scene) {
   engine::GameObject& drawn = world.createObject("Ball drawing");
   drawn.transform().setParent(&ball.transform(), false);
   drawn.transform().setLocalScale(Vector3::one() * (2.0f * kRadius * kDrawnScale));
-  auto skin = engine::Material::create(engine::Material::kDiffuse, Color::white());
-  skin->setMainTexture(art::BallTexture::classic());
   drawn.addComponent<engine::MeshFilter>(engine::Mesh::sphere(24, 16));
-  drawn.addComponent<engine::MeshRenderer>(skin);
+  drawn.addComponent<engine::MeshRenderer>(shell::MatchBall::material());
 
   engine::GameObject& trail = world.createObject("Ball trail");
   trail.transform().setParent(&ball.transform(), false);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneList.h"
 #include "engine/input/ScriptedInput.h"
@@ -22,6 +23,7 @@
 #include "football/players/AutoplayPilot.h"
 #include "football/players/GoalKeeperr.h"
 #include "football/players/MyCamera.h"
+#include "scenes/MainMenu.h"
 #include "scenes/Scenes.h"
 #include "shell/AdsManager.h"
 #include "tests/scenes/MatchRun.h"
@@ -31,13 +33,16 @@ namespace {
 
 using engine::GameObject;
 
-TEST(MatchScene, IsTheMatchAtItsPositionAndTheSceneARunStartsWith) {
+TEST(MatchScene, IsTheMatchAtItsPositionAndARunStartsAtTheAgeGate) {
   engine::SceneList list;
   scenes::registerAll(list);
+  const engine::SceneList::Entry* match = list.find(shell::SceneTable::Football_Match.name);
+  ASSERT_NE(match, nullptr);
+  EXPECT_EQ(match->buildIndex, 5);
   const engine::SceneList::Entry* first = list.first();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->name, shell::SceneTable::Football_Match.name);
-  EXPECT_EQ(first->buildIndex, 5);
+  EXPECT_EQ(first->name, shell::SceneTable::AgeGate.name);
+  EXPECT_EQ(first->buildIndex, shell::SceneTable::AgeGate.buildIndex);
 }
 
 // The components find each other by tag and by name: every object they look for is in the scene, as
@@ -156,12 +161,15 @@ TEST(MatchScene, LetsTheComputerPlayTheHumansSideOnlyUnderAutoplay) {
   }
 }
 
-// Until the menus are there, every button of the end screen plays the match again; the ad service
-// carries over to the new match and stays the only one.
-TEST(MatchScene, PlaysTheMatchAgainFromEveryEndScreenButton) {
-  for (const char* name : {"nextButton", "againButton", "homeButton"}) {
+// Until the football menus are there, the next-match and again buttons play the match again and home
+// goes back to the main menu; the ad service carries over to the new scene and stays the only one.
+TEST(MatchScene, LeavesTheEndScreenForTheSceneOfEachButton) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"nextButton", "Football_Match"}, {"againButton", "Football_Match"}, {"homeButton", "MainMenu"}};
+  for (const auto& [name, scene] : cases) {
     SCOPED_TRACE(name);
     MatchRun run(false);
+    run.test.world().scenes().add(1, "MainMenu", scenes::buildMainMenu);
     run.startOpenPlay();
     engine::Ref<football::CoreGame> before(run.director());
     GameObject* button = run.test.world().find(name);
@@ -169,13 +177,36 @@ TEST(MatchScene, PlaysTheMatchAgainFromEveryEndScreenButton) {
     button->getComponent<engine::Button>()->onClick.raise();
     run.test.stepRealSeconds(0.5);
     EXPECT_FALSE(before);
-    EXPECT_NE(run.test.world().findObjectOfType<football::CoreGame>(), nullptr);
+    EXPECT_EQ(run.test.world().sceneName(), scene);
     EXPECT_EQ(run.test.world().findObjectsOfType<shell::AdsManager>().size(), 1u);
+    if (scene != std::string_view("Football_Match")) continue;
     // The new match waits for its own first press, as the first one did.
     run.test.step(30);
     EXPECT_FALSE(football::Pass::firstpass);
     EXPECT_FLOAT_EQ(run.test.time().timeScale(), football::Pass::kFrozenTimeScale);
   }
+}
+
+// The pause button covers the match at once, stops it with the pause menu two seconds later, and the
+// menu's home button leaves for the main menu, which starts at full speed and volume.
+TEST(MatchScene, PauseThenHomeGoesToTheMainMenu) {
+  MatchRun run(false);
+  run.test.world().scenes().add(1, "MainMenu", scenes::buildMainMenu);
+  run.startOpenPlay();
+  GameObject* pause = run.test.world().find("Pause");
+  ASSERT_NE(pause, nullptr);
+  pause->getComponent<engine::Button>()->onClick.raise();
+  run.test.stepRealSeconds(2.1);
+  GameObject* menu = run.test.world().find("pausemenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(run.test.time().effectiveTimeScale(), 0.0f);
+  GameObject* home = run.test.world().find("Home");
+  ASSERT_NE(home, nullptr);
+  home->getComponent<engine::Button>()->onClick.raise();
+  run.test.stepRealSeconds(0.5);
+  EXPECT_EQ(run.test.world().sceneName(), "MainMenu");
+  EXPECT_EQ(run.test.time().effectiveTimeScale(), 1.0f);
+  EXPECT_EQ(engine::AudioSystem::current().masterVolume(), 1.0f);
 }
 
 // The end screen works from the keyboard: once it is up, Enter plays the match again.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/Screen.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlWindow::Config& config, 
   platform->sizeChosen_ = sizeChosenByRun;
   platform->input_ = std::make_unique<SdlInput>();
   platform->input_->reportWindowSize(platform->window_->handle(), input);
+  Clipboard::setWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   platform->updateScreenSize();
   platform->applyScreenRequests();
   return platform;
@@ -24,6 +26,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlWindow::Config& config, 
 
 SdlPlatform::~SdlPlatform() {
   // Input before the window: the input backend closes its pads while SDL is still up.
+  Clipboard::setWriter({});
   input_.reset();
   window_.reset();
 }

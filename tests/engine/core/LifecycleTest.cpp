@@ -63,8 +63,8 @@ TEST_F(LifecycleTest, HooksRunInFrameOrderAcrossComponents) {
 
   journal.clear();
   test.step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "b:start", "a:fixed", "b:fixed", "a:frame", "b:frame",
-                                               "a:late", "b:late"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "b:start", "a:fixed", "b:fixed", "a:frame",
+                                               "b:frame", "a:late", "b:late"}));
 
   journal.clear();
   test.world().destroy(object);
@@ -92,8 +92,8 @@ TEST_F(LifecycleTest, HooksReachInheritedOverridesAndClonesInCreationOrder) {
   test.world().clone(inheriting);
   journal.clear();
   test.step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"i:start", "i:start", "i:fixed", "i:fixed", "i:frame", "i:frame",
-                                               "i:late", "l:late", "i:late"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"i:start", "i:start", "i:fixed", "i:fixed", "i:frame",
+                                               "i:frame", "i:late", "l:late", "i:late"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNext) {
@@ -102,7 +102,7 @@ TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNext) {
   journal.clear();
   test.step();
   const std::vector<std::string> expected{"late-added:start", "s:fixed", "late-added:fixed", "s:frame",
-                                          "late-added:frame", "s:late", "late-added:late"};
+                                          "late-added:frame", "s:late",  "late-added:late"};
   EXPECT_EQ(journal, expected);
 }
 
@@ -115,7 +115,8 @@ TEST_F(LifecycleTest, ComponentOnInactiveObjectIsCreatedWhenActivated) {
   EXPECT_TRUE(journal.empty());
   object.setActive(true);
   test.step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"x:create", "x:enable", "x:start", "x:fixed", "x:frame", "x:late"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"x:create", "x:enable", "x:start", "x:fixed", "x:frame", "x:late"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingParentDisablesHierarchyAndReactivatingEnablesIt) {

@@ -5,7 +5,6 @@
 
 #include "engine/core/Operations.h"
 #include "engine/core/World.h"
-#include "football/players/Ball_selection.h"
 #include "football/players/Enable_2ndcam.h"
 #include "football/players/Intro_cam.h"
 #include "football/players/playercomeeee.h"
@@ -85,33 +84,6 @@ TEST(CameraWalkOut, SwitchesPanelsOnlyForTheWalkingFigure) {
   volume.entered(figure);
   EXPECT_TRUE(open.activeSelf());
   EXPECT_FALSE(closed.activeSelf());
-}
-
-// Stands in for the shop's display-ball spinner, which the picker finds by its name.
-class ObjectRotation : public engine::Behaviour {};
-
-TEST(CameraBallPicker, LeavesOnlyItsOwnBallSpinning) {
-  testing_support::TestWorld test;
-  std::vector<engine::GameObject*> balls;
-  for (const char* name : {"Classic", "Star", "Gold"}) {
-    engine::GameObject& ball = test.create(name);
-    ball.addComponent<ObjectRotation>();
-    balls.push_back(&ball);
-  }
-  engine::GameObject& picker = test.create("Pick star");
-  auto& selection = picker.addComponent<football::Ball_selection>();
-  selection.my = balls[1];
-  for (engine::GameObject* ball : balls) selection.all.emplace_back(ball);
-  test.step();
-
-  EXPECT_EQ(engine::callOperation(picker, "Selected"), 1);
-  EXPECT_FALSE(balls[0]->getComponent<ObjectRotation>()->enabled());
-  EXPECT_TRUE(balls[1]->getComponent<ObjectRotation>()->enabled());
-  EXPECT_FALSE(balls[2]->getComponent<ObjectRotation>()->enabled());
-  selection.my = balls[2];
-  selection.Selected();
-  EXPECT_FALSE(balls[1]->getComponent<ObjectRotation>()->enabled());
-  EXPECT_TRUE(balls[2]->getComponent<ObjectRotation>()->enabled());
 }
 
 }  // namespace

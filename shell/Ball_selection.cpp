@@ -1,6 +1,8 @@
-#include "football/players/Ball_selection.h"
+#include "shell/Ball_selection.h"
 
-namespace football {
+#include "shell/ObjectRotation.h"
+
+namespace shell {
 
 void Ball_selection::reflect(engine::TypeBuilder<Ball_selection>& t) {
   t.base<engine::Behaviour>().operation("Selected", &Ball_selection::Selected);
@@ -15,13 +17,11 @@ void Ball_selection::Selected() {
 
 int Ball_selection::setSpinning(engine::GameObject& ball, bool spinning) {
   int found = 0;
-  for (const auto& component : ball.components()) {
-    auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get());
-    if (!behaviour || component->isDestroyed() || component->typeInfo().name() != kSpinnerType) continue;
-    behaviour->setEnabled(spinning);
+  for (ObjectRotation* spinner : ball.getComponents<ObjectRotation>()) {
+    spinner->setEnabled(spinning);
     ++found;
   }
   return found;
 }
 
-}  // namespace football
+}  // namespace shell

@@ -1,0 +1,165 @@
+#include "engine/ui/KeyboardNavigator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Overlay.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Color kRing{1.0f, 0.84f, 0.2f, 1.0f};
+constexpr float kRingWidth = 4.0f;
+// A move along one axis weighs a step across it this many times more, so "down" picks the control
+// below before one far to the side.
+constexpr float kAcrossWeight = 2.5f;
+
+Vector2 centre(const Selectable& control) {
+  const auto* rect = control.gameObject().getComponent<RectTransform>();
+  const Rect r = rect ? rect->screenRect() : Rect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+}  // namespace
+
+bool KeyboardNavigator::canReach(const Selectable& control) {
+  UiSystem* ui = UiSystem::current();
+  if (!ui || !control.isInteractable() || !control.gameObject().getComponent<RectTransform>()) return false;
+  ui->layoutIfStale(control.gameObject().world());
+  return ui->pointerTargetAt(centre(control)) == &control.gameObject();
+}
+
+std::vector<Selectable*> KeyboardNavigator::reachable() const {
+  std::vector<Selectable*> found;
+  for (Selectable* control : gameObject().world().behavioursOfType<Selectable>()) {
+    if (canReach(*control)) found.push_back(control);
+  }
+  std::sort(found.begin(), found.end(), [](Selectable* a, Selectable* b) {
+    const Vector2 ca = centre(*a);
+    const Vector2 cb = centre(*b);
+    if (std::fabs(ca.y - cb.y) > 1.0f) return ca.y > cb.y;
+    return ca.x < cb.x;
+  });
+  return found;
+}
+
+void KeyboardNavigator::focus(Selectable& control) {
+  focused_ = control;
+  ringShown_ = true;
+}
+
+bool KeyboardNavigator::press(Selectable& control) {
+  if (!control.isInteractable()) return false;
+  if (auto* button = dynamic_cast<Button*>(&control)) {
+    button->onClick.raise();
+    return true;
+  }
+  if (auto* toggle = dynamic_cast<Toggle*>(&control)) {
+    toggle->setIsOn(!toggle->isOn());
+    return true;
+  }
+  return false;
+}
+
+void KeyboardNavigator::move(float dx, float dy) {
+  const std::vector<Selectable*> controls = reachable();
+  Selectable* current = focused_.get();
+  if (!current || std::find(controls.begin(), controls.end(), current) == controls.end()) {
+    if (!controls.empty()) focus(*controls.front());
+    return;
+  }
+  const Vector2 from = centre(*current);
+  Selectable* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  for (Selectable* control : controls) {
+    if (control == current) continue;
+    const Vector2 d = centre(*control) - from;
+    const float along = d.x * dx + d.y * dy;
+    if (along <= 1.0f) continue;
+    const float across = std::fabs(d.x * dy - d.y * dx);
+    const float score = along + across * kAcrossWeight;
+    if (score < bestScore) {
+      bestScore = score;
+      best = control;
+    }
+  }
+  if (best) focus(*best);
+  ringShown_ = true;
+}
+
+void KeyboardNavigator::step(int by) {
+  const std::vector<Selectable*> controls = reachable();
+  if (controls.empty()) return;
+  const auto at = std::find(controls.begin(), controls.end(), focused_.get());
+  const int count = static_cast<int>(controls.size());
+  const int index = at == controls.end() ? (by > 0 ? -1 : 0) : static_cast<int>(at - controls.begin());
+  focus(*controls[static_cast<std::size_t>(((index + by) % count + count) % count)]);
+}
+
+void KeyboardNavigator::onFrame() {
+  if (!Input::exists()) return;
+  const Input& input = Input::current();
+  if (!focused_ || !canReach(*focused_)) {
+    for (const Ref<Selectable>& best : preferred) {
+      if (!best || !canReach(*best)) continue;
+      focused_ = best;
+      if (!ringOffered_) ringShown_ = ringOffered_ = true;
+      break;
+    }
+  }
+  if (input.getKeyDown(KeyCode::Escape)) onBack.raise();
+  auto* slider = dynamic_cast<Slider*>(focused_.get());
+  const bool sliding = slider && slider->isInteractable();
+  if (input.getKeyDown(KeyCode::Tab)) {
+    step(input.getKey(KeyCode::LeftShift) || input.getKey(KeyCode::RightShift) ? -1 : 1);
+  } else if (input.getKeyDown(KeyCode::UpArrow)) {
+    move(0, 1);
+  } else if (input.getKeyDown(KeyCode::DownArrow)) {
+    move(0, -1);
+  } else if (sliding && (input.getKey(KeyCode::LeftArrow) || input.getKey(KeyCode::RightArrow))) {
+    // Held arrows keep sliding, a whole number per frame or a fiftieth of the range.
+    const float stepSize = slider->wholeNumbers() ? 1.0f : (slider->maxValue() - slider->minValue()) / 50.0f;
+    const bool firstOrHeld = input.getKeyDown(KeyCode::LeftArrow) || input.getKeyDown(KeyCode::RightArrow) ||
+                             gameObject().world().time().frameCount() % 6 == 0;
+    if (firstOrHeld)
+      slider->setValue(slider->value() + (input.getKey(KeyCode::RightArrow) ? stepSize : -stepSize));
+    ringShown_ = true;
+  } else if (input.getKeyDown(KeyCode::LeftArrow)) {
+    move(-1, 0);
+  } else if (input.getKeyDown(KeyCode::RightArrow)) {
+    move(1, 0);
+  } else if (input.getKeyDown(KeyCode::Return) || input.getKeyDown(KeyCode::KeypadEnter) ||
+             input.getKeyDown(KeyCode::Space)) {
+    if (Selectable* control = focused_.get(); control && ringShown_) {
+      press(*control);
+    } else {
+      move(0, -1);
+    }
+  }
+  if (input.getMouseButtonDown(0)) ringShown_ = false;
+}
+
+void KeyboardNavigator::onOverlay(Overlay& overlay) {
+  Selectable* control = focused_.get();
+  if (!ringShown_ || !control || !control->isInteractable()) return;
+  const auto* rect = control->gameObject().getComponent<RectTransform>();
+  if (!rect) return;
+  const Rect r = rect->screenRect();
+  const float w = kRingWidth;
+  overlay.fillRect(Rect(r.x - w, r.y - w, r.width + 2 * w, w), kRing);
+  overlay.fillRect(Rect(r.x - w, r.y + r.height, r.width + 2 * w, w), kRing);
+  overlay.fillRect(Rect(r.x - w, r.y, w, r.height), kRing);
+  overlay.fillRect(Rect(r.x + r.width, r.y, w, r.height), kRing);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "scenes/football/PauseScreen.h"
+
+#include <string>
+
+#include "engine/ui/ButtonShortcut.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/KeyboardNavigator.h"
+#include "scenes/menus/MenuScreen.h"
+#include "shell/PauseScript.h"
+#include "shell/SceneFlow.h"
+
+namespace scenes::match {
+
+namespace {
+
+using engine::Vector2;
+using menus::MenuScreen;
+
+// Over the match screen and its end screen.
+constexpr int kSortOrder = 10;
+constexpr Vector2 kHudButton{64.0f, 64.0f};
+constexpr Vector2 kMenuButton{320.0f, 64.0f};
+
+}  // namespace
+
+void buildPauseScreen(engine::World& world) {
+  MenuScreen s(world);
+  s.canvas().getComponent<engine::Canvas>()->setSortOrder(kSortOrder);
+  engine::GameObject& canvas = s.canvas();
+
+  auto& pause = canvas.addComponent<shell::PauseScript>();
+  const engine::Ref<shell::PauseScript> pauseRef(pause);
+  const auto pauseOrResume = [pauseRef] {
+    if (pauseRef) pauseRef->pause();
+  };
+  engine::Button& pauseButton =
+      s.button(canvas, "Pause", "II", MenuScreen::kInk, {0.0f, 1.0f}, {16, -16}, kHudButton, pauseOrResume);
+  s.button(canvas, "Faster", ">>", MenuScreen::kInk, {0.0f, 1.0f}, {88, -16}, kHudButton, [pauseRef] {
+    if (pauseRef) pauseRef->Increasetime();
+  });
+  s.button(canvas, "Normal speed", "1x", MenuScreen::kInk, {0.0f, 1.0f}, {160, -16}, kHudButton, [pauseRef] {
+    if (pauseRef) pauseRef->Normalime();
+  });
+
+  engine::RectTransform& card = s.modal("pausemenu", "PAUSED", {440, 380}, pauseOrResume);
+  engine::Button& resume = s.button(card.gameObject(), "Resume", "RESUME", MenuScreen::kGreen, {0.5f, 1.0f},
+                                    {0, -96}, kMenuButton, pauseOrResume);
+  s.button(card.gameObject(), "Restart", "RESTART", MenuScreen::kOrange, {0.5f, 1.0f}, {0, -180}, kMenuButton,
+           [pauseRef] {
+             if (pauseRef) pauseRef->loadScene(std::string(shell::SceneFlow::kFootballMatch));
+           });
+  s.button(card.gameObject(), "Home", "HOME", MenuScreen::kBlue, {0.5f, 1.0f}, {0, -264}, kMenuButton,
+           [pauseRef] {
+             if (pauseRef) pauseRef->loadScene(std::string(shell::SceneFlow::kMainMenu));
+           });
+  engine::GameObject& menu = MenuScreen::layerOf(card);
+  pause.pausemenu = &menu;
+  // The keyboard works the menu only while it is up: during play the arrows move the players.
+  auto& keys = menu.addComponent<engine::KeyboardNavigator>();
+  keys.preferred = {&resume};
+  keys.onBack.subscribe(keys, pauseOrResume);
+
+  auto& shortcut = canvas.addComponent<engine::ButtonShortcut>();
+  shortcut.button = &pauseButton;
+  shortcut.keys = {engine::KeyCode::Escape, engine::KeyCode::P};
+}
+
+}  // namespace scenes::match

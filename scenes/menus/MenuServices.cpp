@@ -1,0 +1,41 @@
+#include "scenes/menus/MenuServices.h"
+
+#include "art/sounds/SoundBank.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "shell/AdsManager.h"
+#include "shell/SoundSettings.h"
+#include "shell/adInitialize.h"
+
+namespace scenes::menus {
+
+namespace {
+
+constexpr engine::Color kBehindScreens{0.03f, 0.06f, 0.14f};
+// Any one sound of the bank tells whether the bank is in the registry yet.
+constexpr std::string_view kProbeSound = "Sound/menu_click";
+constexpr const char* kClickSound = "Sound/menu_click";
+
+}  // namespace
+
+shell::buttonmanager1& buildServices(engine::World& world) {
+  engine::ResourceRegistry& registry = engine::Resources::global().registry();
+  if (!registry.has(kProbeSound)) art::registerSounds(registry);
+  world.createObject("AdsManager").addComponent<shell::AdsManager>();
+  world.createObject("Ad set-up").addComponent<shell::adInitialize>();
+  engine::GameObject& camera = world.createObject("Menu camera");
+  auto& lens = camera.addComponent<engine::Camera>();
+  lens.setClearFlags(engine::Camera::ClearFlags::SolidColor);
+  lens.setBackgroundColor(kBehindScreens);
+  world.createObject("Sound settings").addComponent<shell::SoundSettings>();
+  engine::GameObject& buttonsObject = world.createObject("Buttons");
+  auto& click = buttonsObject.addComponent<engine::AudioSource>();
+  click.setPlayOnAwake(false);
+  auto& buttons = buttonsObject.addComponent<shell::buttonmanager1>();
+  buttons.audioSource = &click;
+  buttons.impact = engine::Resources::global().get<engine::AudioClip>(kClickSound);
+  return buttons;
+}
+
+}  // namespace scenes::menus

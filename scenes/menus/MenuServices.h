@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "shell/buttonmanager1.h"
+
+namespace scenes::menus {
+
+// What every menu scene starts with: the ad service (kept across scenes from the first one on), its
+// set-up, the sound switches, a camera behind the screens and the menus' own buttons and click sound.
+// Returns the menus' buttons.
+shell::buttonmanager1& buildServices(engine::World& world);
+
+}  // namespace scenes::menus

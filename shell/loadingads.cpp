@@ -1,0 +1,32 @@
+#include "shell/loadingads.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+#include "shell/Adverts.h"
+#include "shell/PreferenceKeys.h"
+
+namespace shell {
+
+void loadingads::onStart() {
+  engine::Time& time = gameObject().world().time();
+  time.setTargetFrameRate(kFrameRate);
+  time.setTimeScale(1.0f);
+  engine::PreferenceStore::global().setInt(PreferenceKeys::ADSUNLOCK, 0);
+  invoke([this] { showInter(); }, kAdvertDelay);
+  invoke(
+      [this] {
+        invoke(
+            [this] {
+              gameObject().setActive(false);
+              if (sound) sound->setActive(true);
+            },
+            kUncoverDelay);
+      },
+      kCoverSeconds);
+}
+
+void loadingads::showInter() {
+  Adverts::interstitial("loadingads");
+}
+
+}  // namespace shell

@@ -1,0 +1,100 @@
+#include "engine/ui/KeyboardNavigator.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Slider.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+namespace ui_test {
+namespace {
+
+class KeyboardNavigatorTest : public UiTestScene {
+ protected:
+  void SetUp() override {
+    UiTestScene::SetUp();
+    canvas_ = &makeCanvas();
+    // A grid of three buttons on top, one below the middle.
+    for (const auto& [name, x, y] :
+         {std::tuple{"left", 200.0f, 400.0f}, std::tuple{"middle", 400.0f, 400.0f},
+          std::tuple{"right", 600.0f, 400.0f}, std::tuple{"below", 420.0f, 200.0f}}) {
+      engine::Button& b = button(*canvas_, name, {x, y});
+      b.onClick.subscribe([this, n = std::string(name)] { pressed_.push_back(n); });
+      buttons_.push_back(&b);
+    }
+    keys_ = &test.create("Keys").addComponent<engine::KeyboardNavigator>();
+    keys_->preferred = {buttons_[1]};
+    test.step();
+  }
+
+  void tap(engine::KeyCode key) {
+    script.pressKey(key);
+    test.step();
+    script.releaseKey(key);
+    test.step();
+  }
+
+  std::string focusedName() const { return keys_->focused() ? keys_->focused()->gameObject().name() : ""; }
+
+  engine::GameObject* canvas_ = nullptr;
+  std::vector<engine::Button*> buttons_;
+  std::vector<std::string> pressed_;
+  engine::KeyboardNavigator* keys_ = nullptr;
+};
+
+TEST_F(KeyboardNavigatorTest, ArrowsMoveTheFocusToTheNearestControlThatWayAndReturnPressesIt) {
+  EXPECT_EQ(focusedName(), "middle") << "a new player sees what to press";
+  const std::vector<std::pair<engine::KeyCode, const char*>> moves = {
+      {engine::KeyCode::DownArrow, "below"},   {engine::KeyCode::DownArrow, "below"},
+      {engine::KeyCode::UpArrow, "middle"},    {engine::KeyCode::RightArrow, "right"},
+      {engine::KeyCode::Tab, "below"},         {engine::KeyCode::Tab, "left"},
+      {engine::KeyCode::RightArrow, "middle"}, {engine::KeyCode::LeftArrow, "left"},
+      {engine::KeyCode::LeftArrow, "left"}};
+  for (const auto& [key, expected] : moves) {
+    tap(key);
+    EXPECT_EQ(focusedName(), expected);
+  }
+  tap(engine::KeyCode::Return);
+  tap(engine::KeyCode::Space);
+  EXPECT_EQ(pressed_, (std::vector<std::string>{"left", "left"}));
+}
+
+TEST_F(KeyboardNavigatorTest, OnlyControlsAPointerCouldReachAreVisited) {
+  // A panel over the top row covers it; the disabled button cannot be pressed either.
+  engine::RectTransform& cover =
+      element(*canvas_, "Cover", {0, 0}, {0, 0}, {0.5f, 0.5f}, {400, 400}, {800, 120});
+  cover.gameObject().addComponent<engine::Image>();
+  buttons_[3]->setInteractable(false);
+  engine::Button& onCover = button(cover.gameObject(), "on cover", {700, 60});
+  keys_->preferred = {buttons_[1], &onCover};
+  test.step();
+  EXPECT_EQ(focusedName(), "on cover") << "the focus leaves a covered control for the next best one";
+  const std::vector<engine::Selectable*> reachable = keys_->reachable();
+  ASSERT_EQ(reachable.size(), 1u);
+  EXPECT_EQ(reachable.front(), &onCover);
+  EXPECT_FALSE(engine::KeyboardNavigator::press(*buttons_[3]));
+}
+
+TEST_F(KeyboardNavigatorTest, AFocusedSliderMovesWithLeftAndRightAndEscapeAsksToGoBack) {
+  engine::RectTransform& track =
+      element(*canvas_, "Age", {0, 0}, {0, 0}, {0.5f, 0.5f}, {400, 100}, {300, 30});
+  track.gameObject().addComponent<engine::Image>();
+  auto& slider = track.gameObject().addComponent<engine::Slider>();
+  slider.setMaxValue(20.0f);
+  slider.setWholeNumbers(true);
+  slider.setValue(8.0f);
+  int backs = 0;
+  keys_->onBack.subscribe([&backs] { ++backs; });
+  test.step();
+  keys_->focus(slider);
+  tap(engine::KeyCode::RightArrow);
+  tap(engine::KeyCode::RightArrow);
+  tap(engine::KeyCode::LeftArrow);
+  EXPECT_EQ(slider.value(), 9.0f);
+  EXPECT_EQ(focusedName(), "Age");
+  tap(engine::KeyCode::Escape);
+  EXPECT_EQ(backs, 1);
+}
+
+}  // namespace
+}  // namespace ui_test
