@@ -18,10 +18,12 @@
 #include "scenes/menus/MenuServices.h"
 #include "scenes/menus/ShopPanel.h"
 #include "shell/BallCatalogue.h"
+#include "shell/GameTitle.h"
 #include "shell/LoadScene.h"
 #include "shell/MenuAutoplay.h"
 #include "shell/PreferenceKeys.h"
 #include "shell/SceneFlow.h"
+#include "shell/SceneTable.h"
 #include "shell/SocialMedia_Sharing.h"
 #include "shell/SoundSettings.h"
 #include "shell/Tournament_Manager.h"
@@ -49,9 +51,7 @@ constexpr Vector2 kLinkButton{176.0f, 46.0f};
 constexpr float kLinksFromBottom = 70.0f;
 constexpr const char* kMusic = "Sound/BG_Football_Menu";
 constexpr float kMusicVolume = 0.45f;
-constexpr const char* kPenaltyScene = "7.SimpleMatchLogic";
 constexpr const char* kShareLink = "https://turfmark.example/store/turfmark-league";
-constexpr const char* kShareSubject = "Turfmark League";
 constexpr std::array<const char*, 4> kFeatureTitles = {"Cup Winners", "Golden Boot", "Player of the Year",
                                                        "Safe Hands"};
 constexpr std::array<const char*, 4> kFeatureTexts = {
@@ -191,7 +191,7 @@ void buildMainMenu(engine::World& world) {
       },
       22);
   // The share's subject is its object's name: the game's.
-  auto& share = world.createObject(kShareSubject).addComponent<shell::SocialMedia_Sharing>();
+  auto& share = world.createObject(std::string(shell::kGameTitle)).addComponent<shell::SocialMedia_Sharing>();
   share.AppstoreLink = kShareLink;
   const engine::Ref<shell::SocialMedia_Sharing> shareRef(share);
   s.button(canvas, "ShareButton", "SHARE", MenuScreen::kBlue, {1.0f, 1.0f}, {-24, -24}, {150, 52},
@@ -205,7 +205,7 @@ void buildMainMenu(engine::World& world) {
   menu.SelectToPlayPanel = &choice.gameObject();
   auto comingSoon = on(menuRef, [](shell::mainmenuscript& m) { m.CommingSoonPanelActive(); });
   const bool football = shell::SceneFlow::exists(shell::SceneFlow::kFootballMatch);
-  const bool penalty = shell::SceneFlow::exists(kPenaltyScene);
+  const bool penalty = shell::SceneFlow::exists(shell::SceneTable::PenaltyShootOut.name);
   const bool training = shell::SceneFlow::exists(shell::SceneFlow::kTrainingIndex);
   const bool cricket = shell::SceneFlow::exists(shell::SceneFlow::kCricketIndex);
   const std::vector<Mode> modes = {
@@ -226,7 +226,7 @@ void buildMainMenu(engine::World& world) {
                 : comingSoon},
       {"Penalty shoot-out", "PENALTIES", "Shoot, then save: 5 rounds", art::MenuPictures::penalty(),
        MenuScreen::kOrange, penalty,
-       penalty ? std::function<void()>([] { shell::SceneFlow::load(kPenaltyScene); }) : comingSoon},
+       penalty ? std::function<void()>([] { shell::SceneFlow::load(shell::SceneTable::PenaltyShootOut.name); }) : comingSoon},
       {"Training", "TRAINING", "Free kicks, as many as you like", art::MenuPictures::training(),
        MenuScreen::kBlue, training,
        training ? on(menuRef, [](shell::mainmenuscript& m) { m.Trainingpanel(); }) : comingSoon},
