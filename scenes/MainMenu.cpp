@@ -226,7 +226,9 @@ void buildMainMenu(engine::World& world) {
                 : comingSoon},
       {"Penalty shoot-out", "PENALTIES", "Shoot, then save: 5 rounds", art::MenuPictures::penalty(),
        MenuScreen::kOrange, penalty,
-       penalty ? std::function<void()>([] { shell::SceneFlow::load(shell::SceneTable::PenaltyShootOut.name); }) : comingSoon},
+       penalty
+           ? std::function<void()>([] { shell::SceneFlow::load(shell::SceneTable::PenaltyShootOut.name); })
+           : comingSoon},
       {"Training", "TRAINING", "Free kicks, as many as you like", art::MenuPictures::training(),
        MenuScreen::kBlue, training,
        training ? on(menuRef, [](shell::mainmenuscript& m) { m.Trainingpanel(); }) : comingSoon},

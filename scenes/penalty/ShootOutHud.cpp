@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/textures/PanelSprite.h"
+#include "engine/app/LaunchOptions.h"
 #include "engine/core/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,8 @@
 #include "football/menus/FriendlyMatch.h"
 #include "penalty/SimpleMatchLogic.h"
 #include "scenes/penalty/ShootOutViews.h"
+#include "shell/MenuAutoplay.h"
+#include "shell/SceneTable.h"
 
 namespace scenes::shootout {
 
@@ -44,7 +47,8 @@ constexpr Vector2 kResultSize{560.0f, 300.0f};
 constexpr Vector2 kResultButton{220.0f, 62.0f};
 constexpr float kMargin = 18.0f;
 
-constexpr const char* kMainMenu = "MainMenu";
+// Seconds of real time the autoplayer looks at the result before it goes home.
+constexpr double kResultLook = 3.0;
 constexpr const char* kKickingHint = "SWIPE UP TO SHOOT  -  KEEP SWIPING TO BEND THE BALL";
 constexpr const char* kKeepingHint = "HOLD LEFT OR RIGHT TO MOVE YOUR KEEPER";
 
@@ -168,7 +172,7 @@ void cornerButtons(Hud& h, engine::GameObject& canvas) {
   engine::Button& home =
       button(h, canvas, "Home", {0.0f, 1.0f}, {0.0f, 1.0f}, {kMargin * 2.0f + kCornerButton.x, -kMargin},
              {110.0f, kCornerButton.y}, kPanel, "HOME", 22);
-  home.onClick.subscribe([world] { world->loadScene(kMainMenu); });
+  home.onClick.subscribe([world] { world->loadScene(shell::SceneTable::MainMenu.name); });
 }
 
 void hints(Hud& h, engine::GameObject& canvas, ShootOutViews& views) {
@@ -205,7 +209,12 @@ void resultPanel(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& 
   engine::World* world = &h.world;
   engine::Button& home = button(h, panel.gameObject(), "Home", {0.5f, 0.0f}, {0.0f, 0.0f}, {12.0f, 30.0f},
                                 kResultButton, kHomeColour, "HOME", 26);
-  home.onClick.subscribe([world] { world->loadScene(kMainMenu); });
+  home.onClick.subscribe([world] { world->loadScene(shell::SceneTable::MainMenu.name); });
+  if (engine::launchOptions().autoplay) {
+    // At the result the autoplayer goes home to the menu, as a player would.
+    auto& leave = h.world.createObject("Autoplay goes home").addComponent<shell::MenuAutoplay>();
+    leave.script.push_back({kResultLook, &home, {}, {}});
+  }
   logic.panelResult = &panel.gameObject();
   panel.gameObject().setActive(false);
 }
