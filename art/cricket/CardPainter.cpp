@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/football/BlockLetters.h"
+#include "art/textures/SourceOver.h"
 
 namespace art {
 
@@ -22,15 +23,7 @@ float CardPainter::cover(float distance) {
 
 void CardPainter::blend(int x, int y, Color colour, float coverage) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0.0f) return;
-  const float alpha = colour.a * coverage;
-  const Color under = texture_->pixel(x, y);
-  const float outA = alpha + under.a * (1.0f - alpha);
-  if (outA <= 0.0f) return;
-  const auto mix = [&](float over, float below) {
-    return (over * alpha + below * under.a * (1.0f - alpha)) / outA;
-  };
-  texture_->setPixel(x, y,
-                     Color(mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b), outA));
+  texture_->setPixel(x, y, sourceOver(colour, coverage, texture_->pixel(x, y)));
 }
 
 float CardPainter::roundedInside(float x, float y, float inset, float radius) const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/textures/SourceOver.h"
+
 namespace art {
 
 namespace {
@@ -46,15 +48,7 @@ void PixelPainter::shape(const Distance& distance, Color colour, const Rect& box
     for (int x = x0; x < x1; ++x) {
       const float inside = std::clamp(0.5f - distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
       if (inside <= 0.0f) continue;
-      const float a = colour.a * inside;
-      const Color under = texture_->pixel(x, y);
-      const float outA = a + under.a * (1.0f - a);
-      if (outA <= 0.0f) continue;
-      const auto mix = [&](float top, float bottom) {
-        return (top * a + bottom * under.a * (1.0f - a)) / outA;
-      };
-      texture_->setPixel(x, y,
-                         Color(mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b), outA));
+      texture_->setPixel(x, y, sourceOver(colour, inside, texture_->pixel(x, y)));
     }
   }
 }
