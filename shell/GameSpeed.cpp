@@ -21,13 +21,15 @@ bool GameSpeed::frozen(const engine::World& world) {
   return world.time().isPaused(engine::PauseHolder::Game);
 }
 
+// Fast-forward is the runtime's speed-up, not a time-scale write: the match's own writes (a kick sets
+// the scale back to 1 every step) would end it at once.
 void GameSpeed::normal(engine::World& world) {
-  world.time().setTimeScale(1.0f);
+  world.time().setSpeedUp(1.0f);
 }
 
 void GameSpeed::speedUp(engine::World& world, float factor) {
   engine::Time& time = world.time();
-  time.setTimeScale(std::min(time.timeScale() * factor, kFastest));
+  time.setSpeedUp(std::min(time.speedUp() * factor, kFastest));
 }
 
 void GameSpeed::setVolume(float volume) {

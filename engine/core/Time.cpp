@@ -52,6 +52,7 @@ void Time::setPaused(bool paused, PauseHolder holder) {
 
 void Time::startScene() {
   timeScale_ = 1.0f;
+  speedUp_ = 1.0f;
   pausedByGame_ = false;
 }
 

@@ -6,9 +6,10 @@ namespace engine {
 
 // The clocks of a run: game time (scaled), real time, frame and fixed-step counts.
 //
-// The time scale is the game's to write: a pass slows the match, a kick sets it back to 1. A pause is
-// the runtime's: while any holder holds it game time stands still whatever the game writes, and the
-// scale last written applies again once every holder has let go.
+// The time scale is the game's to write: a pass slows the match, a kick sets it back to 1. A pause and a
+// fast-forward are the runtime's: while any holder holds the pause game time stands still whatever the
+// game writes, and the scale last written applies again once every holder has let go; a fast-forward
+// multiplies whatever scale the game writes, so a kick setting the scale back to 1 does not end it.
 class Time {
  public:
   // Game seconds since the run began; during a fixed step, the time of that step.
@@ -23,8 +24,10 @@ class Time {
   float fixedDeltaTime() const { return fixedDeltaTime_; }
   // The scale the game last set; game time runs at it unless paused.
   float timeScale() const { return timeScale_; }
-  // The scale game time runs at now: 0 while paused, else the time scale.
-  float effectiveTimeScale() const { return isPaused() ? 0.0f : timeScale_; }
+  // The runtime's fast-forward: game time runs at the time scale times this.
+  float speedUp() const { return speedUp_; }
+  // The scale game time runs at now: 0 while paused, else the time scale times the fast-forward.
+  float effectiveTimeScale() const { return isPaused() ? 0.0f : timeScale_ * speedUp_; }
   bool isPaused() const { return pausedByGame_ || pausedByApplication_; }
   bool isPaused(PauseHolder holder) const;
   float maximumDeltaTime() const { return maximumDeltaTime_; }
@@ -34,6 +37,8 @@ class Time {
   bool inFixedStep() const { return inFixedStep_; }
 
   void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  // 1 is normal speed; below 1 is taken as 1 (slowing down is the game's, through the time scale).
+  void setSpeedUp(float factor) { speedUp_ = factor > 1.0f ? factor : 1.0f; }
   void setFixedDeltaTime(float step) { fixedDeltaTime_ = step > 1e-5f ? step : 1e-5f; }
   void setMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -44,7 +49,7 @@ class Time {
   int maximumFixedStepsPerFrame() const { return maximumFixedStepsPerFrame_; }
   void setMaximumFixedStepsPerFrame(int steps) { maximumFixedStepsPerFrame_ = steps > 1 ? steps : 1; }
 
-  // Driver side: a scene starts at time scale 1, without the game's pause.
+  // Driver side: a scene starts at time scale 1, at normal speed, without the game's pause.
   void startScene();
 
   // Driver side: starts a frame that took `realSeconds` of real time.
@@ -61,6 +66,7 @@ class Time {
   float unscaledDeltaTime_ = 0.0f;
   float fixedDeltaTime_ = 0.02f;
   float timeScale_ = 1.0f;
+  float speedUp_ = 1.0f;
   float maximumDeltaTime_ = 1.0f / 3.0f;
   long long frameCount_ = 0;
   int targetFrameRate_ = 60;

@@ -87,6 +87,7 @@ TEST_F(PauseScriptTest, FastForwardCompoundsUpToItsCapUntilNormalSpeed) {
   const std::vector<float> expected = {5.0f, 25.0f, 25.0f};
   for (float speed : expected) {
     pause_->Increasetime();
+    w_.test.time().setTimeScale(1.0f);  // the ball's step after a kick
     EXPECT_EQ(w_.test.time().effectiveTimeScale(), speed);
   }
   pause_->Normalime();

@@ -105,6 +105,29 @@ TEST(PauseTest, HoldersAreIndependentAndASceneLoadLiftsOnlyTheGamesPause) {
   EXPECT_FLOAT_EQ(time.effectiveTimeScale(), 1.0f);
 }
 
+// A fast-forward multiplies the scale the game writes, survives its writes, holds under a pause and ends
+// with the scene.
+TEST(PauseTest, AFastForwardOutlastsTheGamesWritesAndEndsWithTheScene) {
+  TestWorld test;
+  test.world().scenes().add(0, "Next", [](engine::World&) {});
+  engine::Time& time = test.time();
+  time.setSpeedUp(5.0f);
+  time.setTimeScale(1.0f);
+  EXPECT_FLOAT_EQ(time.effectiveTimeScale(), 5.0f) << "a kick's write of 1 keeps the fast-forward";
+  time.setTimeScale(0.6f);
+  EXPECT_FLOAT_EQ(time.effectiveTimeScale(), 3.0f);
+  time.setPaused(true);
+  EXPECT_FLOAT_EQ(time.effectiveTimeScale(), 0.0f);
+  time.setPaused(false);
+  EXPECT_FLOAT_EQ(time.effectiveTimeScale(), 3.0f);
+  time.setSpeedUp(0.2f);
+  EXPECT_FLOAT_EQ(time.speedUp(), 1.0f) << "slowing down is the game's time scale";
+  time.setSpeedUp(5.0f);
+  test.world().loadScene("Next");
+  test.step();
+  EXPECT_FLOAT_EQ(time.effectiveTimeScale(), 1.0f);
+}
+
 struct StepCapCase {
   const char* what;
   double frameSeconds;
