@@ -3,6 +3,9 @@
 #include "art/textures/PanelSprite.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/ScreenBuilder.h"
+#include "engine/ui/TextStyle.h"
 
 namespace scenes::menus {
 
@@ -27,20 +30,11 @@ MenuScreen::MenuScreen(engine::World& world)
 engine::RectTransform& MenuScreen::place(engine::GameObject& parent, const std::string& name,
                                          engine::Vector2 anchor, engine::Vector2 position,
                                          engine::Vector2 size) {
-  engine::GameObject& object = world_.createObject(name);
-  object.transform().setParent(&parent.transform(), false);
-  auto& rect = object.addComponent<engine::RectTransform>();
-  rect.setAnchors(anchor, anchor);
-  rect.setPivot(anchor);
-  rect.setAnchoredPosition(position);
-  rect.setSizeDelta(size);
-  return rect;
+  return engine::ScreenBuilder::element(parent, name, engine::Placement::at(anchor, anchor, position, size));
 }
 
 engine::RectTransform& MenuScreen::fill(engine::GameObject& parent, const std::string& name, float inset) {
-  engine::RectTransform& rect = place(parent, name, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset});
-  rect.setAnchors({0, 0}, {1, 1});
-  return rect;
+  return engine::ScreenBuilder::element(parent, name, engine::Placement::fill({-2 * inset, -2 * inset}));
 }
 
 engine::Image& MenuScreen::panel(engine::RectTransform& rect, engine::Color colour, bool round) {
@@ -59,12 +53,7 @@ engine::Image& MenuScreen::picture(engine::RectTransform& rect, std::shared_ptr<
 
 engine::Text& MenuScreen::label(engine::RectTransform& rect, const std::string& words, int size,
                                 engine::Color colour, bool bold, engine::TextAnchor alignment) {
-  auto& text = rect.gameObject().addComponent<engine::Text>(words, size);
-  text.setColor(colour);
-  text.setBold(bold);
-  text.setAlignment(alignment);
-  text.setRaycastTarget(false);
-  return text;
+  return engine::ScreenBuilder::label(rect, words, engine::TextStyle{size, colour, bold, alignment});
 }
 
 engine::Button& MenuScreen::button(engine::GameObject& parent, const std::string& name,

@@ -19,7 +19,8 @@
 namespace scenes::menus {
 
 // The look every menu screen shares, and the parts they are built from: a canvas laid out at 1280 × 720
-// that scales to any screen, rounded panels, labels and buttons whose presses are traced.
+// that scales to any screen, rounded panels, labels and buttons whose presses are traced. The elements
+// themselves are the engine's screen builder's; this adds the menus' colours, shapes and tracing.
 class MenuScreen {
  public:
   static constexpr engine::Vector2 kDesign{1280.0f, 720.0f};
