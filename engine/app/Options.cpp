@@ -1,6 +1,7 @@
 #include "engine/app/Options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -54,7 +55,8 @@ std::variant<Options, OptionsError> parseOptions(std::span<const std::string> ar
       const std::string* v = value();
       if (!v) return missing();
       double seconds = 0.0;
-      if (!parseNumber(*v, seconds) || seconds < 0.0) return bad(*v);
+      // Not a number compares false with every limit, so a run given one would never end.
+      if (!parseNumber(*v, seconds) || !std::isfinite(seconds) || seconds < 0.0) return bad(*v);
       options.seconds = seconds;
     } else if (option == "--seed") {
       const std::string* v = value();

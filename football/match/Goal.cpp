@@ -55,7 +55,7 @@ void Goal::entered(engine::GameObject& other) {
       director->scoredbyvisiting = false;
       playGoalSound();
       engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-      prefs.setInt("Goals", prefs.getInt("Goals") + 1);
+      prefs.addInt("Goals", 1);
     } else if (visitingScores) {
       ++director->score_visiting;
       director->scoredbyvisiting = true;
