@@ -158,6 +158,10 @@ int runApplication(int argc, char** argv, const std::function<void(SceneList&)>&
     std::cout << usageText();
     return 0;
   }
+  if (options.version) {
+    std::cout << versionText();
+    return 0;
+  }
 
   Runtime runtime;
   World& world = runtime.world();

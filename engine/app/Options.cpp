@@ -41,6 +41,8 @@ std::variant<Options, OptionsError> parseOptions(std::span<const std::string> ar
       options.autoplay = true;
     } else if (option == "--help" || option == "-h") {
       options.help = true;
+    } else if (option == "--version") {
+      options.version = true;
     } else if (option == "--scene") {
       const std::string* v = value();
       if (!v || v->empty()) return missing();
@@ -87,6 +89,10 @@ std::variant<Options, OptionsError> parseOptions(std::span<const std::string> ar
   return options;
 }
 
+std::string versionText() {
+  return std::string("turfmark ") + TURFMARK_VERSION + "\n";
+}
+
 std::string usageText() {
   return R"(usage: turfmark [options]
        turfmark prefs list | get KEY | set KEY int|float|text VALUE | reset
@@ -104,6 +110,7 @@ options:
   --window WxH         window size in pixels
   --fullscreen         run full screen
   --autoplay           the computer plays the human's side
+  --version            print the version
   --help               show this text
 )";
 }

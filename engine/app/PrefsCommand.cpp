@@ -126,7 +126,7 @@ int set(PreferenceStore& store, const std::string& key, const std::string& kindN
     case Kind::Int: {
       const std::optional<std::int32_t> value = parseWhole<std::int32_t>(text);
       if (!value) {
-        err << "turfmark prefs: \"" << text
+        err << "turfmark prefs: \"" << terminalSafe(text)
             << "\" is not a whole number between -2147483648 and 2147483647\n";
         return 2;
       }
@@ -136,7 +136,7 @@ int set(PreferenceStore& store, const std::string& key, const std::string& kindN
     case Kind::Float: {
       const std::optional<float> value = parseWhole<float>(text);
       if (!value || !std::isfinite(*value)) {
-        err << "turfmark prefs: \"" << text << "\" is not a finite real number\n";
+        err << "turfmark prefs: \"" << terminalSafe(text) << "\" is not a finite real number\n";
         return 2;
       }
       store.setFloat(key, *value);

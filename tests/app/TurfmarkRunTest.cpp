@@ -95,6 +95,10 @@ TEST_F(TurfmarkRunTest, RefusesUnknownScenesAndBadOptionsWithOneLine) {
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
   }
   EXPECT_EQ(runTurfmark("--help").exitCode, 0);
+  const RunResult version = runTurfmark("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output.rfind("turfmark ", 0), 0u) << version.output;
+  EXPECT_EQ(std::count(version.output.begin(), version.output.end(), '\n'), 1) << version.output;
 }
 
 TEST_F(TurfmarkRunTest, WhatCannotBeWrittenEndsTheRunWithAnErrorAndOneLine) {
