@@ -4,30 +4,20 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ScratchFolder.h"
 
 namespace {
 
-ScratchFolder& folder() {
-  static ScratchFolder instance;
-  return instance;
-}
-
 constexpr std::string_view kMarker = "written by the fuzz target";
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::log::setConsoleQuiet(true);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  folder().empty();
-  const auto file = folder().write("prefs.json", std::string_view(reinterpret_cast<const char*>(data), size));
+  const ScratchFolder& folder = ScratchFolder::forThisProcess();
+  folder.empty();
+  const auto file = folder.write("prefs.json", std::string_view(reinterpret_cast<const char*>(data), size));
   engine::PreferenceStore store;
   if (!store.open(file)) {
     FUZZ_CHECK(store.keys().empty());

@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "engine/app/PrefsCommand.h"
-#include "engine/core/Log.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ScratchFolder.h"
 
 namespace {
-
-ScratchFolder& folder() {
-  static ScratchFolder instance;
-  return instance;
-}
 
 std::vector<std::string> split(std::string_view bytes) {
   std::vector<std::string> arguments;
@@ -40,7 +34,7 @@ bool terminalSafe(const std::string& text) {
 void run(const std::vector<std::string>& arguments) {
   std::ostringstream out;
   std::ostringstream err;
-  const int code = engine::runPrefsCommand(arguments, folder().path(), out, err);
+  const int code = engine::runPrefsCommand(arguments, ScratchFolder::forThisProcess().path(), out, err);
   FUZZ_CHECK(code >= 0 && code <= 2);
   const bool listing = !arguments.empty() && arguments[0] == "list";
   // The listing is JSON, whose escapes already keep control characters out.
@@ -50,13 +44,8 @@ void run(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::log::setConsoleQuiet(true);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  folder().empty();
+  ScratchFolder::forThisProcess().empty();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> arguments = split(bytes);
   run(arguments);

@@ -4,31 +4,17 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ScratchFolder.h"
 
-namespace {
-
-ScratchFolder& folder() {
-  static ScratchFolder instance;
-  return instance;
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::log::setConsoleQuiet(true);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  folder().empty();
+  const ScratchFolder& folder = ScratchFolder::forThisProcess();
+  folder.empty();
   // The same bytes as the build's file and as the user's, which is read over it.
-  const auto buildFile = folder().write("build.json", bytes);
-  const auto userFile = folder().write("settings.json", bytes);
+  const auto buildFile = folder.write("build.json", bytes);
+  const auto userFile = folder.write("settings.json", bytes);
   engine::Settings settings;
   settings.load(buildFile, userFile);
   FUZZ_CHECK(settings.text("no such key").empty());

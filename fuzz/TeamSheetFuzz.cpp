@@ -5,14 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/Log.h"
 #include "football/match/TeamSheet.h"
 #include "fuzz/FuzzCheck.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::log::setConsoleQuiet(true);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const football::TeamSheet sheet =

@@ -333,6 +333,8 @@ void PreferenceStore::deleteAll() {
 bool PreferenceStore::save() {
   if (!dirty_) return true;
   if (!file_.empty()) {
+    std::error_code error;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
     std::string problem;
     const std::optional<FileLock> lock = FileLock::acquire(lockFile(), problem);
     if (!lock) return saveFailed(problem);
@@ -496,8 +498,6 @@ bool PreferenceStore::writeFile(const std::string& content) {
   };
   const auto eachWrite = [&] { aboutToCall("write"); };
 
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
   aboutToCall("open");
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail("creating " + temporary.string(), errno);

@@ -327,6 +327,17 @@ TEST_F(PreferenceStoreTest, OnlyRealChangesAreTracedAndMarkTheStoreDirty) {
   EXPECT_TRUE(std::signbit(lines[4]["value"].get<double>()));
 }
 
+TEST_F(PreferenceStoreTest, TheFirstSaveMakesTheFoldersOnTheWay) {
+  const std::filesystem::path nested = folder_ / "new/data/prefs.json";
+  PreferenceStore store;
+  store.open(nested);
+  store.setInt("coins", 3);
+  ASSERT_TRUE(store.save());
+  PreferenceStore reopened;
+  reopened.open(nested);
+  EXPECT_EQ(reopened.getInt("coins"), 3);
+}
+
 TEST_F(PreferenceStoreTest, AFailedSaveIsReportedOnceAndRetriedLater) {
   const std::filesystem::path blocked = folder_.write("not-a-folder", "x") / "prefs.json";
   log::Capture capture;
