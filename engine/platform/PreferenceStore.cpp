@@ -10,6 +10,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -134,17 +135,13 @@ bool writeAll(int fd, const char* data, std::size_t size, const std::function<vo
 // Parses JSON as a strict reader would: a name repeated inside one object is damage rather than
 // "the last one wins", and so is a number too large for a double.
 json parseStrictly(const std::string& content, std::string& problem) {
-  std::vector<std::vector<std::string>> namesPerObject;
+  std::vector<std::set<std::string>> namesPerObject;
   bool repeated = false;
   const json::parser_callback_t callback = [&](int, json::parse_event_t event, json& parsed) {
     if (event == json::parse_event_t::object_start) namesPerObject.emplace_back();
     if (event == json::parse_event_t::object_end) namesPerObject.pop_back();
-    if (event == json::parse_event_t::key) {
-      std::vector<std::string>& names = namesPerObject.back();
-      const std::string& name = parsed.get_ref<const std::string&>();
-      if (std::find(names.begin(), names.end(), name) != names.end()) repeated = true;
-      names.push_back(name);
-    }
+    if (event == json::parse_event_t::key && !namesPerObject.back().insert(parsed.get<std::string>()).second)
+      repeated = true;
     return true;
   };
   json document;
