@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -79,7 +80,7 @@ class PreferenceStoreProcessTest : public ::testing::Test {
 // Large enough that a save takes several write calls.
 std::map<std::string, std::string> bigState(const std::string& prefix, int keys) {
   std::map<std::string, std::string> values;
-  for (int i = 0; i < keys; ++i) values[prefix + std::to_string(i)] = std::string(100, prefix[0]);
+  for (int i = 0; i < keys; ++i) values[fmt::format("{}{}", prefix, i)] = std::string(100, prefix[0]);
   return values;
 }
 
@@ -132,7 +133,7 @@ TEST_F(PreferenceStoreProcessTest, ProcessesSavingAtOnceLoseNoKeys) {
       for (int key = 0; key < kKeysEach; ++key) {
         PreferenceStore store;
         store.open(file());
-        store.setInt("w" + std::to_string(writer) + "-" + std::to_string(key), key);
+        store.setInt(fmt::format("w{}-{}", writer, key), key);
         if (!store.save()) ::_exit(1);
       }
     }));
@@ -163,7 +164,7 @@ TEST_F(PreferenceStoreProcessTest, ACutSaveBesideACompleteOneKeepsBothOrTheCompl
       for (int round = 0; round < kRounds; ++round) {
         PreferenceStore store;
         store.open(file());
-        store.setInt("done" + std::to_string(round), round);
+        store.setInt(fmt::format("done{}", round), round);
         if (!store.save()) ::_exit(1);
       }
     });
@@ -173,7 +174,7 @@ TEST_F(PreferenceStoreProcessTest, ACutSaveBesideACompleteOneKeepsBothOrTheCompl
 
     const Snapshot state = onDisk();
     for (const auto& [key, value] : previous) EXPECT_EQ(state.count(key), 1u) << key;
-    for (int round = 0; round < kRounds; ++round) EXPECT_EQ(state.count("done" + std::to_string(round)), 1u);
+    for (int round = 0; round < kRounds; ++round) EXPECT_EQ(state.count(fmt::format("done{}", round)), 1u);
     const std::size_t cutKeys = state.size() - previous.size() - kRounds;
     EXPECT_TRUE(cutKeys == 0 || cutKeys == kCutKeys) << cutKeys << " keys of the cut save: all or none";
     if (cutCode == 0) {
