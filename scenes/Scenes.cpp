@@ -3,6 +3,7 @@
 #include "scenes/FootballMatch.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
+#include "scenes/SpriteSamples.h"
 #include "scenes/StadiumPreview.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ void registerAll(engine::SceneList& list) {
   list.addDevelopment("Sandbox", buildSandbox);
   list.addDevelopment("Showcase", buildShowcase);
   list.addDevelopment("StadiumPreview", buildStadiumPreview);
+  list.addDevelopment("SpriteSamples", buildSpriteSamples);
 }
 
 }  // namespace scenes

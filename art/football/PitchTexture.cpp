@@ -123,17 +123,70 @@ float hash(int x, int y) {
   return static_cast<float>(h & 0xffffffu) / static_cast<float>(0x1000000u);
 }
 
-// Smooth value noise: the lattice values blended with a smoothstep.
+float smooth(float t) {
+  return t * t * (3.0f - 2.0f * t);
+}
+
+// Smooth value noise: the lattice values blended with a smoothstep, first across y, then across x.
 float valueNoise(float x, float y) {
   const float fx = std::floor(x);
   const float fy = std::floor(y);
   const int ix = static_cast<int>(fx);
   const int iy = static_cast<int>(fy);
-  const float tx = (x - fx) * (x - fx) * (3.0f - 2.0f * (x - fx));
-  const float ty = (y - fy) * (y - fy) * (3.0f - 2.0f * (y - fy));
-  const float a = hash(ix, iy) + (hash(ix + 1, iy) - hash(ix, iy)) * tx;
-  const float b = hash(ix, iy + 1) + (hash(ix + 1, iy + 1) - hash(ix, iy + 1)) * tx;
-  return a + (b - a) * ty;
+  const float ty = smooth(y - fy);
+  const float a = hash(ix, iy) + (hash(ix, iy + 1) - hash(ix, iy)) * ty;
+  const float b = hash(ix + 1, iy) + (hash(ix + 1, iy + 1) - hash(ix + 1, iy)) * ty;
+  return a + (b - a) * smooth(x - fx);
+}
+
+// valueNoise() along one row of constant y: the lattice columns are blended across y once for the row,
+// so each point costs one blend across x. Painting the pitch asks for over a million points.
+class NoiseRow {
+ public:
+  NoiseRow(float y, float xMin, float xMax) : first_(static_cast<int>(std::floor(xMin))) {
+    const float fy = std::floor(y);
+    const int iy = static_cast<int>(fy);
+    const float ty = smooth(y - fy);
+    for (int ix = first_; ix <= static_cast<int>(std::floor(xMax)) + 1; ++ix)
+      columns_.push_back(hash(ix, iy) + (hash(ix, iy + 1) - hash(ix, iy)) * ty);
+  }
+  // The noise at x, which must lie in the row's [xMin, xMax].
+  float at(float x) const {
+    const float fx = std::floor(x);
+    const auto i = static_cast<std::size_t>(static_cast<int>(fx) - first_);
+    return columns_[i] + (columns_[i + 1] - columns_[i]) * smooth(x - fx);
+  }
+
+ private:
+  int first_;
+  std::vector<float> columns_;
+};
+
+// Blade-to-blade and patch-to-patch noise scales, in lattice cells per unit.
+constexpr float kFineScale = 9.0f;
+constexpr float kPatchScale = 0.35f;
+
+// The grass colour from its parts: the stripe, whether the point is in the field of play, and the two
+// noises in [0, 1).
+Color grassColour(Color stripe, bool inField, float fine, float patch) {
+  float shade = inField ? 1.0f : kRunOffShade;
+  shade += (fine - 0.5f) * 2.0f * kFineNoise;
+  shade += (patch - 0.5f) * 2.0f * kPatchNoise;
+  return {stripe.r * shade, stripe.g * shade, stripe.b * shade, 1.0f};
+}
+
+Color stripeAt(float z) {
+  const float stripeLength = D::kLength / static_cast<float>(D::kGrassStripes);
+  const int stripe = static_cast<int>(std::floor((z + D::kHalfLength) / stripeLength));
+  return (stripe % 2 == 0) ? kStripeLight : kStripeDark;
+}
+
+bool inFieldAt(float x, float z) {
+  return std::fabs(x) <= D::kHalfWidth && std::fabs(z) <= D::kHalfLength;
+}
+
+std::uint8_t toByte(float channel) {
+  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 }  // namespace
@@ -154,23 +207,22 @@ float PitchTexture::lineCoverage(float x, float z, float pixelSize) {
 }
 
 Color PitchTexture::grassAt(float x, float z) {
-  const float stripeLength = D::kLength / static_cast<float>(D::kGrassStripes);
-  const int stripe = static_cast<int>(std::floor((z + D::kHalfLength) / stripeLength));
-  Color c = (stripe % 2 == 0) ? kStripeLight : kStripeDark;
-  const bool inField = std::fabs(x) <= D::kHalfWidth && std::fabs(z) <= D::kHalfLength;
-  float shade = inField ? 1.0f : kRunOffShade;
-  shade += (valueNoise(x * 9.0f, z * 9.0f) - 0.5f) * 2.0f * kFineNoise;
-  shade += (valueNoise(x * 0.35f, z * 0.35f) - 0.5f) * 2.0f * kPatchNoise;
-  return {c.r * shade, c.g * shade, c.b * shade, 1.0f};
+  return grassColour(stripeAt(z), inFieldAt(x, z), valueNoise(x * kFineScale, z * kFineScale),
+                     valueNoise(x * kPatchScale, z * kPatchScale));
 }
 
-std::shared_ptr<engine::Texture> PitchTexture::make() {
-  const int width = static_cast<int>(std::lround(grassHalfWidth() * 2.0f * kPixelsPerUnit));
-  const int height = static_cast<int>(std::lround(grassHalfLength() * 2.0f * kPixelsPerUnit));
-  const float pixel = 1.0f / static_cast<float>(kPixelsPerUnit);
+namespace {
+
+// Paints the grass and its lines into `texture`, sized by make().
+void paint(engine::Texture& texture) {
+  const int width = texture.width();
+  const int height = texture.height();
+  const float pixel = 1.0f / static_cast<float>(PitchTexture::kPixelsPerUnit);
+  const float halfWidth = PitchTexture::grassHalfWidth();
+  const float halfLength = PitchTexture::grassHalfLength();
   auto centreOf = [&](int i, int j) {
-    return Vector2{-grassHalfWidth() + (static_cast<float>(i) + 0.5f) * pixel,
-                   -grassHalfLength() + (static_cast<float>(j) + 0.5f) * pixel};
+    return Vector2{-halfWidth + (static_cast<float>(i) + 0.5f) * pixel,
+                   -halfLength + (static_cast<float>(j) + 0.5f) * pixel};
   };
 
   // The lines cover little of the grass: each is painted only over its own box.
@@ -179,10 +231,10 @@ std::shared_ptr<engine::Texture> PitchTexture::make() {
   for (const Marking& marking : markings()) {
     const Vector2 lo = marking.boundsMin() - Vector2{margin, margin};
     const Vector2 hi = marking.boundsMax() + Vector2{margin, margin};
-    const int i0 = std::max(0, static_cast<int>((lo.x + grassHalfWidth()) * kPixelsPerUnit));
-    const int i1 = std::min(width - 1, static_cast<int>((hi.x + grassHalfWidth()) * kPixelsPerUnit));
-    const int j0 = std::max(0, static_cast<int>((lo.y + grassHalfLength()) * kPixelsPerUnit));
-    const int j1 = std::min(height - 1, static_cast<int>((hi.y + grassHalfLength()) * kPixelsPerUnit));
+    const int i0 = std::max(0, static_cast<int>((lo.x + halfWidth) * PitchTexture::kPixelsPerUnit));
+    const int i1 = std::min(width - 1, static_cast<int>((hi.x + halfWidth) * PitchTexture::kPixelsPerUnit));
+    const int j0 = std::max(0, static_cast<int>((lo.y + halfLength) * PitchTexture::kPixelsPerUnit));
+    const int j1 = std::min(height - 1, static_cast<int>((hi.y + halfLength) * PitchTexture::kPixelsPerUnit));
     for (int j = j0; j <= j1; ++j) {
       for (int i = i0; i <= i1; ++i) {
         float& c = coverage[static_cast<std::size_t>(j) * width + i];
@@ -191,22 +243,35 @@ std::shared_ptr<engine::Texture> PitchTexture::make() {
     }
   }
 
-  auto texture = engine::Texture::create(width, height);
-  texture->setName("Pitch");
-  std::vector<std::uint8_t>& bytes = texture->mutableBytes();
+  std::vector<std::uint8_t>& bytes = texture.mutableBytes();
   for (int j = 0; j < height; ++j) {
+    const float z = centreOf(0, j).y;
+    const NoiseRow fine(z * kFineScale, -halfWidth * kFineScale, halfWidth * kFineScale);
+    const NoiseRow patch(z * kPatchScale, -halfWidth * kPatchScale, halfWidth * kPatchScale);
+    const Color stripe = stripeAt(z);
     for (int i = 0; i < width; ++i) {
       const std::size_t index = static_cast<std::size_t>(j) * width + i;
-      const Vector2 p = centreOf(i, j);
-      const Color c = Color::lerp(grassAt(p.x, p.y), kLineWhite, coverage[index]);
+      const float x = centreOf(i, j).x;
+      const Color grass =
+          grassColour(stripe, inFieldAt(x, z), fine.at(x * kFineScale), patch.at(x * kPatchScale));
+      const Color c = Color::lerp(grass, kLineWhite, coverage[index]);
       std::uint8_t* out = &bytes[index * 4];
-      out[0] = static_cast<std::uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255.0f));
-      out[1] = static_cast<std::uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255.0f));
-      out[2] = static_cast<std::uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255.0f));
+      out[0] = toByte(c.r);
+      out[1] = toByte(c.g);
+      out[2] = toByte(c.b);
       out[3] = 255;
     }
   }
-  texture->markChanged();
+  texture.markChanged();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> PitchTexture::make() {
+  const int width = static_cast<int>(std::lround(grassHalfWidth() * 2.0f * kPixelsPerUnit));
+  const int height = static_cast<int>(std::lround(grassHalfLength() * 2.0f * kPixelsPerUnit));
+  auto texture = engine::Texture::deferred(width, height, paint);
+  texture->setName("Pitch");
   texture->setWrap(engine::Texture::Wrap::Clamp);
   texture->setMipmaps(true);
   return texture;

@@ -131,37 +131,38 @@ std::string Shields::code(std::string_view teamName) {
 }
 
 std::shared_ptr<engine::Sprite> Shields::make(std::string_view teamName, Color shirt, Color trim) {
-  auto texture = engine::Texture::create(kWidth, kHeight);
+  const std::string letters = code(teamName);
+  auto texture = engine::Texture::deferred(kWidth, kHeight, [shirt, trim, letters](engine::Texture& t) {
+    const float pixel = 2.0f / static_cast<float>(kWidth);
+    for (int py = 0; py < kHeight; ++py) {
+      for (int px = 0; px < kWidth; ++px) {
+        const float x = (static_cast<float>(px) + 0.5f) / kWidth * 2.0f - 1.0f;
+        const float y = (static_cast<float>(py) + 0.5f) / kHeight * 2.0f - 1.0f;
+        const float d = inside(x, y);
+        const float outer = std::clamp(d / pixel + 0.5f, 0.0f, 1.0f);
+        if (outer <= 0.0f) continue;
+        const Color rim = mix(kGoldDark, kGold, 0.5f + 0.5f * y);
+        const float inner = std::clamp((d - kRimWidth) / pixel + 0.5f, 0.0f, 1.0f);
+        // Light from above: the field is a little brighter at the top, as if domed.
+        const Color field = shade(fieldAt(x, y, shirt, trim), 0.86f + 0.16f * (y + 1.0f) * 0.5f);
+        Color c = mix(rim, field, inner);
+        c.a = outer;
+        t.setPixel(px, py, c);
+      }
+    }
+    const Color letterColour = luminance(trim) > 0.55f ? kLetterDark : kLetterLight;
+    const Color shadowColour = luminance(trim) > 0.55f ? shade(trim, 0.75f) : shade(trim, 0.45f);
+    const int width = BlockLetters::width(letters, kLetterScale);
+    const int bandBottom = static_cast<int>((kBandBottom + kDividerWidth + 1.0f) * 0.5f * kHeight);
+    const int bandTop = static_cast<int>((kTop + 1.0f) * 0.5f * kHeight);
+    const int height = BlockLetters::kGlyphHeight * kLetterScale;
+    const int x = (kWidth - width) / 2;
+    const int y = bandBottom + (bandTop - bandBottom - height) / 2;
+    BlockLetters::draw(t, letters, x + 1, y - 2, kLetterScale, shadowColour);
+    BlockLetters::draw(t, letters, x, y, kLetterScale, letterColour);
+  });
   texture->setWrap(engine::Texture::Wrap::Clamp);
   texture->setName("Shield " + std::string(teamName));
-  const float pixel = 2.0f / static_cast<float>(kWidth);
-  for (int py = 0; py < kHeight; ++py) {
-    for (int px = 0; px < kWidth; ++px) {
-      const float x = (static_cast<float>(px) + 0.5f) / kWidth * 2.0f - 1.0f;
-      const float y = (static_cast<float>(py) + 0.5f) / kHeight * 2.0f - 1.0f;
-      const float d = inside(x, y);
-      const float outer = std::clamp(d / pixel + 0.5f, 0.0f, 1.0f);
-      if (outer <= 0.0f) continue;
-      const Color rim = mix(kGoldDark, kGold, 0.5f + 0.5f * y);
-      const float inner = std::clamp((d - kRimWidth) / pixel + 0.5f, 0.0f, 1.0f);
-      // Light from above: the field is a little brighter at the top, as if domed.
-      const Color field = shade(fieldAt(x, y, shirt, trim), 0.86f + 0.16f * (y + 1.0f) * 0.5f);
-      Color c = mix(rim, field, inner);
-      c.a = outer;
-      texture->setPixel(px, py, c);
-    }
-  }
-  const std::string letters = code(teamName);
-  const Color letterColour = luminance(trim) > 0.55f ? kLetterDark : kLetterLight;
-  const Color shadowColour = luminance(trim) > 0.55f ? shade(trim, 0.75f) : shade(trim, 0.45f);
-  const int width = BlockLetters::width(letters, kLetterScale);
-  const int bandBottom = static_cast<int>((kBandBottom + kDividerWidth + 1.0f) * 0.5f * kHeight);
-  const int bandTop = static_cast<int>((kTop + 1.0f) * 0.5f * kHeight);
-  const int height = BlockLetters::kGlyphHeight * kLetterScale;
-  const int x = (kWidth - width) / 2;
-  const int y = bandBottom + (bandTop - bandBottom - height) / 2;
-  BlockLetters::draw(*texture, letters, x + 1, y - 2, kLetterScale, shadowColour);
-  BlockLetters::draw(*texture, letters, x, y, kLetterScale, letterColour);
   auto sprite = engine::Sprite::create(texture);
   sprite->name = texture->name();
   return sprite;

@@ -40,42 +40,44 @@ constexpr Advert kAdvertList[StadiumTextures::kAdverts] = {
 }  // namespace
 
 std::shared_ptr<engine::Texture> StadiumTextures::net() {
-  auto texture = engine::Texture::create(kNetPixels, kNetPixels);
-  texture->setName("Goal net");
-  for (int y = 0; y < kNetPixels; ++y) {
-    for (int x = 0; x < kNetPixels; ++x) {
-      // Distance to the cord running along the texture's edges, which meets the next repeat's cord.
-      const float dx = std::min(static_cast<float>(x) + 0.5f, kNetPixels - (static_cast<float>(x) + 0.5f));
-      const float dy = std::min(static_cast<float>(y) + 0.5f, kNetPixels - (static_cast<float>(y) + 0.5f));
-      const float cover = std::clamp(kCordHalfWidth + 0.5f - std::min(dx, dy), 0.0f, 1.0f);
-      texture->setPixel(x, y, Color(0.97f, 0.97f, 0.97f, 0.9f * cover));
+  auto texture = engine::Texture::deferred(kNetPixels, kNetPixels, [](engine::Texture& t) {
+    for (int y = 0; y < kNetPixels; ++y) {
+      for (int x = 0; x < kNetPixels; ++x) {
+        // Distance to the cord running along the texture's edges, which meets the next repeat's cord.
+        const float dx = std::min(static_cast<float>(x) + 0.5f, kNetPixels - (static_cast<float>(x) + 0.5f));
+        const float dy = std::min(static_cast<float>(y) + 0.5f, kNetPixels - (static_cast<float>(y) + 0.5f));
+        const float cover = std::clamp(kCordHalfWidth + 0.5f - std::min(dx, dy), 0.0f, 1.0f);
+        t.setPixel(x, y, Color(0.97f, 0.97f, 0.97f, 0.9f * cover));
+      }
     }
-  }
+  });
+  texture->setName("Goal net");
   texture->setWrap(engine::Texture::Wrap::Repeat);
   texture->setMipmaps(true);
   return texture;
 }
 
 std::shared_ptr<engine::Texture> StadiumTextures::adBoards() {
-  auto texture = engine::Texture::create(kAdvertPixels * kAdverts, kBoardPixels);
-  texture->setName("Advertising boards");
-  for (int i = 0; i < kAdverts; ++i) {
-    const Advert& advert = kAdvertList[i];
-    const int left = i * kAdvertPixels;
-    for (int y = 0; y < kBoardPixels; ++y) {
-      for (int x = 0; x < kAdvertPixels; ++x) {
-        // A thin stripe along the bottom and a slant at each end frame the name.
-        const bool stripe =
-            y < 3 || (x + y) % kAdvertPixels < 10 || (kAdvertPixels - x + y) % kAdvertPixels < 10;
-        texture->setPixel(left + x, y, stripe ? advert.stripe : advert.background);
+  auto texture = engine::Texture::deferred(kAdvertPixels * kAdverts, kBoardPixels, [](engine::Texture& t) {
+    for (int i = 0; i < kAdverts; ++i) {
+      const Advert& advert = kAdvertList[i];
+      const int left = i * kAdvertPixels;
+      for (int y = 0; y < kBoardPixels; ++y) {
+        for (int x = 0; x < kAdvertPixels; ++x) {
+          // A thin stripe along the bottom and a slant at each end frame the name.
+          const bool stripe =
+              y < 3 || (x + y) % kAdvertPixels < 10 || (kAdvertPixels - x + y) % kAdvertPixels < 10;
+          t.setPixel(left + x, y, stripe ? advert.stripe : advert.background);
+        }
       }
+      constexpr int scale = 3;
+      const int textWidth = BlockLetters::width(advert.text, scale);
+      const int textHeight = BlockLetters::kGlyphHeight * scale;
+      BlockLetters::draw(t, advert.text, left + (kAdvertPixels - textWidth) / 2,
+                         (kBoardPixels - textHeight) / 2 + 1, scale, advert.letters);
     }
-    constexpr int scale = 3;
-    const int textWidth = BlockLetters::width(advert.text, scale);
-    const int textHeight = BlockLetters::kGlyphHeight * scale;
-    BlockLetters::draw(*texture, advert.text, left + (kAdvertPixels - textWidth) / 2,
-                       (kBoardPixels - textHeight) / 2 + 1, scale, advert.letters);
-  }
+  });
+  texture->setName("Advertising boards");
   texture->setWrap(engine::Texture::Wrap::Repeat);
   texture->setMipmaps(true);
   return texture;

@@ -75,10 +75,14 @@ void Signal::makeLoop(double seconds) {
   samples_.resize(keep);
 }
 
-std::shared_ptr<engine::AudioClip> Signal::toClip(std::string name) const {
+std::vector<float> Signal::clippedSamples() const {
   std::vector<float> clipped(samples_.size());
   for (std::size_t i = 0; i < samples_.size(); ++i) clipped[i] = std::clamp(samples_[i], -1.0f, 1.0f);
-  return engine::AudioClip::fromFloat(std::move(name), sampleRate_, 1, std::move(clipped));
+  return clipped;
+}
+
+std::shared_ptr<engine::AudioClip> Signal::toClip(std::string name) const {
+  return engine::AudioClip::fromFloat(std::move(name), sampleRate_, 1, clippedSamples());
 }
 
 }  // namespace art

@@ -37,6 +37,8 @@ class Signal {
   // Makes the end flow into the start: the last `seconds` are cross-faded over the first and dropped.
   void makeLoop(double seconds);
 
+  // The samples cut to [-1, 1], as a clip holds them.
+  std::vector<float> clippedSamples() const;
   std::shared_ptr<engine::AudioClip> toClip(std::string name) const;
 
  private:

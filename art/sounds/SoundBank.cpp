@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "art/sounds/Noise.h"
+#include "art/sounds/Sine.h"
 #include "art/sounds/Voices.h"
 #include "engine/core/Log.h"
 
@@ -140,21 +141,26 @@ Signal music(const Song& song, std::uint32_t seed) {
   return s;
 }
 
-using Recipe = std::function<Signal()>;
+// A sound's recipe and the length it makes, kept as data so the clip's length is known without making it.
+struct Entry {
+  std::string_view name;
+  std::size_t frames;
+  std::function<Signal()> recipe;
+};
 
-const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
-  static const std::vector<std::pair<std::string_view, Recipe>> table = {
-      {"Sound/shoot", [] { return kick(1.0f, 11); }},
-      {"Sound/kick", [] { return kick(0.5f, 12); }},
-      {"Sound/goalkeeper_catch",
+const std::vector<Entry>& recipes() {
+  static const std::vector<Entry> table = {
+      {"Sound/shoot", 8820, [] { return kick(1.0f, 11); }},
+      {"Sound/kick", 8820, [] { return kick(0.5f, 12); }},
+      {"Sound/goalkeeper_catch", 7717,
        [] {
          Signal s = bodyHit(95.0, 700.0, 21);
          s.mix(voices::noiseHit(0.2, Kind::BandPass, 450.0, 0.9, 0.002, 0.04, 22), 0.004, 0.6f);
          s.normalize(kEffectPeak);
          return s;
        }},
-      {"Sound/whistle", [] { return refereeWhistle(0.7, 31); }},
-      {"Sound/final_whistle",
+      {"Sound/whistle", 15434, [] { return refereeWhistle(0.7, 31); }},
+      {"Sound/final_whistle", 99225,
        [] {
          Signal s = voices::crowd(4.5, 32, 1.2);
          s.scale(0.35f);
@@ -164,7 +170,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(kEffectPeak);
          return s;
        }},
-      {"Sound/crowd_whistles",
+      {"Sound/crowd_whistles", 176400,
        [] {
          Signal s = voices::crowd(9.0, 34, 1.1);
          Noise noise(35);
@@ -178,9 +184,9 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(kLoopPeak);
          return s;
        }},
-      {"Sound/goalAnnounce", [] { return cheer(4.5, 41); }},
-      {"Sound/goal_cheer", [] { return cheer(4.0, 42); }},
-      {"Sound/goal_cheer_2",
+      {"Sound/goalAnnounce", 99225, [] { return cheer(4.5, 41); }},
+      {"Sound/goal_cheer", 88200, [] { return cheer(4.0, 42); }},
+      {"Sound/goal_cheer_2", 99225,
        [] {
          Signal s = cheer(4.5, 43);
          s.mix(voices::applause(4.5, 44, 40.0), 0.8, 0.25f);
@@ -188,7 +194,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(kEffectPeak);
          return s;
        }},
-      {"Sound/crowd_out",
+      {"Sound/crowd_out", 61739,
        [] {
          Signal s = voices::crowd(2.8, 45, 0.9);
          s.scale(0.6f);
@@ -200,7 +206,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(kEffectPeak);
          return s;
        }},
-      {"Sound/crowd_appreciate",
+      {"Sound/crowd_appreciate", 66150,
        [] {
          Signal s = voices::applause(3.0, 47, 55.0);
          s.mix(voices::crowd(3.0, 48, 1.2), 0.0, 0.5f);
@@ -211,7 +217,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(kEffectPeak);
          return s;
        }},
-      {"Sound/button",
+      {"Sound/button", 2205,
        [] {
          Signal s(kRate, 0.1);
          s.mix(voices::thump(0.1, 1500.0, 1150.0, 0.02, 0.018), 0.0, 0.8f);
@@ -219,14 +225,14 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(0.7f);
          return s;
        }},
-      {"Sound/menu_click",
+      {"Sound/menu_click", 1102,
        [] {
          Signal s = voices::noiseHit(0.05, Kind::HighPass, 3000.0, 0.7, 0.0002, 0.002, 51);
          s.mix(voices::thump(0.05, 3200.0, 2800.0, 0.01, 0.006), 0.0, 0.7f);
          s.normalize(0.7f);
          return s;
        }},
-      {"Sound/ball_hit_bar",
+      {"Sound/ball_hit_bar", 39690,
        [] {
          Signal s = voices::ring(1.8, {523.0, 1187.0, 2205.0, 3463.0, 4975.0}, {1.1, 0.75, 0.5, 0.32, 0.22},
                                  {1.0f, 0.75f, 0.55f, 0.35f, 0.22f});
@@ -235,9 +241,9 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(kEffectPeak);
          return s;
        }},
-      {"Sound/ball_hit_net", [] { return netSwish(71); }},
-      {"Sound/ball_hit_player_wall", [] { return bodyHit(120.0, 1200.0, 81); }},
-      {"Sound/ball_hit_goal_signal",
+      {"Sound/ball_hit_net", 17640, [] { return netSwish(71); }},
+      {"Sound/ball_hit_player_wall", 7717, [] { return bodyHit(120.0, 1200.0, 81); }},
+      {"Sound/ball_hit_goal_signal", 79380,
        [] {
          Signal s(kRate, 3.6);
          s.mix(netSwish(91), 0.0, 0.6f);
@@ -245,7 +251,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(kEffectPeak);
          return s;
        }},
-      {"Sound/ball_hit_goal_extra_signal",
+      {"Sound/ball_hit_goal_extra_signal", 83790,
        [] {
          Signal s(kRate, 3.8);
          s.mix(netSwish(93), 0.0, 0.6f);
@@ -256,8 +262,8 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(kEffectPeak);
          return s;
        }},
-      {"Sound/BG_crowd", [] { return crowdBed(10.0, 101); }},
-      {"Sound/crowd_loop",
+      {"Sound/BG_crowd", 220500, [] { return crowdBed(10.0, 101); }},
+      {"Sound/crowd_loop", 242550,
        [] {
          Signal s = voices::crowd(12.0, 102, 1.1);
          // A fans' drum two beats a second, far off, under the murmur.
@@ -268,17 +274,17 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(kLoopPeak);
          return s;
        }},
-      {"Sound/BG_Football_Menu",
+      {"Sound/BG_Football_Menu", 211680,
        [] {
          // C, G, A minor, F at a relaxed tempo.
          return music({100.0, {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}, false}, 111);
        }},
-      {"Sound/BG_Football_Fast",
+      {"Sound/BG_Football_Fast", 165375,
        [] {
          // A minor, F, C, G, driving.
          return music({128.0, {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}}, true}, 121);
        }},
-      {"Sound/skid",
+      {"Sound/skid", 14332,
        [] {
          Signal s(kRate, 0.65);
          Noise noise(131);
@@ -287,8 +293,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          for (std::size_t i = 0; i < s.size(); ++i) {
            const double t = s.timeOf(i);
            // Grit: the boot catching on the turf many times a second.
-           const float grit =
-               0.55f + 0.45f * std::sin(static_cast<float>(t) * 6.2831853f * 90.0f + 3.0f * noise.next());
+           const float grit = 0.55f + 0.45f * sineOfCycles(t * 90.0 + 3.0 * noise.next() / 6.283185307179586);
            const double envelope = std::min({1.0, t / 0.04, (0.65 - t) / 0.25});
            s[i] = static_cast<float>(envelope) *
                   (grit * band.process(noise.next()) + 0.8f * rumble.process(noise.next()));
@@ -296,7 +301,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(0.8f);
          return s;
        }},
-      {"Sound/tackle",
+      {"Sound/tackle", 7717,
        [] {
          Signal s = bodyHit(85.0, 900.0, 141);
          s.mix(bodyHit(70.0, 700.0, 142), 0.07, 0.7f);
@@ -304,7 +309,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(kEffectPeak);
          return s;
        }},
-      {"Sound/keeper_land",
+      {"Sound/keeper_land", 11025,
        [] {
          Signal s = voices::thump(0.5, 100.0, 65.0, 0.03, 0.08);
          s.mix(voices::noiseHit(0.5, Kind::LowPass, 400.0, 0.7, 0.002, 0.09, 151), 0.0, 1.0f);
@@ -312,7 +317,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
          s.normalize(0.85f);
          return s;
        }},
-      {"Sound/win_jingle",
+      {"Sound/win_jingle", 57330,
        [] {
          Signal s(kRate, 2.6);
          const int run[4] = {60, 64, 67, 72};
@@ -333,23 +338,26 @@ const std::vector<std::pair<std::string_view, Recipe>>& recipes() {
 const std::vector<std::string_view>& soundNames() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> all;
-    for (const auto& [name, recipe] : recipes()) all.push_back(name);
+    for (const Entry& entry : recipes()) all.push_back(entry.name);
     return all;
   }();
   return names;
 }
 
 std::shared_ptr<engine::AudioClip> makeSound(std::string_view name) {
-  for (const auto& [known, recipe] : recipes()) {
-    if (known == name) return recipe().toClip(std::string(name));
+  for (const Entry& entry : recipes()) {
+    if (entry.name == name) return entry.recipe().toClip(std::string(name));
   }
   engine::log::error("Sound bank: no recipe for '" + std::string(name) + "'");
   return nullptr;
 }
 
 void registerSounds(engine::ResourceRegistry& registry) {
-  for (const auto& [name, recipe] : recipes()) {
-    registry.add<engine::AudioClip>(std::string(name), recipe().toClip(std::string(name)));
+  for (const Entry& entry : recipes()) {
+    registry.add<engine::AudioClip>(
+        std::string(entry.name),
+        engine::AudioClip::deferred(std::string(entry.name), voices::kRate, 1, entry.frames,
+                                    [&entry] { return entry.recipe().clippedSamples(); }));
   }
 }
 

@@ -15,7 +15,8 @@ namespace art {
 const std::vector<std::string_view>& soundNames();
 // Makes the sound of this resource name; null (logged) for a name the bank does not know.
 std::shared_ptr<engine::AudioClip> makeSound(std::string_view name);
-// Makes every sound and puts it in the registry as an engine::AudioClip.
+// Puts every sound in the registry as a deferred engine::AudioClip: its length at once, its samples made
+// the first time it is heard.
 void registerSounds(engine::ResourceRegistry& registry);
 
 }  // namespace art

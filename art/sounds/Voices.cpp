@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/sounds/Noise.h"
+#include "art/sounds/Sine.h"
 
 namespace art::voices {
 
@@ -67,12 +68,11 @@ float strike(double t, double attack, double decay) {
 
 Signal thump(double seconds, double fromHz, double toHz, double glide, double decay) {
   Signal s(kRate, seconds);
-  double phase = 0.0;
+  SineOscillator tone;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double t = s.timeOf(i);
     const double hz = toHz + (fromHz - toHz) * std::exp(-t / glide);
-    phase += kTwoPi * hz / kRate;
-    s[i] = static_cast<float>(std::sin(phase)) * strike(t, 0.001, decay);
+    s[i] = tone.next(hz / kRate) * strike(t, 0.001, decay);
   }
   return s;
 }
@@ -94,10 +94,9 @@ Signal ring(double seconds, const std::vector<double>& partials, const std::vect
     for (int twin = 0; twin < 2; ++twin) {
       // Two modes a hair apart beat slowly, as a real tube's do.
       const double hz = partials[p] * (twin == 0 ? 1.0 : 1.0035);
+      SineOscillator mode;
       for (std::size_t i = 0; i < s.size(); ++i) {
-        const double t = s.timeOf(i);
-        s[i] +=
-            0.5f * levels[p] * static_cast<float>(std::sin(kTwoPi * hz * t)) * strike(t, 0.0005, decays[p]);
+        s[i] += 0.5f * levels[p] * mode.next(hz / kRate) * strike(s.timeOf(i), 0.0005, decays[p]);
       }
     }
   }
@@ -108,16 +107,17 @@ Signal peaWhistle(double seconds, double pitchHz, std::uint32_t seed) {
   Signal s(kRate, seconds);
   Noise noise(seed);
   Biquad breath(Biquad::Kind::BandPass, pitchHz, 4.0, kRate);
-  double phase = 0.0;
-  double pea = 0.0;
+  double cycles = 0.0;
+  SineOscillator pea;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double t = s.timeOf(i);
     // The pea rattles near 40 times a second, never quite evenly.
-    pea += kTwoPi * (38.0 + 6.0 * noise.next()) / kRate;
-    const double rattle = std::sin(pea);
+    const double rattle = pea.next((38.0 + 6.0 * noise.next()) / kRate);
     const double onset = 1.0 - 0.04 * std::exp(-t / 0.03);
-    phase += kTwoPi * pitchHz * onset * (1.0 + 0.035 * rattle) / kRate;
-    const double tone = std::sin(phase) + 0.18 * std::sin(2.0 * phase) + 0.05 * std::sin(3.0 * phase);
+    cycles += pitchHz * onset * (1.0 + 0.035 * rattle) / kRate;
+    cycles -= std::floor(cycles);
+    const double tone =
+        sineOfCycles(cycles) + 0.18 * sineOfCycles(2.0 * cycles) + 0.05 * sineOfCycles(3.0 * cycles);
     const double trill = 0.62 + 0.38 * rattle;
     const double envelope = std::min({1.0, t / 0.015, (seconds - t) / 0.05});
     s[i] = static_cast<float>(envelope * (0.8 * trill * tone + 0.9 * breath.process(noise.next())));
@@ -129,15 +129,15 @@ Signal fanWhistle(double seconds, double fromHz, double toHz, std::uint32_t seed
   Signal s(kRate, seconds);
   Noise noise(seed);
   const double vibrato = noise.between(4.0f, 7.0f);
-  double phase = 0.0;
+  SineOscillator wobble;
+  SineOscillator tone;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double t = s.timeOf(i);
     const double f = t / seconds;
     const double hz =
-        (fromHz + (toHz - fromHz) * f * f * (3.0 - 2.0 * f)) * (1.0 + 0.01 * std::sin(kTwoPi * vibrato * t));
-    phase += kTwoPi * hz / kRate;
+        (fromHz + (toHz - fromHz) * f * f * (3.0 - 2.0 * f)) * (1.0 + 0.01 * wobble.next(vibrato / kRate));
     const double envelope = std::min({1.0, t / 0.03, (seconds - t) / 0.06});
-    s[i] = static_cast<float>(envelope * (std::sin(phase) + 0.04 * noise.next()));
+    s[i] = static_cast<float>(envelope * (tone.next(hz / kRate) + 0.04 * noise.next()));
   }
   return s;
 }
@@ -172,7 +172,9 @@ Signal shout(double seconds, std::uint32_t seed, double fromScale, double toScal
   constexpr int kVoices = 12;
   std::vector<double> pitches;
   std::vector<double> phases(kVoices, 0.0);
+  std::vector<SineOscillator> wobbles;
   for (int v = 0; v < kVoices; ++v) {
+    wobbles.emplace_back(static_cast<double>(v) / kTwoPi);
     pitches.push_back(v % 2 ? noise.between(170.0f, 260.0f) : noise.between(260.0f, 420.0f));
     phases[static_cast<std::size_t>(v)] = 0.5 + 0.5 * noise.next();
   }
@@ -184,7 +186,7 @@ Signal shout(double seconds, std::uint32_t seed, double fromScale, double toScal
     const double scaleNow = fromScale + (toScale - fromScale) * f;
     float sum = 0.0f;
     for (int v = 0; v < kVoices; ++v) {
-      const double wobble = 1.0 + 0.02 * std::sin(kTwoPi * (3.0 + v * 0.37) * s.timeOf(i) + v);
+      const double wobble = 1.0 + 0.02 * wobbles[static_cast<std::size_t>(v)].next((3.0 + v * 0.37) / kRate);
       sum += saw(phases[static_cast<std::size_t>(v)],
                  pitches[static_cast<std::size_t>(v)] * scaleNow * wobble / kRate);
     }
@@ -209,11 +211,12 @@ Signal applause(double seconds, std::uint32_t seed, double perSecond) {
 
 Signal electricPiano(double hz, double seconds, float velocity) {
   Signal s(kRate, seconds);
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  double cycles = 0.0;
+  for (std::size_t i = 0; i < s.size(); ++i, cycles += hz / kRate) {
     const double t = s.timeOf(i);
     const double index = (0.4 + 1.6 * velocity) * std::exp(-t / 0.22) + 0.15;
-    const double modulator = std::sin(kTwoPi * hz * t);
-    const double tone = std::sin(kTwoPi * hz * t + index * modulator) + 0.1 * std::sin(kTwoPi * 2.0 * hz * t);
+    const double modulator = sineOfCycles(cycles);
+    const double tone = sineOfCycles(cycles + index * modulator / kTwoPi) + 0.1 * sineOfCycles(2.0 * cycles);
     s[i] = velocity * static_cast<float>(tone) * strike(t, 0.003, 0.9) *
            std::min(1.0f, static_cast<float>((seconds - t) / 0.05));
   }
@@ -237,10 +240,11 @@ Signal pad(double hz, double seconds) {
 
 Signal bass(double hz, double seconds) {
   Signal s(kRate, seconds);
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  double cycles = 0.0;
+  for (std::size_t i = 0; i < s.size(); ++i, cycles += hz / kRate) {
     const double t = s.timeOf(i);
-    const double tone = std::sin(kTwoPi * hz * t) + 0.35 * std::sin(kTwoPi * 2.0 * hz * t) +
-                        0.1 * std::sin(kTwoPi * 3.0 * hz * t);
+    const double tone =
+        sineOfCycles(cycles) + 0.35 * sineOfCycles(2.0 * cycles) + 0.1 * sineOfCycles(3.0 * cycles);
     const double end = std::min(1.0, (seconds - t) / 0.02);
     s[i] = static_cast<float>(tone * end) * strike(t, 0.004, 0.35);
   }
@@ -263,11 +267,11 @@ Signal pluck(double hz, double seconds) {
 
 Signal bell(double hz, double seconds) {
   Signal s(kRate, seconds);
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  double cycles = 0.0;
+  for (std::size_t i = 0; i < s.size(); ++i, cycles += hz / kRate) {
     const double t = s.timeOf(i);
     const double index = 2.2 * std::exp(-t / 0.3);
-    s[i] = static_cast<float>(std::sin(kTwoPi * hz * t + index * std::sin(kTwoPi * 3.5 * hz * t))) *
-           strike(t, 0.001, 0.7);
+    s[i] = sineOfCycles(cycles + index * sineOfCycles(3.5 * cycles) / kTwoPi) * strike(t, 0.001, 0.7);
   }
   return s;
 }
@@ -276,11 +280,12 @@ Signal brass(double hz, double seconds) {
   Signal s(kRate, seconds);
   Biquad tone(Biquad::Kind::LowPass, 800.0, 1.2, kRate);
   double phase = 0.0;
+  SineOscillator wobble;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double t = s.timeOf(i);
     const double swell = std::min({1.0, t / 0.04, (seconds - t) / 0.12});
     tone.tune(700.0 + 2600.0 * swell * (0.7 + 0.3 * std::exp(-t / 0.2)));
-    const double vibrato = 1.0 + 0.004 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.3);
+    const double vibrato = 1.0 + 0.004 * wobble.next(5.5 / kRate) * std::min(1.0, t / 0.3);
     s[i] = static_cast<float>(swell) * tone.process(saw(phase, hz * vibrato / kRate));
   }
   return s;

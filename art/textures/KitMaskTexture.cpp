@@ -22,11 +22,10 @@ float band(float t, float lo, float hi, float soft) {
   return std::min(inLo, inHi);
 }
 
-}  // namespace
-
-std::shared_ptr<engine::Texture> KitMaskTexture::make(int stripes) {
-  auto texture = engine::Texture::create(kWidth, kHeight);
-  texture->setName("KitMask");
+// Paints the mask for a kit with `stripes` stripes (none for a plain shirt).
+void paint(engine::Texture& texture, int stripes) {
+  constexpr float kNeckBottom = KitMaskTexture::kNeckBottom;
+  constexpr float kShirtBottom = KitMaskTexture::kShirtBottom;
   const float softV = 1.5f / kHeight;
   const float softU = 1.5f / kWidth;
   for (int y = 0; y < kHeight; ++y) {
@@ -49,9 +48,17 @@ std::shared_ptr<engine::Texture> KitMaskTexture::make(int stripes) {
       }
       trim *= shirt;
       const float primary = shirt - trim;
-      texture->setPixel(x, y, engine::Color(primary, trim, skin * (1.0f - shirt), 1.0f));
+      texture.setPixel(x, y, engine::Color(primary, trim, skin * (1.0f - shirt), 1.0f));
     }
   }
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> KitMaskTexture::make(int stripes) {
+  auto texture =
+      engine::Texture::deferred(kWidth, kHeight, [stripes](engine::Texture& mask) { paint(mask, stripes); });
+  texture->setName("KitMask");
   return texture;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <cassert>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -29,7 +31,28 @@ bool acceptable(const std::string& name, int sampleRate, int channels, std::size
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {}
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      channels_(channels),
+      frameCount_(samples.size() / static_cast<std::size_t>(channels)),
+      samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::size_t frameCount, SampleMaker make)
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      channels_(channels),
+      frameCount_(frameCount),
+      make_(std::move(make)) {}
+
+void AudioClip::makeSamples() const {
+  samples_ = make_();
+  const std::size_t wanted = frameCount_ * static_cast<std::size_t>(channels_);
+  if (samples_.size() != wanted) {
+    log::error("Audio clip '" + name_ + "': made " + std::to_string(samples_.size()) +
+               " samples instead of " + std::to_string(wanted));
+    samples_.resize(wanted, 0.0f);
+  }
+}
 
 std::shared_ptr<AudioClip> AudioClip::fromFloat(std::string name, int sampleRate, int channels,
                                                 std::vector<float> samples) {
@@ -44,6 +67,14 @@ std::shared_ptr<AudioClip> AudioClip::fromInt16(std::string name, int sampleRate
   for (std::size_t i = 0; i < samples.size(); ++i) converted[i] = static_cast<float>(samples[i]) / 32768.0f;
   return std::shared_ptr<AudioClip>(
       new AudioClip(std::move(name), sampleRate, channels, std::move(converted)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::deferred(std::string name, int sampleRate, int channels,
+                                               std::size_t frameCount, SampleMaker make) {
+  assert(make && "a deferred clip needs a maker");
+  if (!acceptable(name, sampleRate, channels, 0)) return nullptr;
+  return std::shared_ptr<AudioClip>(
+      new AudioClip(std::move(name), sampleRate, channels, frameCount, std::move(make)));
 }
 
 }  // namespace engine

@@ -108,6 +108,12 @@ bool AudioSource::mixVoice(Voice& voice, std::span<float> out, const AudioFormat
   }
 
   const std::size_t last = clip.frameCount() - 1;
+  // Read once: a deferred clip makes its samples here, on the first block anyone hears of it.
+  const float* samples = clip.samples().data();
+  const auto channels = static_cast<std::size_t>(clip.channels());
+  auto sampleAt = [&](std::size_t frame, int channel) {
+    return samples[frame * channels + static_cast<std::size_t>(channel)];
+  };
   for (std::size_t i = 0; i < outFrames; ++i) {
     if (voice.position >= end) {
       if (!voice.looping) return false;
@@ -118,9 +124,8 @@ bool AudioSource::mixVoice(Voice& voice, std::span<float> out, const AudioFormat
     // The sample after the last one is the first again for a loop, silence otherwise.
     const bool wraps = index == last;
     auto at = [&](int channel) {
-      const float a = clip.sample(index, channel);
-      const float b =
-          wraps ? (voice.looping ? clip.sample(0, channel) : 0.0f) : clip.sample(index + 1, channel);
+      const float a = sampleAt(index, channel);
+      const float b = wraps ? (voice.looping ? sampleAt(0, channel) : 0.0f) : sampleAt(index + 1, channel);
       return a + (b - a) * fraction;
     };
     float* frame = out.data() + i * static_cast<std::size_t>(format.channels);

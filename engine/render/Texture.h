@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,13 @@ namespace engine {
 
 // An RGBA8 image made in code and kept on the CPU; the renderer uploads it on first use and again
 // whenever its change counter moves. Row 0 is the bottom row, as everywhere on screen.
+// A deferred texture is a size and a recipe: its pixels are painted the first time anything reads or
+// writes them (the renderer binding it, most often), so a run that never draws it never paints it.
 class Texture {
  public:
+  // Paints a deferred texture's pixels, given the texture at its size with every pixel clear.
+  using Painter = std::function<void(Texture&)>;
+
   // How the texture is sampled between its pixels.
   enum class Filter { Point, Bilinear };
   // What a texture coordinate outside [0, 1] reads.
@@ -25,6 +31,8 @@ class Texture {
 
   // A shared texture, the form materials, sprites and draw commands keep.
   static std::shared_ptr<Texture> create(int width, int height, Color fill = Color::clear());
+  // A shared texture of this size that `paint` fills on first use of its pixels.
+  static std::shared_ptr<Texture> deferred(int width, int height, Painter paint);
 
   // The size in pixels.
   int width() const { return width_; }
@@ -36,7 +44,10 @@ class Texture {
   // Moves on every change of the pixels or of the sampling; the renderer re-uploads when it does.
   std::uint64_t version() const { return version_; }
 
-  // Changes the size; every pixel becomes `fill`.
+  // False for a deferred texture nothing has painted yet.
+  bool painted() const { return !paint_; }
+
+  // Changes the size; every pixel becomes `fill` (a recipe not yet painted is dropped).
   void resize(int width, int height, Color fill = Color::clear());
   // The pixel at (x, y), y counted from the bottom; clear outside the texture.
   Color pixel(int x, int y) const;
@@ -46,9 +57,15 @@ class Texture {
   void fill(Color color);
 
   // The raw RGBA8 bytes, width * height * 4 of them, bottom row first.
-  const std::vector<std::uint8_t>& bytes() const { return pixels_; }
+  const std::vector<std::uint8_t>& bytes() const {
+    paintIfDeferred();
+    return pixels_;
+  }
   // Writable raw bytes; call markChanged() after writing through this.
-  std::vector<std::uint8_t>& mutableBytes() { return pixels_; }
+  std::vector<std::uint8_t>& mutableBytes() {
+    paintIfDeferred();
+    return pixels_;
+  }
   // Tells the renderer the pixels changed and must be uploaded again.
   void markChanged() { ++version_; }
 
@@ -67,10 +84,16 @@ class Texture {
 
  private:
   static std::uint64_t nextId();
+  void paintIfDeferred() const {
+    if (paint_) paintNow();
+  }
+  void paintNow() const;
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> pixels_;
+  // Mutable so reading a deferred texture's pixels can paint them first.
+  mutable std::vector<std::uint8_t> pixels_;
+  mutable Painter paint_;
   Filter filter_ = Filter::Bilinear;
   Wrap wrap_ = Wrap::Repeat;
   bool mipmaps_ = false;

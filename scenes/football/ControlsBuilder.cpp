@@ -50,19 +50,22 @@ Color over(Color below, Color above) {
   return {channel(below.r, above.r), channel(below.g, above.g), channel(below.b, above.b), a};
 }
 
-// Paints a round picture pixel by pixel: `paint` gets the point in [-1, 1] and the size of a pixel there.
+// A round picture painted pixel by pixel when first drawn: `paint` gets the point in [-1, 1] and the size
+// of a pixel there; `finish`, if given, draws over the result.
 template <class Paint>
-std::shared_ptr<engine::Texture> round(int size, Paint paint) {
-  auto texture = engine::Texture::create(size, size);
-  texture->setWrap(engine::Texture::Wrap::Clamp);
-  const float pixel = 2.0f / static_cast<float>(size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const float px = (static_cast<float>(x) + 0.5f) * pixel - 1.0f;
-      const float py = (static_cast<float>(y) + 0.5f) * pixel - 1.0f;
-      texture->setPixel(x, y, paint(px, py, pixel));
+std::shared_ptr<engine::Texture> round(int size, Paint paint, engine::Texture::Painter finish = nullptr) {
+  auto texture = engine::Texture::deferred(size, size, [size, paint, finish](engine::Texture& t) {
+    const float pixel = 2.0f / static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const float px = (static_cast<float>(x) + 0.5f) * pixel - 1.0f;
+        const float py = (static_cast<float>(y) + 0.5f) * pixel - 1.0f;
+        t.setPixel(x, y, paint(px, py, pixel));
+      }
     }
-  }
+    if (finish) finish(t);
+  });
+  texture->setWrap(engine::Texture::Wrap::Clamp);
   return texture;
 }
 
@@ -90,7 +93,13 @@ std::shared_ptr<engine::Texture> ringTexture() {
 
 // A round button in `base` colour with a white rim, `label` in block capitals and an icon above it.
 std::shared_ptr<engine::Texture> buttonTexture(Color base, std::string_view label, bool ballIcon) {
-  auto texture = round(kButtonPixels, [base, ballIcon](float x, float y, float pixel) {
+  auto drawLabel = [label = std::string(label)](engine::Texture& t) {
+    const int width = art::BlockLetters::width(label, kLabelScale);
+    const int height = art::BlockLetters::kGlyphHeight * kLabelScale;
+    art::BlockLetters::draw(t, label, (kButtonPixels - width) / 2, kButtonPixels * 3 / 10 - height / 2,
+                            kLabelScale, kLabel);
+  };
+  auto paint = [base, ballIcon](float x, float y, float pixel) {
     const float r = std::hypot(x, y);
     const float light = 0.78f + 0.3f * (y + 1.0f) * 0.5f;
     Color c{base.r * light, base.g * light, base.b * light, coverage(0.97f - r, pixel)};
@@ -114,12 +123,8 @@ std::shared_ptr<engine::Texture> buttonTexture(Color base, std::string_view labe
       }
     }
     return c;
-  });
-  const int width = art::BlockLetters::width(label, kLabelScale);
-  const int height = art::BlockLetters::kGlyphHeight * kLabelScale;
-  art::BlockLetters::draw(*texture, label, (kButtonPixels - width) / 2, kButtonPixels * 3 / 10 - height / 2,
-                          kLabelScale, kLabel);
-  return texture;
+  };
+  return round(kButtonPixels, paint, drawLabel);
 }
 
 engine::GameObject& control(engine::World& world, engine::GameObject& parent, const char* name) {

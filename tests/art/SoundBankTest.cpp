@@ -110,6 +110,16 @@ TEST(SoundBankTest, EveryNamedSoundIsThereAsAPlayableClip) {
   for (std::string_view name : art::soundNames()) EXPECT_TRUE(bank().get<AudioClip>(name)) << name;
 }
 
+TEST(SoundBankTest, EachSoundIsRegisteredWithTheLengthItsRecipeMakes) {
+  engine::ResourceRegistry registry;
+  art::registerSounds(registry);
+  for (std::string_view name : art::soundNames()) {
+    auto registered = registry.get<AudioClip>(name);
+    ASSERT_TRUE(registered) << name;
+    EXPECT_EQ(registered->frameCount(), sound(std::string(name))->frameCount()) << name;
+  }
+}
+
 TEST(SoundBankTest, TheSameSoundComesOutEveryTime) {
   auto again = art::makeSound("Sound/skid");
   ASSERT_TRUE(again);

@@ -10,6 +10,10 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
+namespace engine {
+class Rigidbody;
+}  // namespace engine
+
 namespace engine::internal {
 
 struct ColliderProxy;
@@ -20,6 +24,7 @@ struct ColliderProxy;
 // own: its colliders are kinematic objects that follow their transforms.
 struct BodyProxy {
   ObjectId body;
+  Rigidbody* component = nullptr;
   bool dynamic = true;
 
   // Dynamic bodies only. The compound is null while the body uses its one collider's shape.

@@ -10,6 +10,10 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
+namespace engine {
+class Collider;
+}  // namespace engine
+
 namespace engine::internal {
 
 struct BodyProxy;
@@ -26,6 +30,7 @@ enum class Placement {
 // The Bullet side of one enabled collider.
 struct ColliderProxy {
   ObjectId collider;
+  Collider* component = nullptr;
   // Registration order: orders events and pairs the same way in identical runs.
   std::uint64_t serial = 0;
   // The body it moves with; null for a plain collider.

@@ -7,7 +7,9 @@
 
 namespace engine::internal {
 
-PhysicsScene* currentScene() { return PhysicsWorld::exists() ? &PhysicsWorld::current().scene() : nullptr; }
+PhysicsScene* currentScene() {
+  return PhysicsWorld::exists() ? &PhysicsWorld::current().scene() : nullptr;
+}
 
 float notNegative(float value, const char* component, const char* what) {
   if (value >= 0.0f) return value;

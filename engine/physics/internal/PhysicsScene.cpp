@@ -42,11 +42,15 @@ btScalar averageRollingFriction(const btCollisionObject* a, const btCollisionObj
   return (a->getRollingFriction() + b->getRollingFriction()) * 0.5f;
 }
 
-template <class T>
-T& component(ObjectId id) {
-  auto* found = static_cast<T*>(Object::find(id));
-  assert(found && "a registered physics component outlived its registration");
-  return *found;
+// The component behind a proxy: registration keeps the pointer, so the step's loops look nothing up.
+Collider& componentOf(const ColliderProxy& proxy) {
+  assert(Object::find(proxy.collider) == proxy.component && "a collider outlived its registration");
+  return *proxy.component;
+}
+
+Rigidbody& componentOf(const BodyProxy& proxy) {
+  assert(Object::find(proxy.body) == proxy.component && "a rigid body outlived its registration");
+  return *proxy.component;
 }
 
 void setIds(btCollisionObject& object, ObjectId id) {
@@ -192,6 +196,7 @@ void PhysicsScene::addCollider(Collider& collider) {
   if (findCollider(collider.id())) return;
   auto proxy = std::make_unique<ColliderProxy>();
   proxy->collider = collider.id();
+  proxy->component = &collider;
   proxy->serial = nextSerial_++;
   ColliderProxy& added = *proxy;
   slot(collider.id()).collider = proxy.get();
@@ -213,6 +218,7 @@ void PhysicsScene::addBody(Rigidbody& body) {
   if (findBody(body.id())) return;
   auto proxy = std::make_unique<BodyProxy>();
   proxy->body = body.id();
+  proxy->component = &body;
   BodyProxy& added = *proxy;
   slot(body.id()).body = proxy.get();
   bodies_.push_back(std::move(proxy));
@@ -257,7 +263,7 @@ void PhysicsScene::removeConstantForce(const ConstantForce& force) {
 
 void PhysicsScene::refresh() {
   for (auto& proxy : bodies_) {
-    Rigidbody& body = component<Rigidbody>(proxy->body);
+    Rigidbody& body = componentOf(*proxy);
     if (proxy->dynamic == body.isKinematic()) {
       if (body.isKinematic()) {
         makeKinematic(*proxy, body);
@@ -274,7 +280,7 @@ void PhysicsScene::refresh() {
   const bool everyBody = bodiesChanged_;
   bodiesChanged_ = false;
   for (auto& proxy : colliders_) {
-    const Collider& collider = component<Collider>(proxy->collider);
+    const Collider& collider = componentOf(*proxy);
     const bool chooseBody = everyBody || proxy->placement == Placement::None ||
                             collider.isTrigger() != proxy->builtTrigger || ancestorsChanged(*proxy, collider);
     const bool rebuildShape = collider.shapeRevision() != proxy->builtRevision ||
@@ -283,7 +289,7 @@ void PhysicsScene::refresh() {
   }
 
   for (auto& proxy : bodies_) {
-    if (proxy->dynamic && proxy->shapeDirty) rebuildShape(*proxy, component<Rigidbody>(proxy->body));
+    if (proxy->dynamic && proxy->shapeDirty) rebuildShape(*proxy, componentOf(*proxy));
   }
 }
 
@@ -480,7 +486,7 @@ void PhysicsScene::rebuildShape(BodyProxy& proxy, const Rigidbody& body) {
   float innerRadius = 0.0f;
   for (std::size_t i = 0; i < proxy.children.size(); ++i) {
     ColliderProxy& child = *proxy.children[i];
-    const Pose relative = relativePose(component<Collider>(child.collider), body);
+    const Pose relative = relativePose(componentOf(child), body);
     child.relativePosition = relative.position;
     child.relativeRotation = relative.rotation;
     child.childIndex = static_cast<int>(i);
@@ -520,7 +526,7 @@ void PhysicsScene::rebuildShape(BodyProxy& proxy, const Rigidbody& body) {
     rigid.setCollisionShape(compound.get());
   }
   proxy.compound = std::move(compound);
-  if (!proxy.children.empty()) setMaterial(rigid, component<Collider>(proxy.children.front()->collider));
+  if (!proxy.children.empty()) setMaterial(rigid, componentOf(*proxy.children.front()));
 
   rigid.setMassProps(body.mass(), inertia);
   proxy.builtMass = body.mass();
@@ -576,7 +582,7 @@ void PhysicsScene::setBodyPose(BodyProxy& proxy, const Pose& pose) {
 
 void PhysicsScene::syncPoses(bool forQuery) {
   for (auto& proxy : colliders_) {
-    const Collider& collider = component<Collider>(proxy->collider);
+    const Collider& collider = componentOf(*proxy);
     const int layer = collider.layer();
     if (layer != proxy->layer) {
       proxy->layer = layer;
@@ -608,7 +614,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
       }
     } else if (proxy->placement == Placement::Compound) {
       BodyProxy& body = *proxy->body;
-      const Pose relative = relativePose(collider, component<Rigidbody>(body.body));
+      const Pose relative = relativePose(collider, componentOf(body));
       if (relative.position == proxy->relativePosition && relative.rotation == proxy->relativeRotation)
         continue;
       proxy->relativePosition = relative.position;
@@ -626,8 +632,8 @@ void PhysicsScene::syncPoses(bool forQuery) {
 
   for (auto& proxy : bodies_) {
     if (!proxy->dynamic) continue;
-    if (proxy->shapeDirty) rebuildShape(*proxy, component<Rigidbody>(proxy->body));
-    const Pose pose = objectPose(component<Rigidbody>(proxy->body));
+    if (proxy->shapeDirty) rebuildShape(*proxy, componentOf(*proxy));
+    const Pose pose = objectPose(componentOf(*proxy));
     if (pose.position == proxy->writtenPosition && pose.rotation == proxy->writtenRotation) continue;
     // Code moved the transform of a dynamic body: it teleports, keeping its velocity.
     setBodyPose(*proxy, pose);
@@ -639,7 +645,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
 void PhysicsScene::measureKinematicBodies(float seconds) {
   for (auto& proxy : bodies_) {
     if (proxy->dynamic) continue;
-    const Pose pose = objectPose(component<Rigidbody>(proxy->body));
+    const Pose pose = objectPose(componentOf(*proxy));
     proxy->stepVelocity = (pose.position - proxy->previousPosition) / seconds;
     proxy->stepAngularVelocity = angularVelocityBetween(proxy->previousRotation, pose.rotation, seconds);
     proxy->previousPosition = pose.position;
@@ -650,7 +656,7 @@ void PhysicsScene::measureKinematicBodies(float seconds) {
 void PhysicsScene::prepareDynamicBodies(float seconds) {
   for (auto& proxy : bodies_) {
     if (!proxy->dynamic) continue;
-    const Rigidbody& body = component<Rigidbody>(proxy->body);
+    const Rigidbody& body = componentOf(*proxy);
     btRigidBody& rigid = *proxy->rigid;
     proxy->maxAngularVelocity = body.maxAngularVelocity();
     const bool pushed = proxy->pendingForce != Vector3::zero() || proxy->pendingTorque != Vector3::zero() ||
@@ -702,7 +708,7 @@ void PhysicsScene::writeBackDynamicBodies() {
   for (auto& proxy : bodies_) {
     if (!proxy->dynamic) continue;
     const btTransform pose = proxy->rigid->getWorldTransform() * proxy->principal.inverse();
-    Transform& transform = component<Rigidbody>(proxy->body).transform();
+    Transform& transform = componentOf(*proxy).transform();
     transform.setPositionAndRotation(fromBullet(pose.getOrigin()), fromBullet(pose.getRotation()));
     // Read back what the transform holds, so that the next sync sees no move unless code makes one.
     proxy->writtenPosition = transform.position();
@@ -763,8 +769,8 @@ std::vector<RaycastHit> PhysicsScene::raycast(Vector3 origin, Vector3 direction,
   std::vector<RaycastHit> hits;
   hits.reserve(collector.hits.size());
   for (const auto& hit : collector.hits) {
-    Collider& collider = component<Collider>(hit.proxy->collider);
-    Rigidbody* body = hit.proxy->body ? &component<Rigidbody>(hit.proxy->body->body) : nullptr;
+    Collider& collider = componentOf(*hit.proxy);
+    Rigidbody* body = hit.proxy->body ? &componentOf(*hit.proxy->body) : nullptr;
     RaycastHit result;
     result.point = origin + unit * (length * hit.fraction);
     result.normal = fromBullet(hit.normal.normalized());
@@ -792,7 +798,7 @@ Rigidbody* PhysicsScene::attachedBody(const Collider& collider) {
   refresh();
   const ColliderProxy* proxy = findCollider(collider.id());
   if (!proxy || !proxy->body) return nullptr;
-  return &component<Rigidbody>(proxy->body->body);
+  return &componentOf(*proxy->body);
 }
 
 // Rigid body state -----------------------------------------------------------------------------------------

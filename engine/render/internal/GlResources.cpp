@@ -5,6 +5,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/MipLevels.h"
 
 namespace engine {
 
@@ -121,23 +122,33 @@ void GlResources::bindTexture(const Texture& texture) {
 }
 
 void GlResources::upload(const Texture& texture, TextureEntry& entry) {
+  // Mip levels are made on the CPU and uploaded level by level: glGenerateMipmap would have the driver
+  // compile shaders for it, most of a first frame on software GL.
+  const std::vector<MipLevel> levels =
+      texture.mipmaps() ? smallerMipLevels(texture.width(), texture.height(), texture.bytes())
+                        : std::vector<MipLevel>{};
+  const bool reshaped = entry.width != texture.width() || entry.height != texture.height() ||
+                        entry.levels != static_cast<int>(levels.size());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (entry.width != texture.width() || entry.height != texture.height()) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.bytes().data());
-    entry.width = texture.width();
-    entry.height = texture.height();
-  } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.bytes().data());
+  auto uploadLevel = [reshaped](int level, int width, int height, const std::uint8_t* bytes) {
+    if (reshaped) {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    }
+  };
+  uploadLevel(0, texture.width(), texture.height(), texture.bytes().data());
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    uploadLevel(static_cast<int>(i + 1), levels[i].width, levels[i].height, levels[i].bytes.data());
   }
+  entry.width = texture.width();
+  entry.height = texture.height();
+  entry.levels = static_cast<int>(levels.size());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, entry.levels);
   const bool point = texture.filter() == Texture::Filter::Point;
   const GLint magnify = point ? GL_NEAREST : GL_LINEAR;
   GLint minify = magnify;
-  if (texture.mipmaps()) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    minify = point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-  }
+  if (texture.mipmaps()) minify = point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
   const GLint wrap = texture.wrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

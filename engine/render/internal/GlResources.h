@@ -44,6 +44,7 @@ class GlResources {
     std::uint64_t version = 0;
     int width = 0;
     int height = 0;
+    int levels = 0;  // mip levels below the full-size one
     long long lastUsed = 0;
   };
   void upload(const Mesh& mesh, MeshEntry& entry);

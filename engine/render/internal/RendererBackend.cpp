@@ -198,6 +198,7 @@ void RendererBackend::render(World& world, ScreenDrawList& screen) {
     screen.clear();
     return;
   }
+  fence_.waitForLastFrame();
   // Someone else may have touched the GL state between frames; start from a known one.
   currentProgram_ = nullptr;
   blend_ = -1;
@@ -219,6 +220,7 @@ void RendererBackend::render(World& world, ScreenDrawList& screen) {
   screen.clear();
   resources_.endFrame();
   glBindVertexArray(0);
+  fence_.endFrame();
 }
 
 void RendererBackend::drawCamera(Camera& camera, const std::vector<RenderComponent*>& renderers,

@@ -6,6 +6,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/internal/FrameFence.h"
 #include "engine/render/internal/GlProgram.h"
 #include "engine/render/internal/GlResources.h"
 #include "engine/render/internal/RenderQueue.h"
@@ -59,6 +60,7 @@ class RendererBackend {
   std::array<GlProgram, kFamilies> programs_;
   std::array<long long, kFamilies> programPass_{};
   GlResources resources_;
+  FrameFence fence_;
   RenderQueue queue_;
   std::vector<DrawItem> opaque_;
   std::vector<DrawItem> blended_;

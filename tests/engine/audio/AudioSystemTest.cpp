@@ -37,6 +37,23 @@ TEST(AudioSystemTest, AnUnheardDeviceGetsSilenceWhileVoicesKeepTheirTime) {
   EXPECT_FALSE(source.isPlaying()) << "an unheard one-second clip still ends after a second";
 }
 
+TEST(AudioSystemTest, AnUnheardDeviceNeverMakesADeferredClip) {
+  TestWorld test;
+  int made = 0;
+  engine::AudioSource& source = test.create("Speaker").addComponent<engine::AudioSource>();
+  source.setClip(engine::AudioClip::deferred("later", 8000, 1, 8000, [&made] {
+    ++made;
+    return std::vector<float>(8000, 0.5f);
+  }));
+  source.setLoop(true);
+  source.play();
+  source.playOneShot(source.clip());
+  test.step(90);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_NEAR(source.time(), 0.5, 1e-6) << "the loop went round on its length alone";
+  EXPECT_EQ(made, 0);
+}
+
 TEST(AudioSystemTest, ANewDeviceTakesOverAndNullFallsBackToSilence) {
   TestWorld test;
   engine::AudioSystem& audio = test.runtime().audio();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
+#include <optional>
+
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Operations.h"
@@ -25,7 +29,9 @@ class Receiver : public engine::Behaviour {
   void TakeFloat(float v) { received.push_back("float " + std::to_string(v)); }
   void TakeBool(bool v) { received.push_back(v ? "bool true" : "bool false"); }
   void TakeText(const std::string& v) { received.push_back("text " + v); }
-  void TakeVector(engine::Vector2 v) { received.push_back("vector " + std::to_string(v.x) + "," + std::to_string(v.y)); }
+  void TakeVector(engine::Vector2 v) {
+    received.push_back("vector " + std::to_string(v.x) + "," + std::to_string(v.y));
+  }
   void TakeObject(GameObject* o) { received.push_back("object " + (o ? o->name() : std::string("none"))); }
 
   static void reflect(engine::TypeBuilder<Receiver>& type) {
@@ -75,7 +81,8 @@ TEST(ReflectionTest, NamedOperationCallWithEachArgumentKind) {
   }
 
   r.received.clear();
-  EXPECT_EQ(engine::callOperation(object, "Ping", 5), 1) << "an operation without argument ignores the one given";
+  EXPECT_EQ(engine::callOperation(object, "Ping", 5), 1)
+      << "an operation without argument ignores the one given";
   EXPECT_EQ(engine::callOperation(object, "Missing"), 0);
   engine::log::Capture capture;
   EXPECT_EQ(engine::callOperation(object, "TakeInt", std::string("nope")), 0);
@@ -128,6 +135,59 @@ TEST(ReflectionTest, FieldsAndTypesByName) {
   type->findField("target")->set(const_cast<engine::Object*>(self), engine::Ref<engine::Object>(&object));
   EXPECT_EQ(r.target.get(), &object);
   EXPECT_EQ(engine::kindOf(type->findField("label")->get(self)), engine::ValueKind::Text);
+}
+
+enum class Weather { Sun, Rain = 4 };
+void reflect(engine::TypeBuilder<Weather>& type) {
+  type.enumerator("Sun", Weather::Sun).enumerator("Rain", Weather::Rain);
+}
+
+struct Forecast {
+  Weather weather = Weather::Sun;
+  std::vector<std::shared_ptr<Forecast>> later;
+  std::optional<int> high;
+  static void reflect(engine::TypeBuilder<Forecast>& type) {
+    type.marker("Kept")
+        .field("weather", &Forecast::weather)
+        .field("later", &Forecast::later)
+        .field("high", &Forecast::high);
+  }
+};
+
+TEST(ReflectionTest, FieldsOfAnyShapeAreReachedThroughTheirTypes) {
+  const engine::TypeInfo& forecast = engine::Reflection::typeOf<Forecast>();
+  EXPECT_EQ(forecast.shape(), engine::Shape::Record);
+  EXPECT_TRUE(forecast.hasMarker("Kept"));
+  const engine::FieldInfo& weather = forecast.fields()[0];
+  const engine::FieldInfo& later = forecast.fields()[1];
+  const engine::FieldInfo& high = forecast.fields()[2];
+  EXPECT_EQ(weather.kind, engine::ValueKind::None) << "reached by address, not by Value";
+  EXPECT_EQ(weather.type->name(), "Weather");
+  ASSERT_EQ(weather.type->enumerators().size(), 2u);
+  EXPECT_EQ(weather.type->enumerators()[1].name, "Rain");
+  EXPECT_EQ(later.type->name(), "Forecast*[]");
+  EXPECT_EQ(later.type->element()->element(), &forecast) << "a type holding itself resolves to itself";
+  EXPECT_EQ(high.type->shape(), engine::Shape::Optional);
+
+  Forecast f;
+  weather.type->access().setEnumValue(forecast.fieldIn(weather, &f), 4);
+  EXPECT_EQ(f.weather, Weather::Rain);
+  const engine::ValueAccess& array = later.type->access();
+  const engine::ValueAccess& pointer = later.type->element()->access();
+  void* slot = array.append(forecast.fieldIn(later, &f));
+  pointer.adopt(slot, forecast.access().make());
+  EXPECT_EQ(array.size(forecast.fieldIn(later, &f)), 1u);
+  EXPECT_EQ(pointer.held(array.at(forecast.fieldIn(later, &f), 0)), f.later[0].get());
+  *static_cast<int*>(high.type->access().emplace(forecast.fieldIn(high, &f))) = 30;
+  EXPECT_EQ(f.high, 30);
+  high.type->access().reset(forecast.fieldIn(high, &f));
+  EXPECT_FALSE(f.high.has_value());
+
+  std::any boxed = forecast.access().box(&f);
+  EXPECT_EQ(static_cast<Forecast*>(forecast.access().unbox(boxed))->weather, Weather::Rain);
+  EXPECT_EQ(engine::Reflection::typeOf<int>().access().unbox(boxed), nullptr) << "a box of another type";
+  EXPECT_EQ(engine::Reflection::typeOf<Receiver>().access().make, nullptr)
+      << "components are made by objects only";
 }
 
 TEST(EventTest, SubscribeUnsubscribeAndSubscriberDeathWhileRaising) {

@@ -109,6 +109,8 @@ TEST_F(ResourcesTest, TheRegistryHandsOutObjectsOnlyAsTheTypeTheyWereAddedAs) {
   EXPECT_EQ(registry.get<Texture>("Balls/classic")->width, 64);
   EXPECT_FALSE(registry.get<Clip>("Balls/classic"));
   EXPECT_FALSE(registry.get<Texture>("Balls/gold"));
+  EXPECT_EQ(registry.typeNameOf("Sound/shoot"), "Clip");
+  EXPECT_EQ(registry.typeNameOf("Balls/gold"), "");
 
   registry.add("Balls/classic", std::make_shared<Clip>(Clip{1}));
   EXPECT_FALSE(registry.get<Texture>("Balls/classic")) << "adding again replaces, type included";
