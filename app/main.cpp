@@ -1,4 +1,9 @@
 #include "engine/app/Application.h"
 #include "scenes/Scenes.h"
+#include "shell/GameSettings.h"
+#include "shell/GameTitle.h"
 
-int main(int argc, char** argv) { return engine::runApplication(argc, argv, scenes::registerAll); }
+int main(int argc, char** argv) {
+  shell::GameSettings::install();
+  return engine::runApplication(argc, argv, shell::kGameTitle, scenes::registerAll);
+}

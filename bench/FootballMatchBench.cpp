@@ -9,6 +9,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "football/match/CoreGame.h"
 #include "scenes/FootballMatch.h"
+#include "scenes/Scenes.h"
 #include "scenes/Showcase.h"
 
 namespace {
@@ -30,8 +31,8 @@ void loadMatch(engine::Runtime& runtime, unsigned long long seed) {
   options.autoplay = true;
   engine::setLaunchOptions(options);
   engine::World& world = runtime.world();
-  world.scenes().add(5, "Football_Match", scenes::buildFootballMatch);
-  world.loadScene("Football_Match");
+  scenes::add(world.scenes(), shell::SceneTable::Football_Match, scenes::buildFootballMatch);
+  world.loadScene(shell::SceneTable::Football_Match.name);
   world.applyPendingSceneLoad();
 }
 

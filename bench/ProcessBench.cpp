@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/SceneTable.h"
+
 extern char** environ;
 
 namespace {
@@ -64,9 +66,10 @@ std::string dataDir() {
 }
 
 std::vector<std::string> game(std::vector<std::string> options) {
-  std::vector<std::string> arguments = {TURFMARK_BINARY, "--scene", "Football_Match",
-                                        "--autoplay",    "--seed",  std::to_string(kSeed),
-                                        "--data-dir",    dataDir()};
+  std::vector<std::string> arguments = {
+      TURFMARK_BINARY, "--scene", std::string(shell::SceneTable::Football_Match.name),
+      "--autoplay",    "--seed",  std::to_string(kSeed),
+      "--data-dir",    dataDir()};
   arguments.insert(arguments.end(), options.begin(), options.end());
   return arguments;
 }

@@ -1,17 +1,15 @@
 #include "scenes/FootballMatch.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "football/match/CoreGame.h"
+#include "football/match/TeamFile.h"
 #include "football/players/AutoplayPilot.h"
 #include "football/players/Ball.h"
 #include "football/players/MyCamera.h"
-#include "scenes/football/AdvertCloser.h"
 #include "scenes/football/BallBuilder.h"
 #include "scenes/football/ControlsBuilder.h"
 #include "scenes/football/HudBuilder.h"
@@ -21,6 +19,7 @@
 #include "scenes/football/TeamBuilder.h"
 #include "scenes/football/TriggerBuilder.h"
 #include "shell/AdsManager.h"
+#include "shell/AdvertCloser.h"
 #include "shell/adInitialize.h"
 
 namespace scenes {
@@ -30,10 +29,6 @@ namespace {
 using engine::Vector3;
 using match::MatchScene;
 
-// The teams when none was chosen, as the director plays them.
-constexpr const char* kDefaultLocalTeam = "EEUU";
-constexpr const char* kDefaultVisitTeam = "Germany";
-
 // The match camera stands beside the west touchline, above and to the side of the ball, and looks across
 // the pitch at it: the pitch runs left to right on the screen.
 constexpr Vector3 kCameraOffset{-15.0f, 12.5f, 0.0f};
@@ -41,13 +36,12 @@ constexpr float kFieldOfView = 44.0f;
 constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 320.0f;
 
-football::TeamSheet sheetOf(const std::string& team) {
-  const std::string resource = "Teams/" + team;
-  engine::Resources& resources = engine::Resources::global();
-  // A team without a file is the director's to report; the art just dresses it plainly.
-  if (!resources.locate(resource)) return {};
-  const std::optional<std::string> text = resources.loadText(resource);
-  return text ? football::TeamSheet::read(*text) : football::TeamSheet{};
+// A team without a file is the director's to report; the art just dresses it plainly.
+void takeTeam(const football::TeamFile& file, std::string& team, football::TeamSheet& sheet,
+              football::TeamKit& kit) {
+  team = file.team;
+  sheet = file.sheet.value_or(football::TeamSheet{});
+  kit = football::TeamKit::from(sheet.colors);
 }
 
 void buildCamera(MatchScene& scene) {
@@ -76,21 +70,18 @@ void buildServices(MatchScene& scene) {
   if (engine::launchOptions().autoplay) {
     engine::GameObject& autoplay = world.createObject("Autoplay");
     autoplay.addComponent<football::AutoplayPilot>();
-    autoplay.addComponent<match::AdvertCloser>();
+    autoplay.addComponent<shell::AdvertCloser>();
   }
 }
 
 }  // namespace
 
 void buildFootballMatch(engine::World& world) {
-  match::ensureMatchSounds();
   MatchScene scene(world);
-  scene.localTeam = match::storedTeamName("Local", kDefaultLocalTeam);
-  scene.visitTeam = match::storedTeamName("Visit", kDefaultVisitTeam);
-  scene.localSheet = sheetOf(scene.localTeam);
-  scene.visitSheet = sheetOf(scene.visitTeam);
-  scene.localKit = match::TeamKit::from(scene.localSheet.colors);
-  scene.visitKit = match::TeamKit::from(scene.visitSheet.colors);
+  takeTeam(football::TeamFile::stored(football::TeamFile::kLocalKey), scene.localTeam, scene.localSheet,
+           scene.localKit);
+  takeTeam(football::TeamFile::stored(football::TeamFile::kVisitKey), scene.visitTeam, scene.visitSheet,
+           scene.visitKit);
 
   buildCamera(scene);
   match::buildBall(scene);

@@ -1,6 +1,8 @@
 #include "scenes/Scenes.h"
 
+#include "art/GeneratedResources.h"
 #include "scenes/FootballMatch.h"
+#include "scenes/PenaltyShootOut.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
 #include "scenes/SpriteSamples.h"
@@ -8,12 +10,36 @@
 
 namespace scenes {
 
+namespace {
+
+struct Built {
+  shell::SceneTable::Scene scene;
+  engine::SceneList::Builder build;
+};
+
+// Every built scene with its builder, in the order of the table.
+const Built kBuilt[] = {
+    {shell::SceneTable::Football_Match, buildFootballMatch},
+    {shell::SceneTable::PenaltyShootOut, buildPenaltyShootOut},
+    {shell::SceneTable::Sandbox, buildSandbox},
+    {shell::SceneTable::Showcase, buildShowcase},
+    {shell::SceneTable::StadiumPreview, buildStadiumPreview},
+    {shell::SceneTable::SpriteSamples, buildSpriteSamples},
+};
+
+}  // namespace
+
+void add(engine::SceneList& list, shell::SceneTable::Scene scene, engine::SceneList::Builder build) {
+  art::registerGeneratedResources();
+  if (scene.buildIndex == shell::SceneTable::kDevelopment) {
+    list.addDevelopment(std::string(scene.name), std::move(build));
+  } else {
+    list.add(scene.buildIndex, std::string(scene.name), std::move(build));
+  }
+}
+
 void registerAll(engine::SceneList& list) {
-  list.add(5, "Football_Match", buildFootballMatch);
-  list.addDevelopment("Sandbox", buildSandbox);
-  list.addDevelopment("Showcase", buildShowcase);
-  list.addDevelopment("StadiumPreview", buildStadiumPreview);
-  list.addDevelopment("SpriteSamples", buildSpriteSamples);
+  for (const Built& built : kBuilt) add(list, built.scene, built.build);
 }
 
 }  // namespace scenes

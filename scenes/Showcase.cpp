@@ -28,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -39,6 +40,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Material;
 using engine::Mesh;
+using engine::ScreenBuilder;
 using engine::Vector3;
 using engine::World;
 
@@ -391,31 +393,6 @@ void buildEffects(World& world) {
   world.find("Gizmo")->transform().setPosition({5.2f, 0.02f, -1.5f});
 }
 
-// An element under `parent`, placed by anchors, pivot, position and size in canvas units.
-engine::RectTransform& element(World& world, GameObject& parent, const std::string& name,
-                               engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
-                               engine::Vector2 position, engine::Vector2 size) {
-  GameObject& object = world.createObject(name);
-  object.transform().setParent(&parent.transform(), false);
-  auto& rect = object.addComponent<engine::RectTransform>();
-  rect.setAnchors(anchorMin, anchorMax);
-  rect.setPivot(pivot);
-  rect.setAnchoredPosition(position);
-  rect.setSizeDelta(size);
-  return rect;
-}
-
-engine::Text& label(World& world, GameObject& parent, const std::string& name, const std::string& words,
-                    int size, engine::TextAnchor alignment, Color color, bool bold) {
-  engine::RectTransform& rect = element(world, parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  auto& text = rect.gameObject().addComponent<engine::Text>(words, size);
-  text.setAlignment(alignment);
-  text.setColor(color);
-  text.setBold(bold);
-  text.setRaycastTarget(false);
-  return text;
-}
-
 void buildCanvas(World& world) {
   const auto panel = art::PanelSprite::make(12);
   GameObject& canvasObject = world.createObject("Canvas");
@@ -425,33 +402,22 @@ void buildCanvas(World& world) {
   canvas.setMatchWidthOrHeight(0.5f);
 
   // The caption panel in the top-left corner.
-  engine::RectTransform& caption =
-      element(world, canvasObject, "Caption", {0, 1}, {0, 1}, {0, 1}, {kMargin, -kMargin}, {330, 92});
-  auto& captionImage = caption.gameObject().addComponent<engine::Image>(panel, kPanelColor);
-  captionImage.setType(engine::Image::Type::Sliced);
-  engine::RectTransform& captionText =
-      element(world, caption.gameObject(), "CaptionText", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-32, -20});
-  auto& heading = captionText.gameObject().addComponent<engine::Text>("Showcase", 30);
-  heading.setBold(true);
-  heading.setColor(Color::white());
-  heading.setAlignment(engine::TextAnchor::UpperLeft);
-  heading.setRaycastTarget(false);
-  engine::RectTransform& hintText =
-      element(world, caption.gameObject(), "HintText", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-32, -20});
-  auto& hint = hintText.gameObject().addComponent<engine::Text>("Meshes, sprites, text, trail, sparks", 17);
-  hint.setAlignment(engine::TextAnchor::LowerLeft);
-  hint.setColor(Color(0.80f, 0.88f, 1.0f));
-  hint.setRaycastTarget(false);
+  engine::RectTransform& caption = ScreenBuilder::element(
+      canvasObject, "Caption", {{0, 1}, {0, 1}, {0, 1}, {kMargin, -kMargin}, {330, 92}});
+  ScreenBuilder::panel(caption, panel, kPanelColor);
+  engine::RectTransform& captionText = ScreenBuilder::element(
+      caption.gameObject(), "CaptionText", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-32, -20}});
+  ScreenBuilder::label(captionText, "Showcase", {30, Color::white(), true, engine::TextAnchor::UpperLeft});
+  engine::RectTransform& hintText = ScreenBuilder::element(
+      caption.gameObject(), "HintText", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-32, -20}});
+  ScreenBuilder::label(hintText, "Meshes, sprites, text, trail, sparks",
+                       {17, Color(0.80f, 0.88f, 1.0f), false, engine::TextAnchor::LowerLeft});
 
   // The button in the bottom-right corner turns the sparks on and off.
-  engine::RectTransform& buttonRect =
-      element(world, canvasObject, "SparksButton", {1, 0}, {1, 0}, {1, 0}, {-kMargin, kMargin}, kButtonSize);
-  auto& buttonImage = buttonRect.gameObject().addComponent<engine::Image>(panel, kAccent);
-  buttonImage.setType(engine::Image::Type::Sliced);
-  auto& button = buttonRect.gameObject().addComponent<engine::Button>();
-  engine::Text& buttonLabel = label(world, buttonRect.gameObject(), "SparksLabel", "SPARKS OFF", 22,
-                                    engine::TextAnchor::MiddleCenter, Color::white(), true);
-  engine::Ref<engine::Text> labelRef(buttonLabel);
+  engine::Button& button = ScreenBuilder::button(
+      canvasObject, "SparksButton", engine::Placement::at({1, 0}, {1, 0}, {-kMargin, kMargin}, kButtonSize),
+      panel, kAccent, "SPARKS OFF", {22, Color::white(), true});
+  engine::Ref<engine::Text> labelRef(button.gameObject().getComponentInChildren<engine::Text>());
   button.onClick.subscribe([labelRef] {
     auto* sparks = World::current().findObjectOfType<engine::ParticleSystem>();
     if (!sparks) return;
@@ -461,20 +427,20 @@ void buildCanvas(World& world) {
   });
 
   // The slider in the bottom-left corner sets how fast the meshes spin.
-  engine::RectTransform& sliderRect = element(world, canvasObject, "SpinSlider", {0, 0}, {0, 0}, {0, 0},
-                                              {kMargin, kMargin + 14.0f}, kSliderSize);
+  engine::RectTransform& sliderRect = ScreenBuilder::element(
+      canvasObject, "SpinSlider", {{0, 0}, {0, 0}, {0, 0}, {kMargin, kMargin + 14.0f}, kSliderSize});
   auto& track = sliderRect.gameObject().addComponent<engine::Image>(panel, kPanelColor);
   track.setType(engine::Image::Type::Sliced);
-  engine::RectTransform& fillArea =
-      element(world, sliderRect.gameObject(), "Fill Area", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-7, 0}, {-22, -12});
+  engine::RectTransform& fillArea = ScreenBuilder::element(
+      sliderRect.gameObject(), "Fill Area", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-7, 0}, {-22, -12}});
   engine::RectTransform& fill =
-      element(world, fillArea.gameObject(), "Fill", {0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {8, 0});
+      ScreenBuilder::element(fillArea.gameObject(), "Fill", {{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {8, 0}});
   auto& fillImage = fill.gameObject().addComponent<engine::Image>(art::PanelSprite::make(6), kAccent);
   fillImage.setType(engine::Image::Type::Sliced);
-  engine::RectTransform& handleArea =
-      element(world, sliderRect.gameObject(), "Handle Area", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-28, 0});
-  engine::RectTransform& handle =
-      element(world, handleArea.gameObject(), "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {28, 8});
+  engine::RectTransform& handleArea = ScreenBuilder::element(
+      sliderRect.gameObject(), "Handle Area", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-28, 0}});
+  engine::RectTransform& handle = ScreenBuilder::element(handleArea.gameObject(), "Handle",
+                                                         {{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {28, 8}});
   auto& handleImage =
       handle.gameObject().addComponent<engine::Image>(art::PanelSprite::make(14), Color::white());
   handleImage.setType(engine::Image::Type::Sliced);
@@ -486,12 +452,10 @@ void buildCanvas(World& world) {
   slider.setMaxValue(kMaxSpinDegreesPerSecond);
   slider.setValue(kSpinDegreesPerSecond);
   slider.onValueChanged.subscribe([](float value) { spinDegreesPerSecond = value; });
-  engine::RectTransform& sliderCaption = element(world, sliderRect.gameObject(), "SpinCaption", {0, 1},
-                                                 {0, 1}, {0, 0}, {4, 6}, {kSliderSize.x, 26});
-  auto& caption2 = sliderCaption.gameObject().addComponent<engine::Text>("Spin speed", 18);
-  caption2.setAlignment(engine::TextAnchor::LowerLeft);
-  caption2.setColor(Color(0.08f, 0.12f, 0.20f));
-  caption2.setRaycastTarget(false);
+  engine::RectTransform& sliderCaption = ScreenBuilder::element(
+      sliderRect.gameObject(), "SpinCaption", {{0, 1}, {0, 1}, {0, 0}, {4, 6}, {kSliderSize.x, 26}});
+  ScreenBuilder::label(sliderCaption, "Spin speed",
+                       {18, Color(0.08f, 0.12f, 0.20f), false, engine::TextAnchor::LowerLeft});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "lib/sprites/AnimatedSpriteMessageComponent.h"
 #include "lib/sprites/AnimatedTiledSprite.h"
 #include "lib/sprites/SpriteSheet.h"
+#include "shell/SceneTable.h"
 
 namespace scenes {
 
@@ -27,8 +28,6 @@ using engine::World;
 using lib::AnimatedSpriteMessage;
 using lib::SpriteAnimation;
 using Repeat = SpriteAnimation::RepeatStyle;
-
-constexpr const char* kSceneName = "SpriteSamples";
 
 // The view: 9 units high, the balls in a row across the middle.
 constexpr float kViewHalfHeight = 4.5f;
@@ -120,9 +119,9 @@ void addDust(World& world, GameObject& ballObject) {
 engine::Routine dropAgainAndAgain(engine::Ref<lib::SpriteSheet> sheet,
                                   engine::Ref<lib::AnimatedSprite> holding) {
   World& world = World::current();
-  while (world.sceneName() == kSceneName) {
+  while (world.sceneName() == shell::SceneTable::SpriteSamples.name) {
     co_await engine::seconds(kDropEverySeconds);
-    if (world.sceneName() != kSceneName || !sheet) co_return;
+    if (world.sceneName() != shell::SceneTable::SpriteSamples.name || !sheet) co_return;
     ball(world, *sheet, "Vanishing", 3, "Once").PlayAnimation("Once");
     if (holding) holding->PlayAnimation("Land");
   }

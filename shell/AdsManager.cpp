@@ -8,7 +8,9 @@
 #include "engine/platform/HouseAdNetwork.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
+#include "shell/GameSettings.h"
 #include "shell/HouseAdView.h"
+#include "shell/HouseCard.h"
 
 namespace shell {
 
@@ -38,7 +40,7 @@ void requestInterstitial() {
   Service& s = service();
   if (s.interstitialLoading || s.network->interstitialReady() || s.network->interstitialShowing()) return;
   s.interstitialLoading = true;
-  s.network->loadInterstitial(engine::Settings::global().text(engine::Settings::kInterstitialAdUnitId));
+  s.network->loadInterstitial(GameSettings::settings().text(GameSettings::kInterstitialAdUnitId));
 }
 
 void requestVideo() {
@@ -82,7 +84,7 @@ void listenTo(engine::AdvertNetwork& network) {
 Service& service() {
   static Service s = [] {
     Service fresh;
-    fresh.network = std::make_shared<engine::HouseAdNetwork>();
+    fresh.network = std::make_shared<engine::HouseAdNetwork>(HouseCard::cards().size());
     listenTo(*fresh.network);
     return fresh;
   }();
@@ -123,11 +125,11 @@ void AdsManager::prepareOnce() {
   Service& s = service();
   if (s.prepared) return;
   s.prepared = true;
-  const engine::Settings& settings = engine::Settings::global();
-  s.network->initialize(settings.text(engine::Settings::kExtraAdNetworkId));
-  s.network->loadBanner(settings.text(engine::Settings::kBannerAdUnitId));
+  const engine::Settings& settings = GameSettings::settings();
+  s.network->initialize(settings.text(GameSettings::kExtraAdNetworkId));
+  s.network->loadBanner(settings.text(GameSettings::kBannerAdUnitId));
   requestInterstitial();
-  s.videoUnit = settings.text(engine::Settings::kVideoAdId);
+  s.videoUnit = settings.text(GameSettings::kVideoAdId);
   requestVideo();
 }
 
@@ -161,14 +163,7 @@ bool AdsManager::interstitialPending() const {
 }
 
 void AdsManager::showRewardedVideo(std::string_view caller) {
-  traceRequest("video", caller);
-  Service& s = service();
-  if (s.network->videoReady()) {
-    s.rewardedShowing = true;
-    s.network->showVideo();
-    return;
-  }
-  requestVideo();
+  showVideo(caller, true);
 }
 
 void AdsManager::initializeVideoAds(std::string_view videoAdId) {
@@ -181,10 +176,14 @@ bool AdsManager::videoAdReady() const {
 }
 
 void AdsManager::showVideoAd(std::string_view caller) {
+  showVideo(caller, false);
+}
+
+void AdsManager::showVideo(std::string_view caller, bool rewarded) {
   traceRequest("video", caller);
   Service& s = service();
   if (s.network->videoReady()) {
-    s.rewardedShowing = false;
+    s.rewardedShowing = rewarded;
     s.network->showVideo();
     return;
   }

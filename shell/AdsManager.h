@@ -54,6 +54,10 @@ class AdsManager final : public engine::Behaviour {
   void onCreate() override;
   void onFrame() override;
   void onOverlay(engine::Overlay& overlay) override;
+
+ private:
+  // Shows a loaded video, rewarded or not, else asks for one.
+  void showVideo(std::string_view caller, bool rewarded);
 };
 
 }  // namespace shell

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/HouseAdNetwork.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Overlay.h"
+#include "shell/HouseCard.h"
 
 namespace shell {
 
@@ -75,8 +77,7 @@ void drawWicket(engine::Overlay& overlay, const Rect& area, Color accent) {
            Color(0.78f, 0.1f, 0.1f, 1));
 }
 
-void drawCard(engine::Overlay& overlay, const engine::HouseAdNetwork& network,
-              const engine::HouseAdNetwork::Card& card) {
+void drawCard(engine::Overlay& overlay, const engine::HouseAdNetwork& network, const HouseCard& card) {
   const float w = overlay.screenWidth();
   const float h = overlay.screenHeight();
   overlay.fillRect(Rect(0, 0, w, h), card.background * Color(0.55f, 0.55f, 0.55f, 1));
@@ -93,7 +94,7 @@ void drawCard(engine::Overlay& overlay, const engine::HouseAdNetwork& network,
 
   const Rect picture(panel.x + panel.width * 0.25f, panel.y + panel.height * 0.24f, panel.width * 0.5f,
                      panel.height * 0.42f);
-  if (card.picture == engine::HouseAdNetwork::Picture::GoalAndBall) {
+  if (card.picture == HouseCard::Picture::GoalAndBall) {
     drawGoal(overlay, picture, card.accent);
   } else {
     drawWicket(overlay, picture, card.accent);
@@ -118,19 +119,18 @@ void drawCard(engine::Overlay& overlay, const engine::HouseAdNetwork& network,
 void drawBanner(engine::Overlay& overlay) {
   const float w = overlay.screenWidth();
   const float strip = std::max(40.0f, overlay.screenHeight() * 0.075f);
-  const auto& card = engine::HouseAdNetwork::cards().front();
+  const HouseCard& card = HouseCard::cards().front();
   overlay.fillRect(Rect(0, 0, w, strip), Color(0.06f, 0.08f, 0.1f, 0.92f));
   overlay.fillRect(Rect(0, strip - 3, w, 3), card.accent);
-  overlay.drawLabel(Rect(0, 0, w, strip), engine::HouseAdNetwork::kBannerText,
-                    static_cast<int>(strip * 0.42f), card.accent, engine::TextAnchor::MiddleCenter, true,
-                    false);
+  overlay.drawLabel(Rect(0, 0, w, strip), HouseCard::kBannerText, static_cast<int>(strip * 0.42f),
+                    card.accent, engine::TextAnchor::MiddleCenter, true, false);
 }
 
 }  // namespace
 
 void HouseAdView::draw(engine::Overlay& overlay, const engine::HouseAdNetwork& network) {
-  if (const engine::HouseAdNetwork::Card* card = network.card()) {
-    drawCard(overlay, network, *card);
+  if (const std::optional<std::size_t> card = network.shownCard()) {
+    drawCard(overlay, network, HouseCard::cards()[*card % HouseCard::cards().size()]);
   } else if (network.bannerShowing()) {
     drawBanner(overlay);
   }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "art/figures/HumanoidSkeleton.h"
+#include "engine/animation/BoneTrack.h"
 #include "engine/core/Log.h"
 
 namespace art {
@@ -221,6 +222,15 @@ std::vector<Key> kick(float start, float contact, float end, float power) {
           {contact + (end - contact) * 0.65f,
            stand() + Pose{{j(Sk::kRightThigh, -20), j(Sk::kRightCalf, 25)}, {}}},
           {end, stand()}};
+}
+
+// A full kick that starts with the leg already drawn back: the foot meets the ball at `contact`.
+std::vector<Key> strikeFromBackswing(float contact, float length) {
+  std::vector<Key> keys = kick(contact - 0.3f, contact, length, 1.0f);
+  // The standing and planting keys go; the backswing becomes the first pose.
+  keys.erase(keys.begin(), keys.begin() + 2);
+  keys.front().time = 0.0f;
+  return keys;
 }
 
 // Running up to the ball in a few strides, then a full kick at `contact`.
@@ -544,7 +554,8 @@ Clips makeAll() {
                                          {0.01f, -0.01f, 0}}},
                {2.4f, handsOnHips}}));
   }
-  add(build("3D_shot", 1.6f, WrapMode::Once, runUpShot(1.2f, 1.6f), {{1.2f, "Mykick"}}));
+  // The player's kicker strikes as the swipe sends the ball off: no run-up, the foot through at once.
+  add(build("3D_shot", 1.0f, WrapMode::Once, strikeFromBackswing(0.15f, 1.0f), {{0.15f, "Mykick"}}));
   add(build("Aikick", 1.6f, WrapMode::Once, runUpShot(1.2f, 1.6f), {{1.2f, "Aikick"}}));
   return all;
 }
@@ -612,18 +623,42 @@ void ClipLibrary::addTo(engine::ClipPlayer& player, Cast cast) {
   for (const auto& c : clipsFor(cast)) player.addClip(c);
 }
 
-std::shared_ptr<engine::AnimatorController> ClipLibrary::penaltyKeeperController() {
+namespace {
+
+// A copy of a clip whose pelvis travels `width` times as far sideways.
+std::shared_ptr<const AnimationClip> widened(const std::shared_ptr<const AnimationClip>& clip, float width) {
+  if (!clip || width == 1.0f) return clip;
+  auto wide = std::make_shared<AnimationClip>(*clip);
+  for (engine::BoneTrack::PositionKey& key : wide->track(Sk::kPelvis).positions) key.value.x *= width;
+  return wide;
+}
+
+struct KeeperTiming {
+  float diveSpeed = 1.0f;
+  float diveWidth = 1.0f;
+  // Seconds a pass of "idle" lasts; 0 keeps the clip's own length.
+  float idleSeconds = 0.0f;
+};
+
+std::shared_ptr<engine::AnimatorController> keeperController(const KeeperTiming& timing) {
   using Mode = engine::AnimatorCondition::Mode;
   auto c = std::make_shared<engine::AnimatorController>("penalty keeper");
   c->addFloat("direction", 0.5f);
   c->addFloat("distance");
   c->addFloat("height");
   c->addInt("move");
-  c->addState({"idle", clip("idle")});
-  c->addState({"move left", clip("move left")});
-  c->addState({"move right", clip("move right")});
-  c->addState({"save", nullptr, 1.0f, "direction", {{0.0f, clip("save")}, {1.0f, clip("save left")}}});
-  c->addState({"save center", clip("save center")});
+  c->addBool("left");
+  const std::shared_ptr<const AnimationClip> idle = ClipLibrary::clip("idle");
+  c->addState({"idle", idle, idle && timing.idleSeconds > 0.0f ? idle->length() / timing.idleSeconds : 1.0f});
+  c->addState({"move left", ClipLibrary::clip("move left")});
+  c->addState({"move right", ClipLibrary::clip("move right")});
+  c->addState({"save",
+               nullptr,
+               timing.diveSpeed,
+               "direction",
+               {{0.0f, widened(ClipLibrary::clip("save"), timing.diveWidth)},
+                {1.0f, widened(ClipLibrary::clip("save left"), timing.diveWidth)}}});
+  c->addState({"save center", ClipLibrary::clip("save center"), timing.diveSpeed});
   for (const char* from : {"idle", "move right"})
     c->addTransition({from, "move left", {{"move", Mode::Less, -1.0f}}, {}, 0.1f});
   for (const char* from : {"idle", "move left"})
@@ -632,6 +667,18 @@ std::shared_ptr<engine::AnimatorController> ClipLibrary::penaltyKeeperController
     c->addTransition({from, "idle", {{"move", Mode::Equals, 0.0f}}, {}, 0.15f});
   for (const char* from : {"save", "save center"}) c->addTransition({from, "idle", {}, 1.0f, 0.25f});
   return c;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AnimatorController> ClipLibrary::penaltyKeeperController(float diveSpeed,
+                                                                                 float diveWidth,
+                                                                                 float idleSeconds) {
+  return keeperController({diveSpeed, diveWidth, idleSeconds});
+}
+
+std::shared_ptr<engine::AnimatorController> ClipLibrary::penaltyKeeperTimingController(float window) {
+  return keeperController({1.0f, 1.0f, window});
 }
 
 }  // namespace art

@@ -33,8 +33,15 @@ class ClipLibrary {
   static void addTo(engine::ClipPlayer& player, Cast cast);
   // A controller for the shoot-out keeper: "idle", "move left" and "move right" on the integer "move"
   // (below -1, above 1, 0 to stand), "save" blended between its right (0) and left (1) dives by "direction",
-  // and "save center"; both saves end into "idle". Also the reals "distance" and "height".
-  static std::shared_ptr<engine::AnimatorController> penaltyKeeperController();
+  // and "save center"; both saves end into "idle". Also the reals "distance" and "height" and the boolean
+  // "left". A keeper of another difficulty dives `diveSpeed` times as fast and carries his body
+  // `diveWidth` times as far sideways; a pass of his "idle" lasts `idleSeconds` (0: the clip's length).
+  static std::shared_ptr<engine::AnimatorController> penaltyKeeperController(float diveSpeed = 1.0f,
+                                                                             float diveWidth = 1.0f,
+                                                                             float idleSeconds = 0.0f);
+  // The same states and parameters with a pass of "idle" lasting `window` seconds: the hidden twin whose
+  // stance length times the keeper's dives.
+  static std::shared_ptr<engine::AnimatorController> penaltyKeeperTimingController(float window);
 };
 
 }  // namespace art

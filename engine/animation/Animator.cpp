@@ -7,6 +7,7 @@
 #include "engine/animation/internal/TwoBoneIK.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -274,12 +275,12 @@ void Animator::samplePose() {
 }
 
 template <class Call>
-void Animator::callBehaviours(Call hook) {
+void Animator::callBehaviours(std::string_view name, Call hook) {
   GameObject& object = gameObject();
   // Index loop: a hook may add components.
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     auto* b = componentCast<Behaviour>(object.components()[i].get());
-    if (b && b->hasStarted() && b->isActiveAndEnabled()) hook(*b);
+    if (b && b->hasStarted() && b->isActiveAndEnabled()) HookGuard::call(*b, name, [&] { hook(*b); });
   }
 }
 
@@ -412,9 +413,9 @@ void Animator::update(float deltaSeconds) {
   }
 
   samplePose();
-  callBehaviours([](Behaviour& b) { b.onAnimatorMove(); });
+  callBehaviours("onAnimatorMove", [](Behaviour& b) { b.onAnimatorMove(); });
   for (Goal& goal : goals_) goal.weight = 0.0f;
-  callBehaviours([](Behaviour& b) { b.onAnimatorIK(0); });
+  callBehaviours("onAnimatorIK", [](Behaviour& b) { b.onAnimatorIK(0); });
   solveIK();
   if (mode_ == RecorderMode::Record) {
     recordClock_ += deltaSeconds;

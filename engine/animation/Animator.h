@@ -134,7 +134,7 @@ class Animator : public Behaviour {
   void begin(const AnimatorController::Link& link);
   void samplePose();
   template <class Call>
-  void callBehaviours(Call hook);
+  void callBehaviours(std::string_view name, Call hook);
   void solveIK();
   void capture();
   void showRecorded();

@@ -55,16 +55,18 @@ int runHeadless(Runtime& runtime, const Options& options) {
 
 // Opens the window (or the offscreen context) with its renderer, before the scene is built so that
 // the scene sees the real screen size. Null when no GL context can be had.
-std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& options) {
+std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& options, std::string_view title) {
   SdlWindow::Config config;
+  config.title = std::string(title);
   config.offscreen = options.offscreen;
   config.fullScreen = options.fullscreen && !options.offscreen;
   if (options.windowWidth > 0 && options.windowHeight > 0) {
     config.width = options.windowWidth;
     config.height = options.windowHeight;
   }
+  const bool sizeChosenByRun = config.fullScreen || (options.windowWidth > 0 && options.windowHeight > 0);
   std::unique_ptr<SdlPlatform> platform =
-      SdlPlatform::open(config, options.fullscreen, runtime.input().eventSink());
+      SdlPlatform::open(config, options.fullscreen, runtime.input().eventSink(), sizeChosenByRun);
   if (!platform) return nullptr;
   auto renderer = std::make_unique<Renderer>();
   if (!renderer->ready()) return nullptr;
@@ -142,7 +144,8 @@ bool openDataFolder(const Options& options, World& world) {
 
 }  // namespace
 
-int runApplication(int argc, char** argv, const std::function<void(SceneList&)>& registerScenes) {
+int runApplication(int argc, char** argv, std::string_view title,
+                   const std::function<void(SceneList&)>& registerScenes) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!arguments.empty() && arguments.front() == "prefs") {
     return runPrefs(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
@@ -185,7 +188,7 @@ int runApplication(int argc, char** argv, const std::function<void(SceneList&)>&
       log::warning("--screenshot needs a rendered run (--offscreen); none written");
     }
   } else {
-    platform = openPlatform(runtime, options);
+    platform = openPlatform(runtime, options, title);
     if (!platform) {
       std::cerr << "turfmark: cannot open " << (options.offscreen ? "an offscreen" : "a window's")
                 << " OpenGL 3.3 context (see the log); --headless runs without one\n";

@@ -6,8 +6,12 @@
 namespace engine {
 
 Runtime::Runtime() {
-  // Lighting, sky and fog belong to the scene that set them; the next scene starts from the defaults.
-  world_.beforeSceneLoad.subscribe([] { RenderSettings::reset(); });
+  // Lighting, sky and fog and the listener's volume belong to the scene that set them; the next scene
+  // starts from the defaults.
+  world_.beforeSceneLoad.subscribe([this] {
+    RenderSettings::reset();
+    audio_.setMasterVolume(1.0f);
+  });
 }
 
 // The frame order. Every stage of a frame happens here, in this order, and nowhere else.

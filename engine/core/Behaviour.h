@@ -82,6 +82,7 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class GameObject;
+  friend class HookGuard;
   // Until the type is known, every hook is called.
   std::uint8_t hooks_ = kEveryHook;
   bool enabled_ = true;
@@ -90,6 +91,9 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   // Position in the world's behaviour list, for removal without a search.
   std::size_t listIndex_ = 0;
+  // The last frame a hook of this behaviour threw in, and how many frames in a row up to it did.
+  long long lastFailedFrame_ = -2;
+  int failingFrames_ = 0;
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ int callOnObject(GameObject& object, std::string_view name, const Value& argumen
                    " needs an argument of another kind");
       continue;
     }
-    op->invoke(static_cast<Object*>(component), argument);
+    HookGuard::call(*component, name, [&] { op->invoke(static_cast<Object*>(component), argument); });
     ++called;
   }
   return called;
@@ -43,10 +44,12 @@ int callOnDescendants(GameObject& object, std::string_view name, const Value& ar
 
 int callOperation(GameObject& object, std::string_view name, const Value& argument, OperationScope scope) {
   switch (scope) {
-    case OperationScope::Self: return callOnObject(object, name, argument);
+    case OperationScope::Self:
+      return callOnObject(object, name, argument);
     case OperationScope::SelfAndAncestors: {
       int called = 0;
-      for (Transform* t = &object.transform(); t; t = t->parent()) called += callOnObject(t->gameObject(), name, argument);
+      for (Transform* t = &object.transform(); t; t = t->parent())
+        called += callOnObject(t->gameObject(), name, argument);
       return called;
     }
     case OperationScope::SelfAndDescendants:

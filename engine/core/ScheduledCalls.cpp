@@ -1,6 +1,7 @@
 #include "engine/core/ScheduledCalls.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
@@ -70,9 +71,9 @@ void ScheduledCalls::runDue(const Time& time) {
       std::function<void()> call = e.call;
       const std::string operation = e.operation;
       if (call) {
-        call();
+        HookGuard::call(*owner, "a scheduled call", call);
       } else if (const OperationInfo* op = owner->typeInfo().findOperation(operation)) {
-        op->invoke(static_cast<Object*>(owner), Value{});
+        HookGuard::call(*owner, operation, [&] { op->invoke(static_cast<Object*>(owner), Value{}); });
       }
     }
   }

@@ -24,6 +24,8 @@ const Transform::WorldPlacement& Transform::world() const {
 }
 
 void Transform::placementChanged() {
+  // Counted before the early return: a change while already out of date is still a change.
+  ++placementRevision_;
   if (worldStale_) return;
   worldStale_ = true;
   worldToLocalStale_ = true;

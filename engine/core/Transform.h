@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,11 @@ class Transform final : public Component {
     lookAt(target.position(), worldUp);
   }
 
+  // Grows with every change that may move, turn or rescale this object in the world: its own
+  // setters, and its parents' made after its world placement was read. While it stays the same, a
+  // placement read earlier still stands, so code that polls many objects skips the unchanged ones.
+  std::uint64_t placementRevision() const { return placementRevision_; }
+
   Transform* parent() const { return parent_; }
   Transform& root();
   // Moves this object under `parent` (null: to the top level), keeping its world placement or its local one.
@@ -122,6 +128,7 @@ class Transform final : public Component {
   mutable Matrix4 worldToLocal_;
   mutable bool worldStale_ = true;
   mutable bool worldToLocalStale_ = true;
+  std::uint64_t placementRevision_ = 0;
 };
 
 }  // namespace engine

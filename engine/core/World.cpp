@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/CloneContext.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 
@@ -131,17 +132,17 @@ void World::activate(Behaviour& b) {
   if (b.isDestroyed() || heldCreation_ > 0) return;
   if (!b.created_) {
     b.created_ = true;
-    b.onCreate();
+    HookGuard::call(b, "onCreate", [&] { b.onCreate(); });
   }
   // onCreate may have disabled, deactivated or destroyed it.
   if (b.enabled_ && b.gameObject().activeInHierarchy() && !b.isDestroyed()) {
-    b.onEnable();
+    HookGuard::call(b, "onEnable", [&] { b.onEnable(); });
     queueStart(b);
   }
 }
 
 void World::deactivate(Behaviour& b) {
-  if (b.created_ && b.enabled_) b.onDisable();
+  if (b.created_ && b.enabled_) HookGuard::call(b, "onDisable", [&] { b.onDisable(); });
   routines_.stopAll(b);
 }
 
@@ -154,10 +155,10 @@ void World::queueStart(Behaviour& b) {
 void World::behaviourEnabledChanged(Behaviour& b) {
   if (!b.gameObject().activeInHierarchy() || b.isDestroyed() || !b.created_) return;
   if (b.enabled_) {
-    b.onEnable();
+    HookGuard::call(b, "onEnable", [&] { b.onEnable(); });
     queueStart(b);
   } else {
-    b.onDisable();
+    HookGuard::call(b, "onDisable", [&] { b.onDisable(); });
   }
 }
 
@@ -214,7 +215,7 @@ void World::startNewBehaviours() {
     b->startQueued_ = false;
     if (b->started_ || !b->isActiveAndEnabled()) continue;
     b->started_ = true;
-    b->onStart();
+    HookGuard::call(*b, "onStart", [b] { b->onStart(); });
   }
 }
 
@@ -231,12 +232,12 @@ const std::vector<Behaviour*>& World::behavioursWithHook(Behaviour::Hook hook) {
 }
 
 template <class Call>
-void World::runHook(Behaviour::Hook hook, Call call) {
+void World::runHook(Behaviour::Hook hook, std::string_view name, Call call) {
   // A copy: a hook may add behaviours, which rebuilds the list. Those are not started yet, so the
   // ones listed now are all that run; one destroyed meanwhile is still in memory until the frame ends.
   const std::vector<Behaviour*> hooked = behavioursWithHook(hook);
   for (Behaviour* b : hooked) {
-    if (b->started_ && b->isActiveAndEnabled()) call(*b);
+    if (b->started_ && b->isActiveAndEnabled()) HookGuard::call(*b, name, [&] { call(*b); });
   }
 }
 
@@ -245,7 +246,7 @@ bool World::enterNextFixedStep() {
 }
 
 void World::runFixedStepHooks() {
-  runHook(Behaviour::kFixedStepHook, [](Behaviour& b) { b.onFixedStep(); });
+  runHook(Behaviour::kFixedStepHook, "onFixedStep", [](Behaviour& b) { b.onFixedStep(); });
 }
 
 void World::leaveFixedStep() {
@@ -253,7 +254,7 @@ void World::leaveFixedStep() {
 }
 
 void World::runFrameHooks() {
-  runHook(Behaviour::kFrameHook, [](Behaviour& b) { b.onFrame(); });
+  runHook(Behaviour::kFrameHook, "onFrame", [](Behaviour& b) { b.onFrame(); });
 }
 
 void World::runRoutinesAndCalls() {
@@ -263,15 +264,17 @@ void World::runRoutinesAndCalls() {
 }
 
 void World::runLateFrameHooks() {
-  runHook(Behaviour::kLateFrameHook, [](Behaviour& b) { b.onLateFrame(); });
+  runHook(Behaviour::kLateFrameHook, "onLateFrame", [](Behaviour& b) { b.onLateFrame(); });
 }
 
 void World::runOverlayHooks(Overlay& overlay) {
-  runHook(Behaviour::kOverlayHook, [&overlay](Behaviour& b) { b.onOverlay(overlay); });
+  runHook(Behaviour::kOverlayHook, "onOverlay", [&overlay](Behaviour& b) { b.onOverlay(overlay); });
 }
 
 void World::sendAppPause(bool paused) {
-  forEachRunningBehaviour([paused](Behaviour& b) { b.onAppPause(paused); });
+  time_.setPaused(paused, PauseHolder::Application);
+  forEachRunningBehaviour(
+      [paused](Behaviour& b) { HookGuard::call(b, "onAppPause", [&] { b.onAppPause(paused); }); });
 }
 
 void World::endFrame() {
@@ -324,8 +327,10 @@ void World::destroyNow(GameObject& object) {
   for (auto& c : object.components_) {
     auto* b = dynamic_cast<Behaviour*>(c.get());
     if (!b) continue;
-    if (b->created_ && b->enabled_ && object.activeInHierarchy_) b->onDisable();
-    if (b->created_) b->onDestroy();
+    if (b->created_ && b->enabled_ && object.activeInHierarchy_) {
+      HookGuard::call(*b, "onDisable", [b] { b->onDisable(); });
+    }
+    if (b->created_) HookGuard::call(*b, "onDestroy", [b] { b->onDestroy(); });
     routines_.stopAll(*b);
     scheduledCalls_.cancel(*b);
     unregisterBehaviour(*b);
@@ -342,8 +347,10 @@ void World::destroyNow(GameObject& object) {
 void World::removeComponentNow(Component& component) {
   GameObject& object = component.gameObject();
   if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-    if (b->created_ && b->enabled_ && object.activeInHierarchy_) b->onDisable();
-    if (b->created_) b->onDestroy();
+    if (b->created_ && b->enabled_ && object.activeInHierarchy_) {
+      HookGuard::call(*b, "onDisable", [b] { b->onDisable(); });
+    }
+    if (b->created_) HookGuard::call(*b, "onDestroy", [b] { b->onDestroy(); });
     routines_.stopAll(*b);
     scheduledCalls_.cancel(*b);
     unregisterBehaviour(*b);
@@ -483,6 +490,8 @@ void World::applyPendingSceneLoad() {
     }
   }
   flushDestroyed();
+  // After the old scene's last hooks, which may still write the time scale.
+  time_.startScene();
   sceneName_ = entry.name;
   sceneBuildIndex_ = entry.buildIndex;
   trace::event("scene", {{"name", entry.name}, {"index", entry.buildIndex}});

@@ -106,6 +106,8 @@ class World {
   void endFrame();
   // Loads a requested scene now; the driver uses it before the first frame.
   void applyPendingSceneLoad();
+  // The application went to the background or came back: holds or lifts the application's pause of game
+  // time, then tells every running behaviour.
   void sendAppPause(bool paused);
 
   // Bookkeeping the object model calls into.
@@ -138,8 +140,9 @@ class World {
   GameObject& cloneHierarchy(const GameObject& original, Transform* parent);
   const SceneList::Entry* requestScene(const SceneList::Entry* entry, std::string_view asked);
 
+  // Calls `call` for every running behaviour with `hook`, each behind the hook boundary under `name`.
   template <class Call>
-  void runHook(Behaviour::Hook hook, Call call);
+  void runHook(Behaviour::Hook hook, std::string_view name, Call call);
   // The behaviours whose type overrides `hook`, in creation order, running or not.
   const std::vector<Behaviour*>& behavioursWithHook(Behaviour::Hook hook);
 

@@ -4,16 +4,6 @@
 
 namespace engine {
 
-const std::array<HouseAdNetwork::Card, 2>& HouseAdNetwork::cards() {
-  static const std::array<Card, 2> kCards = {{
-      {Picture::GoalAndBall, "PENALTY SHOOT-OUT", "Five kicks each. Beat the keeper, then save the shots.",
-       "Tap to play", Color::fromBytes(18, 94, 54), Color::fromBytes(255, 214, 64)},
-      {Picture::StumpsAndBall, "CRICKET CHASE", "One innings, one target. Can your team chase it down?",
-       "Tap to play", Color::fromBytes(24, 52, 112), Color::fromBytes(240, 120, 48)},
-  }};
-  return kCards;
-}
-
 void HouseAdNetwork::initialize(std::string_view applicationId) {
   applicationId_ = std::string(applicationId);
 }
@@ -28,7 +18,7 @@ void HouseAdNetwork::showInterstitial() {
   if (interstitial_ != Stage::Ready) return;
   interstitial_ = Stage::Showing;
   shownCard_ = nextCard_;
-  nextCard_ = (nextCard_ + 1) % cards().size();
+  nextCard_ = (nextCard_ + 1) % cardCount_;
 }
 
 void HouseAdNetwork::loadBanner(std::string_view) {
@@ -50,7 +40,7 @@ void HouseAdNetwork::showVideo() {
   video_ = Stage::Showing;
   videoStartedAt_ = now_;
   shownCard_ = nextCard_;
-  nextCard_ = (nextCard_ + 1) % cards().size();
+  nextCard_ = (nextCard_ + 1) % cardCount_;
 }
 
 void HouseAdNetwork::update(double realSeconds) {
@@ -80,9 +70,9 @@ void HouseAdNetwork::closeVideo() {
   report(listener().videoClosed, now_ - videoStartedAt_ >= kVideoLength);
 }
 
-const HouseAdNetwork::Card* HouseAdNetwork::card() const {
-  if (interstitial_ != Stage::Showing && video_ != Stage::Showing) return nullptr;
-  return &cards()[shownCard_];
+std::optional<std::size_t> HouseAdNetwork::shownCard() const {
+  if (interstitial_ != Stage::Showing && video_ != Stage::Showing) return std::nullopt;
+  return shownCard_;
 }
 
 int HouseAdNetwork::videoSecondsLeft() const {

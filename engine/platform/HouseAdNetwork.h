@@ -1,18 +1,19 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/core/Color.h"
 #include "engine/platform/AdvertNetwork.h"
 
 namespace engine {
 
-// The built-in advert network: its full-screen adverts are cards that promote another mode of the game,
-// its videos are the same cards with a countdown, its banner is a strip along the bottom of the screen.
-// Everything "loads" after a short delay of real time, like a real network, and the player closes a
-// card with a click or a key. It draws nothing itself: the screen asks it what to show.
+// The built-in advert network: its full-screen adverts are cards of the application's own, taken in
+// turns; its videos are the same cards with a countdown; its banner is a strip along the bottom of the
+// screen. Everything "loads" after a short delay of real time, like a real network, and the player closes
+// a card with a click or a key. It knows the cards only by their number and draws nothing itself: the
+// application asks it which card is up and what to show.
 class HouseAdNetwork final : public AdvertNetwork {
  public:
   // Real seconds between a load request and the advert being ready.
@@ -20,22 +21,8 @@ class HouseAdNetwork final : public AdvertNetwork {
   // Real seconds a video runs before it counts as watched and closes itself.
   static constexpr double kVideoLength = 5.0;
 
-  // The picture a card draws.
-  enum class Picture { GoalAndBall, StumpsAndBall };
-  // What a card says and how it looks.
-  struct Card {
-    Picture picture;
-    std::string_view title;
-    std::string_view tagline;
-    std::string_view action;
-    Color background;
-    Color accent;
-  };
-  // The game modes the cards promote, in the order they take turns.
-  static const std::array<Card, 2>& cards();
-  // The text of the banner strip.
-  static constexpr std::string_view kBannerText =
-      "TURFMARK LEAGUE  -  Penalty shoot-out and cricket chase: play them now!";
+  // A network that takes `cardCount` cards in turns (at least one).
+  explicit HouseAdNetwork(std::size_t cardCount = 1) : cardCount_(cardCount > 0 ? cardCount : 1) {}
 
   void initialize(std::string_view applicationId) override;
   void loadInterstitial(std::string_view unitId) override;
@@ -53,8 +40,8 @@ class HouseAdNetwork final : public AdvertNetwork {
   void update(double realSeconds) override;
   void dismiss() override;
 
-  // The card on screen now, or null when no full-screen advert or video is showing.
-  const Card* card() const;
+  // The number of the card on screen now; empty when no full-screen advert or video is showing.
+  std::optional<std::size_t> shownCard() const;
   // Whole seconds left of the video on screen; 0 when none is showing.
   int videoSecondsLeft() const;
   // The identifier the network was prepared with; empty before initialize().
@@ -74,6 +61,7 @@ class HouseAdNetwork final : public AdvertNetwork {
   double now_ = 0.0;
   bool bannerPrepared_ = false;
   bool bannerShowing_ = false;
+  std::size_t cardCount_;
   std::size_t nextCard_ = 0;
   std::size_t shownCard_ = 0;
 };

@@ -14,22 +14,19 @@ namespace {
 
 constexpr const char* kBuildFile = "settings.json";
 
+std::map<std::string, std::string, std::less<>>& installedBuiltIn() {
+  static std::map<std::string, std::string, std::less<>> values;
+  return values;
+}
+
 }  // namespace
 
 const std::map<std::string, std::string, std::less<>>& Settings::builtIn() {
-  // Must match assets/settings.json (a test compares them).
-  static const std::map<std::string, std::string, std::less<>> values = {
-      {std::string(kLiveCricketScoresUrl), "https://turfmark.example/live/cricket"},
-      {std::string(kLiveFootballScoresUrl), "https://turfmark.example/live/football"},
-      {std::string(kRatingPageUrl), "https://turfmark.example/store/turfmark-league/rate"},
-      {std::string(kOtherGamesUrl), "https://turfmark.example/store/games"},
-      {std::string(kPrivacyPolicyUrl), "https://turfmark.example/privacy"},
-      {std::string(kBannerAdUnitId), "turfmark-house-banner-0001"},
-      {std::string(kInterstitialAdUnitId), "turfmark-house-interstitial-0001"},
-      {std::string(kVideoAdId), "turfmark-house-video-0001"},
-      {std::string(kExtraAdNetworkId), "turfmark-house-network-0001"},
-  };
-  return values;
+  return installedBuiltIn();
+}
+
+void Settings::setBuiltIn(std::map<std::string, std::string, std::less<>> values) {
+  installedBuiltIn() = std::move(values);
 }
 
 Settings::Settings() : values_(builtIn()) {}

@@ -9,28 +9,10 @@ namespace engine {
 
 // The build's web addresses and advert identifiers: assets/settings.json, overridden key by key by
 // settings.json in the data folder. Values compiled in stand behind both, so a missing or broken
-// file never leaves a key empty.
+// file never leaves a key empty. The application names its keys and their compiled-in values with
+// setBuiltIn before the settings are first used; a file's key it did not name is reported and ignored.
 class Settings {
  public:
-  // The page of live cricket scores.
-  static constexpr std::string_view kLiveCricketScoresUrl = "liveCricketScoresUrl";
-  // The page of live football scores.
-  static constexpr std::string_view kLiveFootballScoresUrl = "liveFootballScoresUrl";
-  // The store page where players rate the game.
-  static constexpr std::string_view kRatingPageUrl = "ratingPageUrl";
-  // The store page of our other games.
-  static constexpr std::string_view kOtherGamesUrl = "otherGamesUrl";
-  // The privacy policy.
-  static constexpr std::string_view kPrivacyPolicyUrl = "privacyPolicyUrl";
-  // The advert unit of the banner.
-  static constexpr std::string_view kBannerAdUnitId = "bannerAdUnitId";
-  // The advert unit of full-screen adverts between screens.
-  static constexpr std::string_view kInterstitialAdUnitId = "interstitialAdUnitId";
-  // The identifier of the video advert.
-  static constexpr std::string_view kVideoAdId = "videoAdId";
-  // The identifier of the second advert network.
-  static constexpr std::string_view kExtraAdNetworkId = "extraAdNetworkId";
-
   // Settings holding the compiled-in values.
   Settings();
 
@@ -48,6 +30,9 @@ class Settings {
 
   // The value of a key; empty for a key that does not exist.
   std::string text(std::string_view key) const;
+
+  // The application's keys with their compiled-in values, for every Settings made from now on.
+  static void setBuiltIn(std::map<std::string, std::string, std::less<>> values);
 
  private:
   // Applies a file's values over the current ones; a broken file changes nothing (logged).

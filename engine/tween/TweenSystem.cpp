@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -267,10 +268,18 @@ void TweenSystem::update(float deltaSeconds) {
     if (job.onComplete) {
       // The call may add or kill tweens; it runs from a copy so the job can be dropped safely later.
       const std::function<void()> onComplete = std::move(job.onComplete);
-      onComplete();
+      HookGuard::call(reportedUnder(job), "a tween's completion call", onComplete);
     }
   }
   std::erase_if(jobs_, [](const auto& job) { return job->over; });
+}
+
+Component* TweenSystem::reportedUnder(const Job& job) {
+  if (Transform* target = job.target.get()) return target;
+  Object* owner = job.owner.get();
+  if (auto* component = dynamic_cast<Component*>(owner)) return component;
+  if (auto* object = dynamic_cast<GameObject*>(owner)) return &object->transform();
+  return nullptr;
 }
 
 }  // namespace engine

@@ -87,6 +87,9 @@ class TweenSystem {
   };
 
   Job& add(Kind kind, Transform* target, float seconds);
+  // The component a tween's calls are reported under when they throw: its target, else its owner (or
+  // the owner's transform); null for a value tween that belongs to nothing.
+  static Component* reportedUnder(const Job& job);
   Job* find(TweenId id);
   const Job* find(TweenId id) const;
   static bool targetGone(const Job& job);

@@ -8,8 +8,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ui/Graphic.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/internal/TextBlock.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/ComponentCast.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -90,7 +91,8 @@ GameObject* UiSystem::handlerAt(Vector2 screenPoint) const {
   return nullptr;
 }
 
-void UiSystem::send(GameObject* target, Handler handler, const PointerEventData& event) {
+void UiSystem::send(GameObject* target, std::string_view name, Handler handler,
+                    const PointerEventData& event) {
   if (!target || target->isDestroyed()) return;
   // A handler may add components to its object; go through the ones there when the event arrived.
   std::vector<Component*> components;
@@ -98,7 +100,9 @@ void UiSystem::send(GameObject* target, Handler handler, const PointerEventData&
   for (Component* component : components) {
     auto* behaviour = componentCast<Behaviour>(component);
     auto* receiver = dynamic_cast<PointerHandler*>(component);
-    if (behaviour && receiver && behaviour->isActiveAndEnabled()) (receiver->*handler)(event);
+    if (behaviour && receiver && behaviour->isActiveAndEnabled()) {
+      HookGuard::call(*behaviour, name, [&] { (receiver->*handler)(event); });
+    }
   }
 }
 
@@ -106,8 +110,8 @@ void UiSystem::setHover(Pointer& pointer, GameObject* target, const PointerEvent
   GameObject* current = pointer.hover.get();
   if (current == target) return;
   pointer.hover = target;
-  send(current, &PointerHandler::onPointerExit, event);
-  send(target, &PointerHandler::onPointerEnter, event);
+  send(current, "onPointerExit", &PointerHandler::onPointerExit, event);
+  send(target, "onPointerEnter", &PointerHandler::onPointerEnter, event);
 }
 
 void UiSystem::trackTouch(Pointer& pointer, const Touch& touch) {
@@ -119,7 +123,7 @@ void UiSystem::trackTouch(Pointer& pointer, const Touch& touch) {
     GameObject* target = handlerAt(touch.position);
     setHover(pointer, target, event);
     pointer.press = target;
-    send(target, &PointerHandler::onPointerDown, event);
+    send(target, "onPointerDown", &PointerHandler::onPointerDown, event);
     return;
   }
 
@@ -129,19 +133,19 @@ void UiSystem::trackTouch(Pointer& pointer, const Touch& touch) {
   if (press && !pointer.dragging &&
       Vector2::distance(touch.position, pointer.pressPosition) >= kDragThreshold) {
     pointer.dragging = event.dragging = true;
-    send(press, &PointerHandler::onBeginDrag, event);
-    send(press, &PointerHandler::onDrag, event);
+    send(press, "onBeginDrag", &PointerHandler::onBeginDrag, event);
+    send(press, "onDrag", &PointerHandler::onDrag, event);
   } else if (press && pointer.dragging && touch.deltaPosition != Vector2::zero()) {
-    send(press, &PointerHandler::onDrag, event);
+    send(press, "onDrag", &PointerHandler::onDrag, event);
   }
 
   if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-    send(press, &PointerHandler::onPointerUp, event);
+    send(press, "onPointerUp", &PointerHandler::onPointerUp, event);
     // A release over the object it was pressed on is a click; dragged off and let go elsewhere, it is not.
     if (press && touch.phase == TouchPhase::Ended && over == press) {
-      send(press, &PointerHandler::onPointerClick, event);
+      send(press, "onPointerClick", &PointerHandler::onPointerClick, event);
     }
-    if (pointer.dragging) send(press, &PointerHandler::onEndDrag, event);
+    if (pointer.dragging) send(press, "onEndDrag", &PointerHandler::onEndDrag, event);
     setHover(pointer, nullptr, event);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -60,7 +61,8 @@ class UiSystem {
   void setHover(Pointer& pointer, GameObject* target, const PointerEventData& event);
   void trackTouch(Pointer& pointer, const Touch& touch);
   static bool hasHandler(const GameObject& object);
-  static void send(GameObject* target, Handler handler, const PointerEventData& event);
+  // Calls `handler` (named `name` in the log if it throws) on the target's running pointer handlers.
+  static void send(GameObject* target, std::string_view name, Handler handler, const PointerEventData& event);
 
   std::vector<Item> items_;
   std::vector<Selectable*> selectables_;

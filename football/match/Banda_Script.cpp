@@ -26,6 +26,12 @@ void Banda_Script::onTriggerEnter(engine::Collider& other) {
   entered(other.gameObject());
 }
 
+void Banda_Script::onTriggerStay(engine::Collider& other) {
+  // A ball that came to rest in the volume while play stood still never enters it again, yet it is out:
+  // once play is open again it must restart as if it had just crossed the line.
+  if (other.gameObject().compareTag(kTagBall)) entered(other.gameObject());
+}
+
 void Banda_Script::sendPlayerHome(engine::GameObject& player, const engine::GameObject* ballOwner) {
   Player* p = player.getComponent<Player>();
   if (!p || ballOwner == &player) return;
@@ -39,7 +45,7 @@ void Banda_Script::entered(engine::GameObject& other) {
   // After the final whistle the director stays in open play behind the result panels: no restart then.
   if (!director || director->end || director->state != CoreGame::InGameState::PLAYING) return;
   Ball* ball = other.compareTag(kTagBall) ? other.getComponent<Ball>() : nullptr;
-  if (other.compareTag(kTagPlayerTeam1) || other.compareTag(kTagOponentTeam)) {
+  if (isFieldPlayer(other)) {
     const Ball* matchBall = director->Ball.get();
     sendPlayerHome(other, matchBall ? matchBall->owner.get() : nullptr);
   } else if (ball) {

@@ -19,6 +19,7 @@ class Banda_Script final : public engine::Behaviour {
 
   void onStart() override;
   void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerStay(engine::Collider& other) override;
 
   // What the touchline does when this object enters it; the trigger callback passes the collider's object.
   void entered(engine::GameObject& other);

@@ -1,4 +1,6 @@
 #include "football/match/CoreGame.h"
+#include "football/players/FigureClips.h"
+#include "football/players/Motion.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,11 +16,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "football/match/LineUpRole.h"
 #include "football/match/ScorerTimeHUD.h"
 #include "football/match/Tags.h"
+#include "football/match/TeamFile.h"
 #include "football/match/TeamSheet.h"
 #include "football/menus/SelectTeamManager.h"
 #include "football/players/Ball.h"
@@ -35,9 +38,6 @@ using KeeperState = GoalKeeperr::GoalKeeper_State;
 
 namespace {
 
-// Team files when no team was ever chosen, or the stored name cannot name a file.
-constexpr const char* kDefaultLocalTeam = "EEUU";
-constexpr const char* kDefaultVisitTeam = "Germany";
 // The match ends when the clock reaches this minute; the final sound starts after kFinalSoundMinute.
 constexpr int kFinalWhistleMinute = 61;
 constexpr int kFinalSoundMinute = 50;
@@ -55,17 +55,17 @@ constexpr const char* kAdCaller = "CoreGame";
 constexpr float kComputerRestartAt = 0.9f;
 constexpr float kThrowInForward = 4000.0f;
 constexpr float kThrowInUp = 1300.0f;
+// Where a thrower holds the ball: so far above and ahead of his head (a figure's head is about this high).
+constexpr float kThrowInAboveHead = 0.35f;
+constexpr float kThrowInAheadOfHead = 0.3f;
+constexpr float kThrowerHeadHeight = 1.7f;
 constexpr float kCornerForward = 7000.0f;
 constexpr float kCornerUp = 3300.0f;
-// How far behind the ball the corner kicker stands, as the keeper does at a goal kick.
-constexpr float kCornerKickerBehindBall = 1.0f;
+// How far behind the ball the kicker of a corner or a goal kick stands before the run-up.
+constexpr float kKickerBehindBall = 1.0f;
 constexpr float kGoalKickMinForward = 5000.0f;
 constexpr float kGoalKickMaxForward = 12000.0f;
 constexpr float kGoalKickUp = 3000.0f;
-
-float frameTime() {
-  return engine::World::current().time().deltaTime();
-}
 
 void show(const engine::Ref<GameObject>& object, bool visible) {
   if (GameObject* o = object.get()) o->setActive(visible);
@@ -86,26 +86,27 @@ engine::ClipPlayer* clipsOf(const engine::Component& c) {
 }
 
 void play(const engine::Component& c, std::string_view clip) {
-  if (engine::ClipPlayer* clips = clipsOf(c)) clips->play(clip);
+  FigureClips::play(clipsOf(c), clip);
 }
 
 bool isPlaying(const engine::Component& c, std::string_view clip) {
-  const engine::ClipPlayer* clips = clipsOf(c);
-  return clips && clips->isPlaying(clip);
+  return FigureClips::isPlaying(clipsOf(c), clip);
 }
 
 float normalizedTime(const engine::Component& c, std::string_view clip) {
-  engine::ClipPlayer* clips = clipsOf(c);
-  const engine::ClipState* s = clips ? clips->clip(clip) : nullptr;
-  return s ? s->normalizedTime() : 0.0f;
+  return FigureClips::normalizedTime(clipsOf(c), clip);
 }
 
-// Turns an object about the vertical to look at a point, staying upright.
-void faceHorizontally(engine::Transform& t, Vector3 point) {
-  Vector3 direction = point - t.position();
-  direction.y = 0.0f;
-  if (direction.sqrMagnitude() > engine::mathf::kEpsilon)
-    t.setRotation(engine::Quaternion::lookRotation(direction));
+// The run-up of a corner or a goal kick: the kicker steps back while "walk_back" plays, then strikes.
+// True on the frame the strike begins.
+bool runUp(const engine::Component& kicker) {
+  engine::Transform& t = kicker.transform();
+  if (isPlaying(kicker, "walk_back")) {
+    t.setPosition(t.position() - t.forward() * frameTime());
+    return false;
+  }
+  play(kicker, "shoot");
+  return true;
 }
 
 // Moves an object to a point of the pitch, keeping its own height.
@@ -121,16 +122,14 @@ void traceRestart(const char* kind, bool local) {
   engine::trace::event("restart", {{"kind", kind}, {"side", sideName(local)}});
 }
 
-// The team file a stored team name stands for: the default when no name is stored, and also when the
-// stored text is not a plain team name, since it becomes part of a resource path.
-std::string teamResource(const std::string& stored, const char* key, const char* fallback) {
-  if (!engine::PreferenceStore::global().hasKey(key)) return std::string("Teams/") + fallback;
-  if (!TeamSheet::isPlainTeamName(stored)) {
+// The team file a stored team name stands for, with a word in the log when the stored text was refused.
+TeamFile teamFile(const char* key, const std::string& stored) {
+  TeamFile file = TeamFile::resolve(key, stored);
+  if (file.storedTextRefused) {
     engine::log::warning(std::string("Football: the stored \"") + key + "\" is not a team name; playing " +
-                         fallback);
-    return std::string("Teams/") + fallback;
+                         file.team);
   }
-  return "Teams/" + stored;
+  return file;
 }
 
 }  // namespace
@@ -173,7 +172,7 @@ void CoreGame::onStart() {
   // their first frame.
   goalkeeper = world.findWithTag(kTagGoalKeeper);
   GoalKeeper_Opponent = world.findWithTag(kTagGoalKeeperOpponent);
-  LoadTeams(prefs.getString("Local"), prefs.getString("Visit"));
+  LoadTeams(prefs.getString(TeamFile::kLocalKey), prefs.getString(TeamFile::kVisitKey));
 
   engine::Screen::setResolution(1280, 720, true);
   world.time().setFixedDeltaTime(0.02f);
@@ -483,8 +482,25 @@ void CoreGame::releaseBall(Vector3 force) {
   }
 }
 
+Vector3 CoreGame::throwInHold(const Player& thrower) {
+  const engine::Transform& body = thrower.transform();
+  const engine::Transform* head = thrower.headTransform.get();
+  const Vector3 top = head ? head->position() : body.position() + Vector3(0.0f, kThrowerHeadHeight, 0.0f);
+  // Above the head and ahead of the body, clear of his own collider, so the throw's push carries the
+  // ball forward instead of into him.
+  return top + Vector3(0.0f, kThrowInAboveHead, 0.0f) + body.forward() * kThrowInAheadOfHead;
+}
+
 Player* CoreGame::taker() const {
   return playerOf(candidateTosaqueBanda);
+}
+
+bool CoreGame::takeRestartPress() {
+  if (!Ball || !Ball->bPassButton) return false;
+  // Left set, the press would go on to fire as a pass or a slide tackle once play resumes.
+  Ball->pressiPhonePassButton = false;
+  Ball->bPassButton = false;
+  return true;
 }
 
 void CoreGame::aimTaker(Player& chosen, Vector3 spot, bool visitingTaker) {
@@ -500,6 +516,9 @@ void CoreGame::aimTaker(Player& chosen, Vector3 spot, bool visitingTaker) {
   }
   const float stick = Ball ? Ball->fHorizontal : 0.0f;
   t.rotate(Vector3::up(), stick * 10.0f, engine::Space::World);
+  // The human's restart waits for a press made for it: one left over from open play would take it at
+  // once, before the player has even seen it.
+  if (!visitingTaker && Ball) Ball->pressiPhonePassButton = false;
 }
 
 void CoreGame::stepSaqueBanda() {
@@ -521,7 +540,7 @@ void CoreGame::stepSaqueBanda() {
   aimTaker(*chosen, postionBanda, !localTakesRestart_);
   chosen->SetState(PlayerState::SAQUE_BANDA);
   holdBallKinematic(true);
-  if (engine::Transform* hand = chosen->hand_bone.get()) Ball->transform().setPosition(hand->position());
+  Ball->transform().setPosition(throwInHold(*chosen));
   target_saque_banda = chosen->transform().position() + chosen->transform().forward();
   if (engine::ClipPlayer* clips = clipsOf(*chosen)) {
     // A held pose: the throw starts from it once aimed.
@@ -544,8 +563,8 @@ void CoreGame::stepSaqueBandaApuntando() {
   faceHorizontally(thrower->transform(), target_saque_banda);
   thrower->state = PlayerState::SAQUE_BANDA;
   holdBallKinematic(true);
-  // The ball follows the hand while the thrower turns to aim.
-  if (engine::Transform* hand = thrower->hand_bone.get()) Ball->transform().setPosition(hand->position());
+  // The ball follows the thrower's hands while he turns to aim.
+  Ball->transform().setPosition(throwInHold(*thrower));
 
   if (!localTakesRestart_) {
     timeToSaqueOponent -= frameTime();
@@ -557,7 +576,7 @@ void CoreGame::stepSaqueBandaApuntando() {
     }
   } else {
     target_saque_banda += Vector3(0.0f, 0.0f, Ball->fHorizontal / 10.0f);
-    if (Ball->bPassButton) {
+    if (takeRestartPress()) {
       play(*thrower, "pass");
       state = InGameState::SAQUE_BANDA_SACANDO;
     }
@@ -574,6 +593,13 @@ void CoreGame::stepSaqueBandaSacando() {
   if (engine::ClipState* pass = clips ? clips->clip("pass") : nullptr) pass->setSpeed(1.0f);
   if (normalizedTime(*thrower, "pass") >= 0.2f && ballKinematic()) {
     releaseBall(thrower->transform().forward() * kThrowInForward + Vector3(0.0f, kThrowInUp, 0.0f));
+    throwInInFlight_ = true;
+  } else if (throwInInFlight_) {
+    // The push acts in the physics step after the release: the ball's speed is known a frame later.
+    throwInInFlight_ = false;
+    const engine::Rigidbody* body = ballBody();
+    engine::trace::event("throw_in", {{"side", sideName(localTakesRestart_)},
+                                      {"speed", body ? body->velocity().magnitude() : 0.0f}});
   }
   if (!isPlaying(*thrower, "pass")) state = InGameState::SAQUE_BANDA_SACADO;
 }
@@ -623,7 +649,7 @@ void CoreGame::stepCorner() {
   // The kicker stands a step back from the spot along his aim, so the kick meets the ball and not his
   // own body, which the ball would otherwise be pushed out of.
   engine::Transform& t = chosen->transform();
-  t.setPosition(t.position() - t.forward() * kCornerKickerBehindBall);
+  t.setPosition(t.position() - t.forward() * kKickerBehindBall);
   chosen->SetState(PlayerState::SAQUE_CORNER);
   target_saque_banda = chosen->transform().position() + chosen->transform().forward();
   holdBallKinematic(true);
@@ -649,7 +675,7 @@ void CoreGame::stepCornerApuntando() {
       timeToSaqueOponent = 0.1f;
       state = InGameState::CORNER_SACANDO;
     }
-  } else if (Ball->bPassButton) {
+  } else if (takeRestartPress()) {
     play(*kicker, "walk_back");
     state = InGameState::CORNER_SACANDO;
   }
@@ -661,13 +687,7 @@ void CoreGame::stepCornerSacando() {
     state = InGameState::PLAYING;
     return;
   }
-  if (isPlaying(*kicker, "walk_back")) {
-    kicker->transform().setPosition(kicker->transform().position() -
-                                    kicker->transform().forward() * frameTime());
-    return;
-  }
-  play(*kicker, "shoot");
-  state = InGameState::CORNER_SACANDO_2;
+  if (runUp(*kicker)) state = InGameState::CORNER_SACANDO_2;
 }
 
 void CoreGame::stepCornerSacando2() {
@@ -703,7 +723,7 @@ void CoreGame::stepSaquePuerta() {
   engine::Transform& t = keeper->transform();
   t.setRotation(spot->rotation());
   placeKeepingHeight(t, spot->position());
-  t.setPosition(t.position() - t.forward() * 1.0f);
+  t.setPosition(t.position() - t.forward() * kKickerBehindBall);
   keeper->SetState(KeeperState::SAQUE_PUERTA);
   setTeamState(PlayerState::GO_ORIGIN);
   Ball->owner.reset();
@@ -717,13 +737,7 @@ void CoreGame::stepSaquePuertaCarrerilla() {
     state = InGameState::PLAYING;
     return;
   }
-  if (isPlaying(*keeper, "walk_back")) {
-    keeper->transform().setPosition(keeper->transform().position() -
-                                    keeper->transform().forward() * frameTime());
-    return;
-  }
-  play(*keeper, "shoot");
-  state = InGameState::SAQUE_PUERTA_SACANDO;
+  if (runUp(*keeper)) state = InGameState::SAQUE_PUERTA_SACANDO;
 }
 
 void CoreGame::stepSaquePuertaSacando() {
@@ -794,17 +808,17 @@ bool CoreGame::CheckIfGKisFlying(const GoalKeeperr& keeper) const {
 
 void CoreGame::LoadTeams(const std::string& local, const std::string& visit) {
   // A fault in the local team's file leaves the visiting team as the scene has it.
-  if (!loadTeam(teamResource(local, "Local", kDefaultLocalTeam), true)) return;
-  loadTeam(teamResource(visit, "Visit", kDefaultVisitTeam), false);
+  if (!loadTeam(teamFile(TeamFile::kLocalKey, local), true)) return;
+  loadTeam(teamFile(TeamFile::kVisitKey, visit), false);
 }
 
-bool CoreGame::loadTeam(const std::string& resource, bool localTeam) {
-  const std::optional<std::string> text = engine::Resources::global().loadText(resource);
-  if (!text) {
+bool CoreGame::loadTeam(const TeamFile& file, bool localTeam) {
+  const std::string& resource = file.resource;
+  if (!file.sheet) {
     engine::log::error("Football: no team file " + resource + "; the players keep their scene values");
     return false;
   }
-  const TeamSheet sheet = TeamSheet::read(*text);
+  const TeamSheet& sheet = *file.sheet;
   auto& colors = localTeam ? colorsTeamLocal : colorsTeamVisit;
   std::copy(sheet.colors.begin(), sheet.colors.end(), colors.begin());
 
@@ -834,13 +848,7 @@ bool CoreGame::loadTeam(const std::string& resource, bool localTeam) {
 namespace {
 
 void applyEntry(Player& player, const std::string& name, const std::string& type) {
-  if (type == "Striker") {
-    player.type = Player::TypePlayer::ATTACKER;
-  } else if (type == "Middler") {
-    player.type = Player::TypePlayer::MIDDLER;
-  } else if (type == "Defender") {
-    player.type = Player::TypePlayer::DEFENDER;
-  }
+  if (const std::optional<Player::TypePlayer> role = lineUpRole(type)) player.type = *role;
   player.Name = name;
 }
 

@@ -24,6 +24,7 @@ class Rigidbody;
 namespace football {
 
 class Ball;
+struct TeamFile;
 class GoalKeeperr;
 class ScorerTimeHUD;
 
@@ -182,6 +183,10 @@ class CoreGame final : public engine::Behaviour {
   static const char* stateName(InGameState s);
   // The difficulty a stored word stands for; any word but "Easy", "Medium" or "Hard" gives MEDIUM.
   static LevelOfDifficulty difficultyFromWord(const std::string& word);
+  // True while the restart under way is the human's: it waits for the pass button.
+  bool humanTakesRestart() const { return localTakesRestart_; }
+  // Where a thrower holds the ball before the throw: in both hands above his head.
+  static engine::Vector3 throwInHold(const Player& thrower);
 
   void onCreate() override;
   void onStart() override;
@@ -210,7 +215,7 @@ class CoreGame final : public engine::Behaviour {
   void stepSaquePuertaSacando();
 
   // Reads one team file into one side; false when it stopped at a fault (logged).
-  bool loadTeam(const std::string& resource, bool localTeam);
+  bool loadTeam(const TeamFile& file, bool localTeam);
   // Places a restart taker at its spot and aims it; shared by throw-ins and corners.
   void aimTaker(Player& chosen, engine::Vector3 spot, bool visitingTaker);
   void setTeamState(Player::Player_State s);
@@ -219,12 +224,16 @@ class CoreGame final : public engine::Behaviour {
   bool ballKinematic() const;
   engine::Rigidbody* ballBody() const;
   Player* taker() const;
+  // True when the human pressed pass to take the restart; the press is used up by it.
+  bool takeRestartPress();
   int clockMinutes() const;
   // Writes a "state" trace line when the state differs from the one last traced.
   void traceStateChange();
 
   // Whether the restart under way is the human's (it waits for the pass button) or the computer's.
   bool localTakesRestart_ = false;
+  // A throw-in has just been released; its speed goes into the trace on the next frame.
+  bool throwInInFlight_ = false;
   InGameState tracedState_ = InGameState::PLAYING;
   engine::Ref<engine::GameObject> loadingads_;
 };

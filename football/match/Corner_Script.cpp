@@ -20,12 +20,18 @@ void Corner_Script::onTriggerEnter(engine::Collider& other) {
   entered(other.gameObject());
 }
 
+void Corner_Script::onTriggerStay(engine::Collider& other) {
+  // A ball that came to rest in the volume while play stood still never enters it again, yet it is out:
+  // once play is open again it must restart as if it had just crossed the line.
+  if (other.gameObject().compareTag(kTagBall)) entered(other.gameObject());
+}
+
 void Corner_Script::entered(engine::GameObject& other) {
   CoreGame* director = coreGame_.get();
   // After the final whistle the director stays in open play behind the result panels: no restart then.
   if (!director || director->end || director->state != CoreGame::InGameState::PLAYING) return;
   Ball* ball = other.compareTag(kTagBall) ? other.getComponent<Ball>() : nullptr;
-  if (other.compareTag(kTagPlayerTeam1) || other.compareTag(kTagOponentTeam)) {
+  if (isFieldPlayer(other)) {
     const Ball* matchBall = director->Ball.get();
     Banda_Script::sendPlayerHome(other, matchBall ? matchBall->owner.get() : nullptr);
   } else if (ball) {

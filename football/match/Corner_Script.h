@@ -26,6 +26,7 @@ class Corner_Script final : public engine::Behaviour {
 
   void onStart() override;
   void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerStay(engine::Collider& other) override;
 
   // What the goal line does when this object enters it; the trigger callback passes the collider's object.
   void entered(engine::GameObject& other);

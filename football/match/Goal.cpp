@@ -40,8 +40,7 @@ void Goal::entered(engine::GameObject& other) {
   const engine::Vector3 velocity = body ? body->velocity() : engine::Vector3::zero();
   const bool movingIn = transform().inverseTransformDirection(velocity).z < kIntoGoalSpeed;
   const engine::GameObject* owner = ball->owner.get();
-  const bool fieldPlayerOwns =
-      owner && (owner->compareTag(kTagPlayerTeam1) || owner->compareTag(kTagOponentTeam));
+  const bool fieldPlayerOwns = owner && isFieldPlayer(*owner);
   if (movingIn || fieldPlayerOwns) ball->owner.reset();
 
   const GoalKeeperr* keeper = goalKeeper.get();

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/GameObject.h"
+
 // The scene tags the football components find each other by, written exactly as the scene sets them.
 namespace football {
 
@@ -25,5 +27,10 @@ inline constexpr std::string_view kTagJoystick = "joystick";
 inline constexpr std::string_view kTagCornerOponent = "Corner_Oponent";
 // Stadium geometry the ball and the players can hit.
 inline constexpr std::string_view kTagScenary = "Scenary";
+
+// True for a field player of either team.
+inline bool isFieldPlayer(const engine::GameObject& object) {
+  return object.compareTag(kTagPlayerTeam1) || object.compareTag(kTagOponentTeam);
+}
 
 }  // namespace football

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Screen.h"
@@ -37,6 +39,13 @@ Vector2 buttonCentre(engine::Rect design) {
                                      static_cast<float>(engine::Screen::height()))
       .center();
 }
+
+// How near the line to the team-mate a throw-in's aim point must be, in units along the touchline.
+constexpr float kThrowInAimTolerance = 0.03f;
+
+// A keyboard player holds an arrow for an axis deflected further than this.
+// tan 22.5 degrees: the arrows then run the nearest of their eight ways.
+constexpr float kArrowThreshold = 0.414f;
 
 // A world direction turned by `degrees` about the vertical.
 Vector3 turned(Vector3 direction, float degrees) {
@@ -82,16 +91,18 @@ void AutoplayPilot::onFrame() {
   // A shot is let go once the button has been held a moment, as a thumb would.
   if (shootDown_) {
     shootHeld_ += dt;
-    if (shootHeld_ >= shootHoldSeconds && shoot_) {
-      engine::ScriptedInput().touchUp(kShootFinger, buttonCentre(shoot_->pixelInset));
-      shootDown_ = false;
-    }
+    if (shootHeld_ >= shootHoldSeconds) releaseShoot();
   }
 
-  if (!unfrozen_) {
-    // The first press of pass is what starts the match; it also counts as a press.
-    tapPass();
-    unfrozen_ = pass_ != nullptr;
+  if (!Pass::firstpass) {
+    // The first press of pass is what starts the match; it also counts as a press. The match stands
+    // still until it lands, so the pilot presses again, by the real clock, until it has.
+    unfreezeWait_ -= engine::World::current().time().unscaledDeltaTime();
+    if (unfreezeWait_ <= 0.0f) {
+      cooldown_ = 0.0f;
+      tapPass();
+      unfreezeWait_ = buttonCooldown;
+    }
     return;
   }
   if (!coreGame_ || !ball_) return;
@@ -125,6 +136,25 @@ Vector3 AutoplayPilot::attackedGoal() const {
   return Vector3::zero();
 }
 
+Vector3 AutoplayPilot::shotTarget() const {
+  Vector3 target = attackedGoal();
+  const GameObject* keeper = coreGame_ ? coreGame_->GoalKeeper_Opponent.get() : nullptr;
+  // Inside the post on the side away from where the keeper stands now.
+  const float keeperOffset = keeper ? keeper->transform().position().x - target.x : 0.0f;
+  target.x += keeperOffset > 0.0f ? -shotInsidePost : shotInsidePost;
+  return target;
+}
+
+bool AutoplayPilot::runPointsAtGoal(const engine::Transform& carrier) const {
+  const Vector3 goal = attackedGoal();
+  const Vector3 from = carrier.position();
+  const Vector3 forward = carrier.forward();
+  const float toLine = goal.z - from.z;
+  if (std::fabs(forward.z) < 1e-3f || toLine / forward.z <= 0.0f) return false;
+  const float across = from.x + forward.x * toLine / forward.z - goal.x;
+  return std::fabs(across) < shotWidth;
+}
+
 bool AutoplayPilot::opponentClose(const GameObject& carrier, float distance) const {
   if (!coreGame_) return false;
   const engine::Transform& self = carrier.transform();
@@ -149,16 +179,18 @@ void AutoplayPilot::decideOpenPlay(float) {
   const Vector3 ballPosition = ball_->transform().position();
 
   if (owner == &me->gameObject()) {
-    const Vector3 toGoal = flat(attackedGoal() - position);
-    const float angle = Vector3::angle(body.forward(), toGoal);
-    if (toGoal.magnitude() < shootDistance && angle < shootAngle) {
+    const Vector3 aim = shotTarget();
+    const Vector3 toAim = flat(aim - position);
+    const float distance = toAim.magnitude();
+    // Into the area first, then a shot when the run points inside the posts.
+    if (distance < shootDistance && runPointsAtGoal(body)) {
       pressShoot();
-    } else if (opponentClose(me->gameObject(), pressedDistance) &&
+    } else if (distance > shootDistance && opponentClose(me->gameObject(), pressedDistance) &&
                Player::chooseReceiver(body, me->players)) {
       tapPass();
     }
-    // Run at goal, bending away from an opponent standing in the way.
-    Vector3 run = toGoal.normalized();
+    // Run at the goal, bending away from an opponent standing in the way.
+    Vector3 run = toAim.normalized();
     for (const auto& ref : coreGame_->oponents) {
       if (!ref) continue;
       const Vector3 local = body.inverseTransformPoint(ref->transform().position());
@@ -187,19 +219,21 @@ void AutoplayPilot::decideOpenPlay(float) {
 }
 
 void AutoplayPilot::decideRestart(float dt) {
-  steer(Vector2::zero());
   // The human takes a throw-in or corner with pass, after a moment of aim.
-  bool localTaker = false;
+  const Player* taker = nullptr;
   for (const auto& ref : coreGame_->players) {
     const Player* p = ref ? ref->getComponent<Player>() : nullptr;
-    if (p && (p->state == State::SAQUE_BANDA || p->state == State::SAQUE_CORNER)) localTaker = true;
+    if (p && (p->state == State::SAQUE_BANDA || p->state == State::SAQUE_CORNER)) taker = p;
   }
   const bool aiming =
       coreGame_->state == Match::SAQUE_BANDA_APUNTANDO || coreGame_->state == Match::CORNER_APUNTANDO;
-  if (!aiming || !localTaker) {
+  if (!aiming || !taker) {
+    steer(Vector2::zero());
     restartTime_ = 0.0f;
     return;
   }
+  steer(coreGame_->state == Match::SAQUE_BANDA_APUNTANDO ? Vector2(throwInAim(*taker), 0.0f)
+                                                         : Vector2::zero());
   restartTime_ += dt;
   if (restartTime_ >= restartAimSeconds) {
     tapPass();
@@ -207,10 +241,48 @@ void AutoplayPilot::decideRestart(float dt) {
   }
 }
 
+float AutoplayPilot::throwInAim(const Player& thrower) const {
+  // The stick slides the aim point along the touchline (z) by a tenth of its deflection a frame; the
+  // aim point keeps its distance across the pitch (x), so it lies on the line to a team-mate when its
+  // z is in proportion. The mate is the nearest one, as a thrower looks for the man closest to him.
+  const Vector3 from = thrower.transform().position();
+  const GameObject* mate = nullptr;
+  for (const auto& ref : thrower.players) {
+    if (!ref || ref.get() == &thrower.gameObject()) continue;
+    if (!mate || Vector3::distance(ref->transform().position(), from) <
+                     Vector3::distance(mate->transform().position(), from)) {
+      mate = ref.get();
+    }
+  }
+  if (!mate) return 0.0f;
+  const Vector3 aim = coreGame_->target_saque_banda;
+  const Vector3 to = mate->transform().position() - from;
+  if (std::fabs(to.x) < 1.0f) return 0.0f;
+  const float wantedZ = from.z + (aim.x - from.x) * to.z / to.x;
+  // The stick acts a few frames late: a gentle, settling push, and none once the aim is close enough.
+  const float off = wantedZ - aim.z;
+  return std::fabs(off) < kThrowInAimTolerance ? 0.0f : std::clamp(off * 2.0f, -1.0f, 1.0f);
+}
+
 void AutoplayPilot::steer(Vector2 deflection) {
   stick_ = deflection;
-  if (!joystick_) return;
   engine::ScriptedInput script;
+  if (device == Device::Pad) {
+    // Pushed past the pad's dead zone by as much as the input takes off, so the stick reads as meant.
+    const auto past = [](float v) {
+      return v == 0.0f ? 0.0f
+                       : engine::mathf::sign(v) * (engine::Input::kStickDeadZone +
+                                                   std::fabs(v) * (1.0f - engine::Input::kStickDeadZone));
+    };
+    script.setGamepadAxis(engine::GamepadAxis::LeftX, past(deflection.x));
+    script.setGamepadAxis(engine::GamepadAxis::LeftY, past(deflection.y));
+    return;
+  }
+  if (device == Device::Keyboard) {
+    holdArrows(deflection);
+    return;
+  }
+  if (!joystick_) return;
   const engine::Rect rest = joystick_->defaultRect();
   const Vector2 centre = rest.center();
   if (!stickDown_) {
@@ -225,31 +297,89 @@ void AutoplayPilot::steer(Vector2 deflection) {
                    Vector2(centre.x + deflection.x * reach.x, centre.y + deflection.y * reach.y));
 }
 
-void AutoplayPilot::tapPass() {
-  if (!pass_ || cooldown_ > 0.0f) return;
+void AutoplayPilot::holdArrows(Vector2 deflection) {
+  // An arrow key is held for each axis deflected well off the middle: eight ways, as a keyboard has.
+  using engine::KeyCode;
+  const auto way = [](float v) { return v > kArrowThreshold ? 1 : (v < -kArrowThreshold ? -1 : 0); };
+  const int wanted[2] = {way(deflection.x), way(deflection.y)};
+  const KeyCode keys[2][2] = {{KeyCode::LeftArrow, KeyCode::RightArrow},
+                              {KeyCode::DownArrow, KeyCode::UpArrow}};
   engine::ScriptedInput script;
-  const Vector2 centre = buttonCentre(pass_->pixelInset);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (wanted[axis] == arrows_[axis]) continue;
+    if (arrows_[axis] != 0) script.releaseKey(keys[axis][arrows_[axis] > 0 ? 1 : 0]);
+    if (wanted[axis] != 0) script.pressKey(keys[axis][wanted[axis] > 0 ? 1 : 0]);
+    arrows_[axis] = wanted[axis];
+  }
+}
+
+void AutoplayPilot::tapPass() {
+  if (cooldown_ > 0.0f) return;
+  engine::ScriptedInput script;
   // Down and up in one go: the input spreads them over two frames, a tap of one frame.
-  script.touchDown(kPassFinger, centre);
-  script.touchUp(kPassFinger, centre);
+  switch (device) {
+    case Device::Touch: {
+      if (!pass_) return;
+      const Vector2 centre = buttonCentre(pass_->pixelInset);
+      script.touchDown(kPassFinger, centre);
+      script.touchUp(kPassFinger, centre);
+      break;
+    }
+    case Device::Keyboard:
+      script.pressKey(engine::KeyCode::Z);
+      script.releaseKey(engine::KeyCode::Z);
+      break;
+    case Device::Pad:
+      script.pressGamepadButton(engine::GamepadButton::A);
+      script.releaseGamepadButton(engine::GamepadButton::A);
+      break;
+  }
   cooldown_ = buttonCooldown;
 }
 
 void AutoplayPilot::pressShoot() {
-  if (!shoot_ || cooldown_ > 0.0f || shootDown_) return;
-  engine::ScriptedInput().touchDown(kShootFinger, buttonCentre(shoot_->pixelInset));
+  if (cooldown_ > 0.0f || shootDown_) return;
+  engine::ScriptedInput script;
+  switch (device) {
+    case Device::Touch:
+      if (!shoot_) return;
+      script.touchDown(kShootFinger, buttonCentre(shoot_->pixelInset));
+      break;
+    case Device::Keyboard:
+      script.pressKey(engine::KeyCode::X);
+      break;
+    case Device::Pad:
+      script.pressGamepadButton(engine::GamepadButton::B);
+      break;
+  }
   shootDown_ = true;
   shootHeld_ = 0.0f;
   cooldown_ = buttonCooldown;
 }
 
-void AutoplayPilot::releaseFingers() {
+void AutoplayPilot::releaseShoot() {
+  if (!shootDown_) return;
   engine::ScriptedInput script;
-  if (stickDown_ && joystick_) script.touchUp(kStickFinger, joystick_->defaultRect().center());
-  if (shootDown_ && shoot_) script.touchUp(kShootFinger, buttonCentre(shoot_->pixelInset));
-  stickDown_ = false;
+  switch (device) {
+    case Device::Touch:
+      if (shoot_) script.touchUp(kShootFinger, buttonCentre(shoot_->pixelInset));
+      break;
+    case Device::Keyboard:
+      script.releaseKey(engine::KeyCode::X);
+      break;
+    case Device::Pad:
+      script.releaseGamepadButton(engine::GamepadButton::B);
+      break;
+  }
   shootDown_ = false;
-  stick_ = Vector2::zero();
+}
+
+void AutoplayPilot::releaseFingers() {
+  releaseShoot();
+  steer(Vector2::zero());
+  if (stickDown_ && joystick_)
+    engine::ScriptedInput().touchUp(kStickFinger, joystick_->defaultRect().center());
+  stickDown_ = false;
 }
 
 }  // namespace football

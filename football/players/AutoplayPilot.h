@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace football {
@@ -31,12 +32,19 @@ class AutoplayPilot : public engine::Behaviour {
   static constexpr std::int64_t kPassFinger = 9002;
   static constexpr std::int64_t kShootFinger = 9003;
 
+  // The controls the pilot plays with: the on-screen stick and buttons, the keyboard (arrows, Z, X) or
+  // a pad (left stick, A, B).
+  enum class Device { Touch, Keyboard, Pad };
+
   AutoplayPilot() = default;
   AutoplayPilot(const AutoplayPilot&) = default;
 
+  Device device = Device::Touch;
+
   // Tuning: how the pilot plays.
-  float shootDistance = 15.0f;     // shoots from this near the goal it attacks
-  float shootAngle = 30.0f;        // when the goal lies within this angle of the carrier's run
+  float shootDistance = 7.0f;      // dribbles into the area and shoots from this near the goal
+  float shotWidth = 2.4f;          // when its run meets the goal line this near the goal's middle
+  float shotInsidePost = 2.0f;     // aims this far from the goal's middle, away from the keeper
   float pressedDistance = 2.5f;    // passes when an opponent is this close in front
   float tackleDistance = 1.6f;     // tackles an opponent carrier this close
   float buttonCooldown = 0.6f;     // game seconds between two presses of the buttons
@@ -58,11 +66,19 @@ class AutoplayPilot : public engine::Behaviour {
   void findControls();
   void decideOpenPlay(float dt);
   void decideRestart(float dt);
+  // The stick's sideways deflection that turns a throw-in's aim towards a team-mate.
+  float throwInAim(const Player& thrower) const;
   void steer(engine::Vector2 deflection);
   void tapPass();
+  void holdArrows(engine::Vector2 deflection);
   void pressShoot();
+  void releaseShoot();
   void releaseFingers();
   engine::Vector3 attackedGoal() const;
+  // Where a shot goes: inside the post the keeper leaves open.
+  engine::Vector3 shotTarget() const;
+  // Whether the carrier's run, carried on, crosses the goal line inside the posts.
+  bool runPointsAtGoal(const engine::Transform& carrier) const;
   Player* controlledPlayer() const;
   bool opponentClose(const engine::GameObject& carrier, float distance) const;
 
@@ -74,7 +90,8 @@ class AutoplayPilot : public engine::Behaviour {
   engine::Vector2 stick_;
   bool stickDown_ = false;
   bool shootDown_ = false;
-  bool unfrozen_ = false;
+  float unfreezeWait_ = 0.0f;
+  int arrows_[2] = {0, 0};  // the arrow held per axis: -1, 0 or 1
   float cooldown_ = 0.0f;
   float shootHeld_ = 0.0f;
   float restartTime_ = 0.0f;

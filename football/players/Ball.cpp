@@ -1,4 +1,5 @@
 #include "football/players/Ball.h"
+#include "football/players/Motion.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Mathf.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr float kSelectionPeriod = 0.5f;
 // Passes in flight play in slow motion once the match is under way.
 constexpr float kPassTimeScale = 0.6f;
-
-float frameTime() {
-  return engine::World::current().time().deltaTime();
-}
 
 // States the selection leaves alone: the player finishes its action first.
 bool keepsItsAction(State s) {
@@ -112,19 +109,9 @@ void Ball::readControls() {
     fHorizontal = joystick->position.x;
     fVertical = joystick->position.y;
   }
-  // The desktop equivalents of the on-screen buttons leave the mouse alone: on desktop the left
-  // button is the finger on the stick, and it must not press pass too.
-  bool passKey = false;
-  bool shootKey = false;
-  if (engine::Input::exists()) {
-    const engine::Input& input = engine::Input::current();
-    passKey = input.getKey(engine::KeyCode::Z) || input.getKey(engine::KeyCode::LeftControl) ||
-              input.getGamepadButton(engine::GamepadButton::A);
-    shootKey = input.getKey(engine::KeyCode::X) || input.getKey(engine::KeyCode::LeftAlt) ||
-               input.getGamepadButton(engine::GamepadButton::B);
-  }
-  bPassButton = passKey || pressiPhonePassButton;
-  bShootButton = shootKey || pressiPhoneShootButton;
+  if (engine::Input::exists()) readDesktopButtons(engine::Input::current());
+  bPassButton = pressiPhonePassButton;
+  bShootButton = shootKeyHeld_ || pressiPhoneShootButton;
   if (!engine::Input::exists()) return;
   const engine::Input& input = engine::Input::current();
   // On desktop the arrows, WASD and a pad's stick steer as the on-screen stick does, when it is left alone.
@@ -132,11 +119,27 @@ void Ball::readControls() {
     fHorizontal = input.getAxis("Horizontal");
     fVertical = input.getAxis("Vertical");
   }
+}
+
+void Ball::readDesktopButtons(const engine::Input& input) {
+  // The keys and pad buttons work as the on-screen buttons do: a press of pass is one tap of PASS, used
+  // up by what it does; shoot is held and the shot leaves on the release. They leave the mouse alone:
+  // on desktop the left button is the finger on the stick, so a mouse player steers with it and
+  // passes and shoots with the keys at the same time.
+  using engine::GamepadButton;
+  using engine::KeyCode;
+  const bool passPressed = input.getKeyDown(KeyCode::Z) || input.getKeyDown(KeyCode::LeftControl) ||
+                           input.getGamepadButtonDown(GamepadButton::A);
+  const bool shootHeld =
+      input.getKey(KeyCode::X) || input.getKey(KeyCode::LeftAlt) || input.getGamepadButton(GamepadButton::B);
+  if (passPressed) pressiPhonePassButton = true;
+  if (shootKeyHeld_ && !shootHeld) pressiPhoneShootButtonEnded = true;
   // A key for either button starts the frozen match as a touch of the button does.
-  if (!Pass::firstpass && (passKey || shootKey)) {
+  if (!Pass::firstpass && (passPressed || (shootHeld && !shootKeyHeld_))) {
     Pass::firstpass = true;
     engine::World::current().time().setTimeScale(1.0f);
   }
+  shootKeyHeld_ = shootHeld;
 }
 
 void Ball::ActivateNearestPlayer() {

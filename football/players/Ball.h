@@ -8,6 +8,7 @@
 #include "engine/core/Reflection.h"
 
 namespace engine {
+class Input;
 class Rigidbody;
 }  // namespace engine
 
@@ -74,10 +75,12 @@ class Ball : public engine::Behaviour {
 
  private:
   void readControls();
+  void readDesktopButtons(const engine::Input& input);
   void dribble();
   void helpPass();
 
   engine::Ref<engine::GameObject> playerPressing_;
+  bool shootKeyHeld_ = false;
 };
 
 }  // namespace football

@@ -1,6 +1,7 @@
 #include "football/players/Enable_2ndcam.h"
 
 #include "engine/core/World.h"
+#include "shell/SceneTable.h"
 
 namespace football {
 
@@ -18,7 +19,7 @@ void Enable_2ndcam::enable2nd() {
 }
 
 void Enable_2ndcam::startMatch() {
-  engine::World::current().loadScene("Football_Match");
+  engine::World::current().loadScene(shell::SceneTable::Football_Match.name);
 }
 
 }  // namespace football

@@ -1,4 +1,6 @@
 #include "football/players/GoalKeeperr.h"
+#include "football/players/FigureClips.h"
+#include "football/players/Motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,14 +47,6 @@ constexpr float kPushClearance = 0.05f;
 // The diving body keeps this far off the grass, as the standing one does, even with the figure lying on
 // it: the physics then never has to keep the keeper and the ground apart.
 constexpr float kGrassClearance = 0.03f;
-
-float frameTime() {
-  return engine::World::current().time().deltaTime();
-}
-
-bool isFieldPlayer(const engine::GameObject& object) {
-  return object.compareTag(kTagPlayerTeam1) || object.compareTag(kTagOponentTeam);
-}
 
 }  // namespace
 
@@ -215,7 +209,7 @@ void GoalKeeperr::stepResting() {
   standingCollider();
   if (!isPlaying("gk_guard_rest")) play("gk_guard_rest");
   if (!Ball) return;
-  faceHorizontally(ballPosition());
+  faceHorizontally(transform(), ballPosition());
   if (Vector3::distance(transform().position(), ballPosition()) >= kNoticeDistance) return;
   const engine::GameObject* owner = Ball->owner.get();
   const std::string_view otherTeam = isLocal() ? kTagOponentTeam : kTagPlayerTeam1;
@@ -233,7 +227,7 @@ void GoalKeeperr::stepGoOrigin() {
   if (openPlay && (!owner || owner == &gameObject())) setBallKinematic(false);
   standingCollider();
   walkOrRun();
-  if (!isDiving()) faceHorizontally(initial_Position);
+  if (!isDiving()) faceHorizontally(transform(), initial_Position);
   moveForward(kGoHomeSpeed);
   setSmoke(true);
   accelerate();
@@ -250,7 +244,7 @@ void GoalKeeperr::stepStoleBall() {
         target += owner->transform().forward() * holder->currentAcceleration;
       }
     }
-    faceHorizontally(target);
+    faceHorizontally(transform(), target);
   }
   moveForward(comeOutSpeedFor(difficulty()));
   setSmoke(true);
@@ -281,7 +275,7 @@ void GoalKeeperr::stepUpWithBall() {
   if (isPlaying("gk_raise_ball")) {
     ownBall();
     holdBallAtHand(Vector3::zero(), 0.0f);
-    if (centro_campo) faceHorizontally(centro_campo->position());
+    if (centro_campo) faceHorizontally(transform(), centro_campo->position());
     return;
   }
   setBallKinematic(true);
@@ -295,7 +289,7 @@ void GoalKeeperr::stepUpWithBall() {
 }
 
 void GoalKeeperr::stepPassHand() {
-  if (centro_campo) faceHorizontally(centro_campo->position());
+  if (centro_campo) faceHorizontally(transform(), centro_campo->position());
   ownBall();
   setSmoke(false);
   if (ballKinematic()) {
@@ -473,14 +467,6 @@ void GoalKeeperr::moveForward(float factor) {
                           transform().forward() * (factor * frameTime() * currentAcceleration));
 }
 
-void GoalKeeperr::faceHorizontally(Vector3 point) {
-  Vector3 direction = point - transform().position();
-  direction.y = 0.0f;
-  if (direction.sqrMagnitude() > engine::mathf::kEpsilon) {
-    transform().setRotation(engine::Quaternion::lookRotation(direction));
-  }
-}
-
 void GoalKeeperr::holdBallAtHand(Vector3 along, float reach) {
   if (!Ball || !hand_bone) return;
   Ball->transform().setPositionAndRotation(hand_bone->position() + along * reach, hand_bone->rotation());
@@ -500,18 +486,15 @@ void GoalKeeperr::ownBall() {
 }
 
 void GoalKeeperr::play(std::string_view clip) {
-  if (engine::ClipPlayer* clips = animation()) clips->play(clip);
+  FigureClips::play(animation(), clip);
 }
 
 bool GoalKeeperr::isPlaying(std::string_view clip) const {
-  const engine::ClipPlayer* clips = animation();
-  return clips && clips->isPlaying(clip);
+  return FigureClips::isPlaying(animation(), clip);
 }
 
 float GoalKeeperr::normalizedTime(std::string_view clip) const {
-  const engine::ClipPlayer* clips = animation();
-  const engine::ClipState* s = clips ? clips->clip(clip) : nullptr;
-  return s ? s->normalizedTime() : 1.0f;
+  return FigureClips::normalizedTime(animation(), clip);
 }
 
 void GoalKeeperr::setSmoke(bool on) {

@@ -144,7 +144,6 @@ class GoalKeeperr final : public engine::Behaviour {
   void walkOrRun();
   void accelerate();
   void moveForward(float factor);
-  void faceHorizontally(engine::Vector3 point);
   // Puts the ball at the hand plus `reach` along `along`, with the hand's rotation.
   void holdBallAtHand(engine::Vector3 along, float reach);
   void setBallKinematic(bool kinematic);

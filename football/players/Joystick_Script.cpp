@@ -58,8 +58,13 @@ void Joystick_Script::layout() {
   const engine::Vector3 place = transform().position();
   defaultRect_.x += place.x * width;
   defaultRect_.y += place.y * height;
-  gui_ = defaultRect_;
+  homeRect_ = defaultRect_;
+  restAt(defaultRect_);
+}
 
+void Joystick_Script::restAt(Rect rest) {
+  defaultRect_ = rest;
+  gui_ = defaultRect_;
   if (touchPad) {
     if (texture) touchZone = defaultRect_;
   } else {
@@ -83,6 +88,7 @@ void Joystick_Script::onStart() {
 }
 
 void Joystick_Script::resetJoystick() {
+  if (floating && !touchPad && defaultRect_ != homeRect_) restAt(homeRect_);
   gui_ = defaultRect_;
   lastFingerId_ = -1;
   position = Vector2::zero();
@@ -110,6 +116,13 @@ void Joystick_Script::onFrame() {
       if (touch.position.x >= width * 0.5f) continue;
       anyOnLeft = true;
 
+      // A floating stick comes to where a free finger lands on the left half, as phone games do.
+      const bool floatsHere =
+          floating && !touchPad && !isFingerDown() && touch.phase == engine::TouchPhase::Began;
+      if (floatsHere) {
+        restAt({touch.position.x - homeRect_.width * 0.5f, touch.position.y - homeRect_.height * 0.5f,
+                homeRect_.width, homeRect_.height});
+      }
       const bool inArea = touchPad ? touchZone.contains(touch.position) : gui_.contains(touch.position);
       if (inArea && lastFingerId_ != touch.fingerId) {
         lastFingerId_ = touch.fingerId;

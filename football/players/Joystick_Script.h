@@ -32,6 +32,8 @@ class Joystick_Script : public engine::Behaviour {
   bool normalize = false;
   bool fadeGUI = false;
   float tapTimeDelta = 0.3f;
+  // The stick comes to where a finger lands anywhere on the left half, and goes home when it lifts.
+  bool floating = false;
 
   // Read by the ball every frame.
   engine::Vector2 position;
@@ -60,7 +62,11 @@ class Joystick_Script : public engine::Behaviour {
   void onOverlay(engine::Overlay& overlay) override;
 
  private:
+  // Puts the knob's rest, and its travel round it, at this rectangle.
+  void restAt(engine::Rect rest);
+
   std::vector<engine::Ref<Joystick_Script>> joysticks_;
+  engine::Rect homeRect_;
   engine::Rect defaultRect_;
   engine::Rect gui_;
   engine::Vector2 guiTouchOffset_;

@@ -18,6 +18,7 @@ void MyCamera::onLateFrame() {
   if (!coreGame) coreGame = getComponent<CoreGame>();
   if (!coreGame || !Ball) return;
   const CoreGame::InGameState s = coreGame->state;
+  if (frameHumansRestart()) return;
   if (s != CoreGame::InGameState::PLAYING && s != CoreGame::InGameState::PREPARE_TO_KICK_OFF) return;
 
   Vector3 limited = transform().position();
@@ -41,6 +42,42 @@ void MyCamera::onLateFrame() {
   transform().setPosition(eased);
   transform().lookAt(look);
   oldTarget = look;
+}
+
+bool MyCamera::frameHumansRestart() {
+  using State = CoreGame::InGameState;
+  const State s = coreGame->state;
+  if (!coreGame->humanTakesRestart()) return false;
+  // The human aims the restart: the camera comes round to the taker and where the ball is to go, with
+  // both in the middle of the picture, clear of the stick and the buttons.
+  Vector3 look;
+  Vector3 from;
+  if (s == State::SAQUE_BANDA_APUNTANDO || s == State::SAQUE_BANDA_SACANDO) {
+    const Vector3 line = coreGame->postionBanda;
+    look = Vector3::lerp(line, Vector3(0.0f, 0.0f, line.z), kThrowInLookTowardsMiddle);
+    look.y = 0.0f;
+    from = look + targetOffsetPos;
+  } else if (s == State::CORNER_APUNTANDO || s == State::CORNER_SACANDO || s == State::CORNER_SACANDO_2) {
+    const engine::Transform* spot = coreGame->cornerSource.get();
+    const engine::GameObject* area = coreGame->areaCorner.get();
+    if (!spot || !area) return false;
+    // Along the goal line towards the area, so the line crosses the middle of the picture, below the
+    // prompt and above the stick and the buttons.
+    look = Vector3::lerp(spot->position(), area->transform().position(), kCornerLookTowardsArea);
+    look.z = spot->position().z;
+    look.y = 0.0f;
+    // From the pitch, looking at the goal line: the line runs across the picture, the corner spot to
+    // one side of the middle and the goal to the other.
+    const Vector3 infield(0.0f, 0.0f, spot->position().z > 0.0f ? -1.0f : 1.0f);
+    from = look + infield * kCornerCameraBack + Vector3(0.0f, kCornerCameraHeight, 0.0f);
+  } else {
+    return false;
+  }
+  oldPos = transform().position();
+  transform().setPosition(Vector3::lerp(oldPos, from, kPositionEase));
+  oldTarget = Vector3::lerp(oldTarget, look, kPositionEase);
+  transform().lookAt(oldTarget);
+  return true;
 }
 
 }  // namespace football

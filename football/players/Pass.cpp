@@ -5,8 +5,14 @@
 
 namespace football {
 
+void Pass::onCreate() {
+  firstpass = false;
+}
+
 void Pass::onStart() {
-  // The match waits, all but frozen, for the player's first touch of a control.
+  // Every match waits, all but frozen, for the player's first touch of a control; the flag outlives
+  // the scene, so a match played again starts waiting afresh.
+  firstpass = false;
   engine::World::current().time().setTimeScale(kFrozenTimeScale);
   findBall();
 }

@@ -11,12 +11,14 @@ class Pass : public OnScreenButton {
   // The time scale the match waits at until the first control is used.
   static constexpr float kFrozenTimeScale = 0.000001f;
 
-  // False until the player first uses a control; passes get slow motion only after it.
+  // False until the player first uses a control in this match; passes get slow motion only after it.
+  // Each match's button clears it as it is created, so a match played again starts frozen too.
   static inline bool firstpass = false;
 
   Pass() : OnScreenButton({680.0f, 40.0f, 90.0f, 90.0f}) {}
   Pass(const Pass&) = default;
 
+  void onCreate() override;
   void onStart() override;
   void onFrame() override;
 };

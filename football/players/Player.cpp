@@ -1,4 +1,6 @@
 #include "football/players/Player.h"
+#include "football/players/FigureClips.h"
+#include "football/players/Motion.h"
 
 #include <cmath>
 #include <utility>
@@ -29,10 +31,6 @@ constexpr float kCrossFade = 0.3f;
 // The alert chaser turns to the ball carrier over this long.
 constexpr float kAlertTurnSeconds = 0.5f;
 
-float frameTime() {
-  return engine::World::current().time().deltaTime();
-}
-
 // An event that calls the player's operation of this name when its clip passes `time`.
 engine::ClipEvent clipEvent(float time, const char* operation) {
   engine::ClipEvent event;
@@ -43,10 +41,6 @@ engine::ClipEvent clipEvent(float time, const char* operation) {
 
 Vector3 horizontal(Vector3 v) {
   return {v.x, 0.0f, v.z};
-}
-
-bool isFieldPlayerTag(const GameObject& object) {
-  return object.compareTag(kTagPlayerTeam1) || object.compareTag(kTagOponentTeam);
 }
 
 }  // namespace
@@ -160,7 +154,7 @@ void Player::onStart() {
   for (GameObject* p : world.findAllWithTag(kTagOponentTeam)) oponents.emplace_back(p);
 
   resetPosition = transform().position();
-  if (isFieldPlayerTag(gameObject())) {
+  if (isFieldPlayer(gameObject())) {
     initialPosition = transform().position();
     originalPosition = transform().position();
   }
@@ -217,10 +211,10 @@ void Player::stepState() {
   const float dt = frameTime();
   switch (state) {
     case Player_State::PREPARE_TO_KICK_OFF:
-      if (Ball) faceHorizontally(Ball->transform().position());
+      if (Ball) faceHorizontally(transform(), Ball->transform().position());
       break;
     case Player_State::RESTING:
-      if (Ball) faceHorizontally(Ball->transform().position());
+      if (Ball) faceHorizontally(transform(), Ball->transform().position());
       Reposo();
       break;
     case Player_State::GO_ORIGIN:
@@ -389,7 +383,7 @@ void Player::positionalPlay() {
   if (s > 0.0f) self.rotate(Vector3(0.0f, s * 20.0f, 0.0f));
 
   if (Vector3::distance(target, self.position()) < 0.5f) {
-    faceHorizontally(ballPosition);
+    faceHorizontally(transform(), ballPosition);
     play("rest");
     timeToRemove = 0.0f;
   } else if (timeToRemove > 1.0f) {
@@ -508,7 +502,7 @@ void Player::_eventPass() {
   GameObject* receiver = chooseReceiver(transform(), isLocal() ? players : oponents);
   if (!receiver) return;
 
-  faceHorizontally(receiver->transform().position());
+  faceHorizontally(transform(), receiver->transform().position());
   if (Player* mate = receiver->getComponent<Player>()) mate->state = Player_State::WAITING_FOR_PASS;
   Ball->inputPlayer = receiver;
 
@@ -568,9 +562,9 @@ void Player::onContactStay(const engine::Contact& contact) {
   if (state == Player_State::TACKLE) {
     ball.transform().setPosition(ball.transform().position() + transform().forward() * 1.0f);
   }
-  // The corner taker's ball is the director's until the director kicks it: gathered, it would be
-  // dribbled off the spot and struck as a shot by the "shoot" clip's event.
-  if (state == Player_State::SAQUE_CORNER) return;
+  // A restart taker's ball is the director's until the director kicks or throws it: gathered, it would
+  // be dribbled off the spot and struck by the clip's event (a shot for a corner, a pass for a throw).
+  if (state == Player_State::SAQUE_CORNER || state == Player_State::SAQUE_BANDA) return;
   const Vector3 local = transform().inverseTransformPoint(ball.transform().position());
   if (state == Player_State::WAITING_FOR_PASS) {
     state = prevState;
@@ -598,7 +592,7 @@ void Player::onContactEnter(const engine::Contact& contact) {
   }
 
   const bool scenery = other->compareTag(kTagScenary);
-  if (!scenery && !isFieldPlayerTag(*other)) return;
+  if (!scenery && !isFieldPlayer(*other)) return;
   if (contact.contacts.empty()) return;
   const engine::ContactPoint& first = contact.contacts.front();
   if (currentAcceleration > 0.0f) {
@@ -673,11 +667,6 @@ void Player::moveForward(float factor) {
   transform().setPosition(transform().position() + transform().forward() * factor * frameTime());
 }
 
-void Player::faceHorizontally(Vector3 point) {
-  const Vector3 look = horizontal(point - transform().position());
-  if (look.sqrMagnitude() > 0.0f) transform().setRotation(Quaternion::lookRotation(look));
-}
-
 void Player::restoreCapsuleHeight() {
   if (engine::CapsuleCollider* body = capsule()) body->setHeight(originalCapsuleHeight);
 }
@@ -688,7 +677,7 @@ void Player::playSound(const std::shared_ptr<engine::AudioClip>& clip) {
 }
 
 void Player::play(const char* clip) {
-  if (engine::ClipPlayer* clips = animation()) clips->play(clip);
+  FigureClips::play(animation(), clip);
 }
 
 void Player::crossFade(const char* clip) {
@@ -696,8 +685,7 @@ void Player::crossFade(const char* clip) {
 }
 
 bool Player::isPlaying(const char* clip) const {
-  const engine::ClipPlayer* clips = animation();
-  return clips && clips->isPlaying(clip);
+  return FigureClips::isPlaying(animation(), clip);
 }
 
 bool Player::ownsBall() const {

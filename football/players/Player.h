@@ -157,7 +157,6 @@ class Player : public engine::Behaviour {
   void Reposo();
   void accelerate();
   void moveForward(float factor);
-  void faceHorizontally(engine::Vector3 point);
   void restoreCapsuleHeight();
   void playSound(const std::shared_ptr<engine::AudioClip>& clip);
   void play(const char* clip);

@@ -17,7 +17,7 @@ void campositionsetting::entered(engine::GameObject& other) {
       keeper->SetState(GoalKeeperr::GoalKeeper_State::GO_ORIGIN_GOALKEEPER);
     return;
   }
-  const bool fieldPlayer = other.compareTag(kTagPlayerTeam1) || other.compareTag(kTagOponentTeam);
+  const bool fieldPlayer = isFieldPlayer(other);
   if (gameObject().compareTag(kTagBoundary) && fieldPlayer) {
     if (Player* player = other.getComponent<Player>()) player->SetState(Player::Player_State::GO_ORIGIN);
   }

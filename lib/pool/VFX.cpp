@@ -1,17 +1,15 @@
 #include "lib/pool/VFX.h"
 
-#include "engine/core/World.h"
-
 namespace lib {
 
 void VFX::onEnable() {
   if (beginCountdownWhenEnabled && destroyAfterTime > 0.0f)
-    gameObject().world().destroy(gameObject(), destroyAfterTime);
+    PoolMaster::Destroy(&gameObject(), destroyAfterTime);
 }
 
 void VFX::ParentSuiciding() {
   transform().setParent(nullptr);
-  gameObject().world().destroy(gameObject(), destroyAfterTime);
+  PoolMaster::Destroy(&gameObject(), destroyAfterTime);
 }
 
 }  // namespace lib

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "lib/QuillonBehaviour.h"
+#include "lib/pool/Pooler.h"
 
 namespace lib {
 
-// A visual effect that removes its own object a while after it starts or after its parent goes. Until
-// the object pool recycles effects, removing one destroys it.
-class VFX : public QuillonBehaviour {
+// A visual effect that removes its own object a while after it starts or after its parent goes, through
+// the pool so it can be recycled.
+class VFX : public Pooler {
  public:
   // Seconds from the start of the countdown to the removal.
   float destroyAfterTime = 1.0f;

@@ -1,11 +1,12 @@
 #include "scenes/football/BallBuilder.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "art/figures/GroundShadow.h"
+#include "art/textures/BallTexture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,9 +20,8 @@
 #include "football/match/CoreGame.h"
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
+#include "football/players/MarkerFacing.h"
 #include "football/players/RotateSelector.h"
-#include "scenes/football/GroundShadow.h"
-#include "scenes/football/MarkerFacing.h"
 #include "scenes/football/MatchSounds.h"
 
 namespace scenes::match {
@@ -43,52 +43,12 @@ constexpr float kBallRollingFriction = 0.012f;
 // The drawn ball is a little larger than the physical one, so it reads on a phone screen.
 constexpr float kDrawnBallScale = 1.35f;
 constexpr const char* kImpactSound = "Sound/ball_hit_player_wall";
-constexpr Color kBallWhite{0.97f, 0.97f, 0.95f};
-constexpr Color kBallPatch{0.08f, 0.08f, 0.10f};
-// Angular radius of the black patches, in radians.
-constexpr float kPatchRadius = 0.33f;
-constexpr int kBallTextureWidth = 256;
-constexpr int kBallTextureHeight = 128;
 // The shadow under the ball, and the marker under the selected player.
 constexpr float kShadowSize = 0.5f;
 constexpr float kMarkerSize = 1.5f;
 constexpr float kMarkerLift = 0.02f;
 constexpr int kMarkerPixels = 128;
 constexpr Color kMarkerColour{1.0f, 0.86f, 0.18f, 0.95f};
-
-// The panels of a classic ball: a black patch round each corner of an icosahedron.
-std::shared_ptr<engine::Texture> ballTexture() {
-  constexpr float kPhi = 1.6180340f;
-  const std::array<Vector3, 12> corners = {
-      Vector3(0, 1, kPhi), Vector3(0, -1, kPhi), Vector3(0, 1, -kPhi), Vector3(0, -1, -kPhi),
-      Vector3(1, kPhi, 0), Vector3(-1, kPhi, 0), Vector3(1, -kPhi, 0), Vector3(-1, -kPhi, 0),
-      Vector3(kPhi, 0, 1), Vector3(-kPhi, 0, 1), Vector3(kPhi, 0, -1), Vector3(-kPhi, 0, -1)};
-  // Painted when first drawn: a headless run never needs it.
-  auto texture =
-      engine::Texture::deferred(kBallTextureWidth, kBallTextureHeight, [corners](engine::Texture& t) {
-        const float pixelAngle = engine::mathf::kPi / kBallTextureHeight;
-        for (int y = 0; y < kBallTextureHeight; ++y) {
-          for (int x = 0; x < kBallTextureWidth; ++x) {
-            // The sphere mesh wraps u round the vertical and runs v from the bottom pole to the top one.
-            const float u = (static_cast<float>(x) + 0.5f) / kBallTextureWidth;
-            const float v = (static_cast<float>(y) + 0.5f) / kBallTextureHeight;
-            const float around = (u - 0.5f) * 2.0f * engine::mathf::kPi;
-            const float theta = v * engine::mathf::kPi;
-            const Vector3 d(std::sin(around) * std::sin(theta), -std::cos(theta),
-                            -std::cos(around) * std::sin(theta));
-            float nearest = engine::mathf::kPi;
-            for (const Vector3& c : corners) {
-              nearest =
-                  std::min(nearest, std::acos(std::clamp(Vector3::dot(d, c.normalized()), -1.0f, 1.0f)));
-            }
-            const float patch = std::clamp((kPatchRadius - nearest) / pixelAngle + 0.5f, 0.0f, 1.0f);
-            t.setPixel(x, y, Color::lerp(kBallWhite, kBallPatch, patch));
-          }
-        }
-      });
-  texture->setMipmaps(true);
-  return texture;
-}
 
 // A ring with a pointer at its front, to lie on the grass round the selected player's feet.
 std::shared_ptr<engine::Sprite> markerSprite() {
@@ -134,14 +94,14 @@ void buildBall(MatchScene& scene) {
   // The shadow and the marker come first: the ball finds them when it is created.
   engine::GameObject& shadow = world.createObject("Ball shadow");
   shadow.setTag(std::string(football::kTagShadowBall));
-  flatSprite(world, shadow, "Blob", shadowSprite(), kShadowSize, -90);
+  flatSprite(world, shadow, "Blob", art::shadowSprite(), kShadowSize, -90);
 
   engine::GameObject& marker = world.createObject("Selection marker");
   marker.setTag(std::string(football::kTagPlayerSelected));
   marker.transform().setPosition({0.0f, kMarkerLift, 0.0f});
   auto& selector = marker.addComponent<football::RotateSelector>();
   engine::GameObject& ring = flatSprite(world, marker, "Ring", markerSprite(), kMarkerSize, -80);
-  auto& facing = marker.addComponent<MarkerFacing>();
+  auto& facing = marker.addComponent<football::MarkerFacing>();
   facing.selector = &selector;
   facing.director = scene.director;
   facing.drawing = &ring;
@@ -165,7 +125,7 @@ void buildBall(MatchScene& scene) {
   drawn.transform().setParent(&object.transform(), false);
   drawn.transform().setLocalScale(Vector3::one() * (2.0f * kBallRadius * kDrawnBallScale));
   auto material = engine::Material::create(engine::Material::kDiffuse, Color::white());
-  material->setMainTexture(ballTexture());
+  material->setMainTexture(art::BallTexture::classic());
   drawn.addComponent<engine::MeshFilter>(engine::Mesh::sphere(24, 16));
   drawn.addComponent<engine::MeshRenderer>(material);
 

@@ -148,6 +148,7 @@ void buildControls(MatchScene& scene) {
   stick.deadZone = {kDeadZone, kDeadZone};
   stick.normalize = true;
   stick.fadeGUI = true;
+  stick.floating = true;
   // Laid out when created, before the inset above was set.
   stick.layout();
 

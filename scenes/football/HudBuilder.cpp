@@ -8,23 +8,30 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonNavigator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
+#include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/Text.h"
 #include "football/match/CoreGame.h"
+#include "football/match/GoalBanner.h"
+#include "football/match/KitPainter.h"
+#include "football/match/MatchPrompts.h"
+#include "football/match/ResultLine.h"
 #include "football/match/ScoreHUD.h"
 #include "football/match/ScorerTimeHUD.h"
-#include "scenes/football/KitPainter.h"
 #include "scenes/football/MatchSounds.h"
-#include "scenes/football/ResultLine.h"
-#include "scenes/football/RowLayout.h"
+#include "shell/SceneTable.h"
 
 namespace scenes::match {
 
 namespace {
 
 using engine::Color;
+using engine::Placement;
+using engine::ScreenBuilder;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -69,53 +76,24 @@ constexpr float kConfettiRate = 70.0f;
 constexpr float kConfettiAhead = 11.0f;
 constexpr float kConfettiAside = 5.5f;
 
-constexpr const char* kMatchScene = "Football_Match";
 constexpr const char* kCrowdSound = "Sound/crowd_loop";
 constexpr const char* kWinSound = "Sound/win_jingle";
 constexpr const char* kFinalSound = "Sound/crowd_whistles";
 constexpr float kCrowdVolume = 0.55f;
 
 struct Screen {
-  engine::World& world;
   std::shared_ptr<engine::Sprite> panel = art::PanelSprite::make(14);
   std::shared_ptr<engine::Sprite> pill = art::PanelSprite::make(17);
 };
 
-engine::RectTransform& element(engine::World& world, engine::GameObject& parent, const std::string& name,
-                               Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-  engine::GameObject& object = world.createObject(name);
-  object.transform().setParent(&parent.transform(), false);
-  auto& rect = object.addComponent<engine::RectTransform>();
-  rect.setAnchors(anchor, anchor);
-  rect.setPivot(pivot);
-  rect.setAnchoredPosition(position);
-  rect.setSizeDelta(size);
-  return rect;
-}
-
-// An element stretched over all of its parent.
-engine::RectTransform& fill(engine::World& world, engine::GameObject& parent, const std::string& name) {
-  engine::RectTransform& rect = element(world, parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  rect.setAnchors({0, 0}, {1, 1});
-  return rect;
-}
-
 engine::Image& panel(Screen& s, engine::RectTransform& rect, Color colour, bool pill = false) {
-  auto& image = rect.gameObject().addComponent<engine::Image>(pill ? s.pill : s.panel, colour);
-  image.setType(engine::Image::Type::Sliced);
-  image.setRaycastTarget(false);
-  return image;
+  return ScreenBuilder::panel(rect, pill ? s.pill : s.panel, colour);
 }
 
+// The screen's lines are single lines: a score or a title never wraps.
 engine::Text& text(engine::RectTransform& rect, const std::string& words, int size, Color colour, bool bold,
                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-  auto& label = rect.gameObject().addComponent<engine::Text>(words, size);
-  label.setColor(colour);
-  label.setBold(bold);
-  label.setAlignment(alignment);
-  label.setWrap(false);
-  label.setRaycastTarget(false);
-  return label;
+  return ScreenBuilder::label(rect, words, {size, colour, bold, alignment, false});
 }
 
 engine::Image& crest(engine::RectTransform& rect) {
@@ -125,51 +103,53 @@ engine::Image& crest(engine::RectTransform& rect) {
   return image;
 }
 
-void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
+void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, football::KitPainter* painter,
                 football::CoreGame& director) {
-  engine::World& world = s.world;
-  engine::RectTransform& holder = fill(world, canvas, "ScorerPanel");
+  engine::RectTransform& holder = ScreenBuilder::element(canvas, "ScorerPanel", Placement::fill());
   director.scorerPanel = &holder.gameObject();
 
-  engine::RectTransform& board = element(world, holder.gameObject(), "Scoreboard", {0.5f, 1.0f}, {0.5f, 1.0f},
-                                         {0.0f, -kBoardFromTop}, kBoardSize);
+  engine::RectTransform& board =
+      ScreenBuilder::element(holder.gameObject(), "Scoreboard",
+                             Placement::at({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kBoardFromTop}, kBoardSize));
   panel(s, board, kPanel);
   const Color localShirt = scene.localKit.shirt;
-  const Color visitShirt = TeamKit::visitingAgainst(scene.localKit, scene.visitKit).shirt;
+  const Color visitShirt = football::TeamKit::visitingAgainst(scene.localKit, scene.visitKit).shirt;
   panel(s,
-        element(world, board.gameObject(), "Local colour", {0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, 0.0f},
-                {8.0f, 46.0f}),
+        ScreenBuilder::element(board.gameObject(), "Local colour",
+                               Placement::at({0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, 0.0f}, {8.0f, 46.0f})),
         localShirt, true);
   panel(s,
-        element(world, board.gameObject(), "Visit colour", {1.0f, 0.5f}, {1.0f, 0.5f}, {-6.0f, 0.0f},
-                {8.0f, 46.0f}),
+        ScreenBuilder::element(board.gameObject(), "Visit colour",
+                               Placement::at({1.0f, 0.5f}, {1.0f, 0.5f}, {-6.0f, 0.0f}, {8.0f, 46.0f})),
         visitShirt, true);
-  engine::Image& localCrest = crest(element(world, board.gameObject(), "Local crest", {0.0f, 0.5f},
-                                            {0.0f, 0.5f}, {22.0f, 0.0f}, kBoardCrest));
-  engine::Image& visitCrest = crest(element(world, board.gameObject(), "Visit crest", {1.0f, 0.5f},
-                                            {1.0f, 0.5f}, {-22.0f, 0.0f}, kBoardCrest));
+  engine::Image& localCrest =
+      crest(ScreenBuilder::element(board.gameObject(), "Local crest",
+                                   Placement::at({0.0f, 0.5f}, {0.0f, 0.5f}, {22.0f, 0.0f}, kBoardCrest)));
+  engine::Image& visitCrest =
+      crest(ScreenBuilder::element(board.gameObject(), "Visit crest",
+                                   Placement::at({1.0f, 0.5f}, {1.0f, 0.5f}, {-22.0f, 0.0f}, kBoardCrest)));
   director.spriteShieldLocal = &localCrest;
   director.spriteShieldVisit = &visitCrest;
   if (painter) {
     painter->localCrests.emplace_back(&localCrest);
     painter->visitCrests.emplace_back(&visitCrest);
   }
-  text(element(world, board.gameObject(), "Local code", {0.0f, 0.5f}, {0.0f, 0.5f}, {78.0f, 0.0f},
-               {100.0f, 44.0f}),
+  text(ScreenBuilder::element(board.gameObject(), "Local code",
+                              Placement::at({0.0f, 0.5f}, {0.0f, 0.5f}, {78.0f, 0.0f}, {100.0f, 44.0f})),
        art::Shields::code(scene.localTeam), kCodeSize, kWhite, true, engine::TextAnchor::MiddleLeft);
-  text(element(world, board.gameObject(), "Visit code", {1.0f, 0.5f}, {1.0f, 0.5f}, {-78.0f, 0.0f},
-               {100.0f, 44.0f}),
+  text(ScreenBuilder::element(board.gameObject(), "Visit code",
+                              Placement::at({1.0f, 0.5f}, {1.0f, 0.5f}, {-78.0f, 0.0f}, {100.0f, 44.0f})),
        art::Shields::code(scene.visitTeam), kCodeSize, kWhite, true, engine::TextAnchor::MiddleRight);
-  engine::RectTransform& score =
-      element(world, board.gameObject(), "Score", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 56.0f});
+  engine::RectTransform& score = ScreenBuilder::element(
+      board.gameObject(), "Score", Placement::at({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 56.0f}));
   text(score, football::ScoreHUD::format(0, 0), kScoreSize, kWhite, true);
   score.gameObject().addComponent<football::ScoreHUD>().coreGame = &director;
 
-  engine::RectTransform& clockTab =
-      element(world, holder.gameObject(), "Clock tab", {0.5f, 1.0f}, {0.5f, 1.0f},
-              {0.0f, -kBoardFromTop - kBoardSize.y + 6.0f}, kClockSize);
+  engine::RectTransform& clockTab = ScreenBuilder::element(
+      holder.gameObject(), "Clock tab",
+      Placement::at({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kBoardFromTop - kBoardSize.y + 6.0f}, kClockSize));
   panel(s, clockTab, kGold, true);
-  engine::RectTransform& clock = fill(world, clockTab.gameObject(), "Clock");
+  engine::RectTransform& clock = ScreenBuilder::element(clockTab.gameObject(), "Clock", Placement::fill());
   text(clock, football::ScorerTimeHUD::format(0, 0), kClockSizeText, kClockText, true);
   auto& timer = clock.gameObject().addComponent<football::ScorerTimeHUD>();
   timer.coreGame = &director;
@@ -177,35 +157,39 @@ void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPai
 }
 
 // One result panel: a coloured band with the title over a dark card with both crests and the score.
-engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
-                                football::CoreGame& director, const std::string& name,
-                                const std::string& title, Color band) {
-  engine::World& world = s.world;
-  engine::RectTransform& card =
-      element(world, canvas, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kResultAbove}, kResultSize);
+engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScene& scene,
+                                football::KitPainter* painter, football::CoreGame& director,
+                                const std::string& name, const std::string& title, Color band) {
+  engine::RectTransform& card = ScreenBuilder::element(
+      canvas, name, Placement::at({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kResultAbove}, kResultSize));
   panel(s, card, kPanelSolid);
-  engine::RectTransform& top = element(world, card.gameObject(), "Band", {0.5f, 1.0f}, {0.5f, 1.0f},
-                                       {0.0f, 0.0f}, {kResultSize.x, kResultBand});
+  engine::RectTransform& top = ScreenBuilder::element(
+      card.gameObject(), "Band",
+      Placement::at({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {kResultSize.x, kResultBand}));
   panel(s, top, band);
-  text(fill(world, top.gameObject(), "Title"), title, kResultTitleSize, kWhite, true);
+  text(ScreenBuilder::element(top.gameObject(), "Title", Placement::fill()), title, kResultTitleSize, kWhite,
+       true);
 
-  engine::Image& localCrest = crest(element(world, card.gameObject(), "Local crest", {0.0f, 0.0f},
-                                            {0.0f, 0.0f}, {36.0f, 36.0f}, kResultCrest));
-  engine::Image& visitCrest = crest(element(world, card.gameObject(), "Visit crest", {1.0f, 0.0f},
-                                            {1.0f, 0.0f}, {-36.0f, 36.0f}, kResultCrest));
+  engine::Image& localCrest =
+      crest(ScreenBuilder::element(card.gameObject(), "Local crest",
+                                   Placement::at({0.0f, 0.0f}, {0.0f, 0.0f}, {36.0f, 36.0f}, kResultCrest)));
+  engine::Image& visitCrest =
+      crest(ScreenBuilder::element(card.gameObject(), "Visit crest",
+                                   Placement::at({1.0f, 0.0f}, {1.0f, 0.0f}, {-36.0f, 36.0f}, kResultCrest)));
   if (painter) {
     painter->localCrests.emplace_back(&localCrest);
     painter->visitCrests.emplace_back(&visitCrest);
   }
-  engine::RectTransform& line = element(world, card.gameObject(), "Score line", {0.5f, 0.0f}, {0.5f, 0.0f},
-                                        {0.0f, 64.0f}, {380.0f, 60.0f});
+  engine::RectTransform& line =
+      ScreenBuilder::element(card.gameObject(), "Score line",
+                             Placement::at({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 64.0f}, {380.0f, 60.0f}));
   text(line, "", kResultLineSize, kWhite, true);
-  auto& result = line.gameObject().addComponent<ResultLine>();
+  auto& result = line.gameObject().addComponent<football::ResultLine>();
   result.director = &director;
   result.localCode = art::Shields::code(scene.localTeam);
   result.visitCode = art::Shields::code(scene.visitTeam);
-  text(element(world, card.gameObject(), "Full time", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f},
-               {380.0f, 30.0f}),
+  text(ScreenBuilder::element(card.gameObject(), "Full time",
+                              Placement::at({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {380.0f, 30.0f})),
        "FULL TIME", 20, kSubtle, true);
   card.gameObject().setActive(false);
   return card.gameObject();
@@ -213,48 +197,48 @@ engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScen
 
 engine::GameObject& button(Screen& s, engine::GameObject& parent, const std::string& name,
                            const std::string& label, Color colour, football::CoreGame& director) {
-  engine::RectTransform& rect =
-      element(s.world, parent, name, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize);
-  auto& image = rect.gameObject().addComponent<engine::Image>(s.pill, colour);
-  image.setType(engine::Image::Type::Sliced);
-  auto& control = rect.gameObject().addComponent<engine::Button>();
-  control.setTargetGraphic(&image);
-  text(fill(s.world, rect.gameObject(), "Label"), label, kButtonTextSize, kWhite, true);
+  engine::Button& control = ScreenBuilder::button(
+      parent, name, Placement::at({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize), s.pill, colour,
+      label, {kButtonTextSize, kWhite, true, engine::TextAnchor::MiddleCenter, false});
   // Until the menus are there, every way out of the end screen plays the match again.
   engine::Ref<football::CoreGame> game(director);
   control.onClick.subscribe([game] {
-    if (football::CoreGame* d = game.get()) d->startLoadScene(kMatchScene);
+    if (football::CoreGame* d = game.get())
+      d->startLoadScene(std::string(shell::SceneTable::Football_Match.name));
   });
-  return rect.gameObject();
+  return control.gameObject();
 }
 
-void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPainter* painter,
+void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, football::KitPainter* painter,
                football::CoreGame& director) {
-  engine::World& world = s.world;
   director.Youwin = &resultPanel(s, canvas, scene, painter, director, "Youwin", "YOU WIN!", kGold);
   director.Youlose = &resultPanel(s, canvas, scene, painter, director, "Youlose", "YOU LOSE", kLoss);
   director.DrawPanel = &resultPanel(s, canvas, scene, painter, director, "DrawPanel", "DRAW", kDraw);
 
   // The director finds this panel by its name and shows it by scaling it up once the adverts are asked for.
-  engine::RectTransform& complete = element(world, canvas, "complete", {0.5f, 0.0f}, {0.5f, 0.0f},
-                                            {0.0f, kCompleteFromBottom}, kCompleteSize);
+  engine::RectTransform& complete = ScreenBuilder::element(
+      canvas, "complete",
+      Placement::at({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kCompleteFromBottom}, kCompleteSize));
   complete.transform().setLocalScale(Vector3::zero());
   panel(s, complete, kPanel);
-  engine::RectTransform& congrats = element(world, complete.gameObject(), "congratsMessage", {0.5f, 1.0f},
-                                            {0.5f, 0.0f}, {0.0f, 8.0f}, {kCompleteSize.x, 40.0f});
+  engine::RectTransform& congrats = ScreenBuilder::element(
+      complete.gameObject(), "congratsMessage",
+      Placement::at({0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {kCompleteSize.x, 40.0f}));
   text(congrats, "CHAMPIONS! You have beaten every team", 26, kGold, true);
   congrats.gameObject().setActive(false);
   director.congratsMessage = &congrats.gameObject();
-  text(element(world, complete.gameObject(), "Match over", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -14.0f},
-               {kCompleteSize.x, 36.0f}),
+  text(ScreenBuilder::element(
+           complete.gameObject(), "Match over",
+           Placement::at({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -14.0f}, {kCompleteSize.x, 36.0f})),
        "What next?", 22, kSubtle, true);
 
-  engine::RectTransform& row = fill(world, complete.gameObject(), "Buttons");
-  row.gameObject().addComponent<RowLayout>().spacing = kButtonSpacing;
+  engine::RectTransform& row = ScreenBuilder::element(complete.gameObject(), "Buttons", Placement::fill());
+  row.gameObject().addComponent<engine::RowLayout>().spacing = kButtonSpacing;
   director.nextButton = &button(s, row.gameObject(), "nextButton", "NEXT MATCH", kNextColour, director);
   director.againButton = &button(s, row.gameObject(), "againButton", "PLAY AGAIN", kAgainColour, director);
-  engine::RectTransform& normal = element(world, row.gameObject(), "normalButtons", {0.5f, 0.0f},
-                                          {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize);
+  engine::RectTransform& normal =
+      ScreenBuilder::element(row.gameObject(), "normalButtons",
+                             Placement::at({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize));
   engine::GameObject& home = button(s, normal.gameObject(), "homeButton", "HOME", kHomeColour, director);
   if (auto* rect = home.getComponent<engine::RectTransform>()) {
     rect->setAnchors({0, 0}, {1, 1});
@@ -262,17 +246,22 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, KitPain
     rect->setSizeDelta({0, 0});
   }
   director.normalButtons = &normal.gameObject();
+  auto& navigator = complete.gameObject().addComponent<engine::ButtonNavigator>();
+  for (const engine::GameObject* choice : {director.nextButton.get(), director.againButton.get(), &home}) {
+    navigator.buttons.emplace_back(choice->getComponent<engine::Button>());
+  }
 
   // The cover shown while an advert loads, found by its name and scaled up by the director.
-  engine::RectTransform& cover = fill(world, canvas, "loadingads");
+  engine::RectTransform& cover = ScreenBuilder::element(canvas, "loadingads", Placement::fill());
   cover.transform().setLocalScale(Vector3::zero());
   auto& dim = cover.gameObject().addComponent<engine::Image>();
   dim.setColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
-  text(fill(world, cover.gameObject(), "Loading"), "LOADING...", 34, kWhite, true);
+  text(ScreenBuilder::element(cover.gameObject(), "Loading", Placement::fill()), "LOADING...", 34, kWhite,
+       true);
 }
 
 engine::GameObject& confetti(engine::World& world, engine::GameObject& camera, const std::string& name,
-                             const TeamKit& kit) {
+                             const football::TeamKit& kit) {
   engine::GameObject& root = world.createObject(name);
   root.transform().setParent(&camera.transform(), false);
   const Color colours[] = {kit.shirt, kit.trim, kGold};
@@ -322,9 +311,9 @@ void buildHud(MatchScene& scene) {
   football::CoreGame* director = scene.director.get();
   engine::GameObject* camera = scene.camera.get();
   if (!director || !camera) return;
-  KitPainter* painter = camera->getComponent<KitPainter>();
+  football::KitPainter* painter = camera->getComponent<football::KitPainter>();
 
-  Screen s{world};
+  Screen s;
   engine::GameObject& canvasObject = world.createObject("Match screen");
   auto& canvas = canvasObject.addComponent<engine::Canvas>();
   canvas.setScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
@@ -333,8 +322,13 @@ void buildHud(MatchScene& scene) {
 
   scoreboard(s, canvasObject, scene, painter, *director);
   endScreen(s, canvasObject, scene, painter, *director);
+  canvasObject.addComponent<football::MatchPrompts>().coreGame = director;
+  auto& banner = canvasObject.addComponent<football::GoalBanner>();
+  banner.coreGame = director;
+  banner.localName = art::Shields::code(scene.localTeam);
+  banner.visitName = art::Shields::code(scene.visitTeam);
 
-  const TeamKit away = TeamKit::visitingAgainst(scene.localKit, scene.visitKit);
+  const football::TeamKit away = football::TeamKit::visitingAgainst(scene.localKit, scene.visitKit);
   director->celebratingMY = &confetti(world, *camera, "Local celebration", scene.localKit);
   director->celebratingEnemy = &confetti(world, *camera, "Visiting celebration", away);
   sounds(world, *director);

@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "football/match/TeamKit.h"
 #include "football/match/TeamSheet.h"
-#include "scenes/football/TeamKit.h"
 
 namespace football {
 class Ball;
@@ -30,15 +30,14 @@ struct MatchScene {
   explicit MatchScene(engine::World& w) : world(w) {}
 
   engine::World& world;
-  // The team names the stored keys choose, their files and the kits the files give, for what is drawn
-  // now (the crowd, the line-up's shape, the players' skins); the players' kits are painted from the
-  // director's colours once it has read the same files.
+  // The team names the stored keys choose, their files and the kits the files give: the crowd, the
+  // line-up's shape, the players' skins and kits and the crests are drawn from them.
   std::string localTeam;
   std::string visitTeam;
   football::TeamSheet localSheet;
   football::TeamSheet visitSheet;
-  TeamKit localKit;
-  TeamKit visitKit;
+  football::TeamKit localKit;
+  football::TeamKit visitKit;
 
   engine::Ref<engine::GameObject> camera;
   engine::Ref<football::CoreGame> director;

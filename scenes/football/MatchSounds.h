@@ -7,8 +7,6 @@
 
 namespace scenes::match {
 
-// Makes the game's sound bank once per run, the first time a match is built.
-void ensureMatchSounds();
 // A sound of the bank by its resource name ("Sound/kick"); null (logged) when there is none.
 std::shared_ptr<engine::AudioClip> matchSound(std::string_view name);
 

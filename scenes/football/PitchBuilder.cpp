@@ -104,7 +104,7 @@ void boards(engine::World& world, engine::Transform& root) {
 
 void buildPitch(MatchScene& scene) {
   engine::World& world = scene.world;
-  const TeamKit away = TeamKit::visitingAgainst(scene.localKit, scene.visitKit);
+  const football::TeamKit away = football::TeamKit::visitingAgainst(scene.localKit, scene.visitKit);
   engine::GameObject& stadium = art::Stadium::build(world, scene.localKit.shirt, away.shirt);
   engine::Transform& root = stadium.transform();
 

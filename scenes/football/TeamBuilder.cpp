@@ -2,14 +2,15 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "art/figures/ClipLibrary.h"
-#include "art/figures/HumanoidRig.h"
+#include "art/figures/FigureRecipe.h"
 #include "art/figures/HumanoidSkeleton.h"
+#include "art/figures/SkinTone.h"
 #include "art/football/PitchDimensions.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -17,13 +18,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "football/match/CoreGame.h"
+#include "football/match/KitPainter.h"
+#include "football/match/LineUpRole.h"
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
 #include "football/players/GoalKeeperJumper.h"
 #include "football/players/GoalKeeperr.h"
 #include "football/players/Player.h"
-#include "scenes/football/GroundShadow.h"
-#include "scenes/football/KitPainter.h"
 #include "scenes/football/MatchSounds.h"
 
 namespace scenes::match {
@@ -79,30 +80,19 @@ constexpr const char* kKickSound = "Sound/kick";
 constexpr const char* kKeeperLandSound = "Sound/keeper_land";
 constexpr const char* kKeeperCatchSound = "Sound/goalkeeper_catch";
 
-constexpr Color kSkinLight{0.96f, 0.80f, 0.66f};
-constexpr Color kSkinMedium{0.80f, 0.60f, 0.44f};
-constexpr Color kSkinDark{0.44f, 0.30f, 0.21f};
 constexpr std::array<Color, 4> kHairColours = {Color(0.10f, 0.07f, 0.05f), Color(0.30f, 0.18f, 0.09f),
                                                Color(0.75f, 0.60f, 0.32f), Color(0.05f, 0.05f, 0.06f)};
-// The shadow on the grass under a figure, in units across.
-constexpr float kShadowSize = 1.1f;
 
 Role roleOf(const football::TeamSheet& sheet, int player) {
   const std::size_t entry = static_cast<std::size_t>(player) + 1;
   if (entry < sheet.entries.size()) {
-    const std::string& type = sheet.entries[entry].type;
-    if (type == "Defender") return Role::DEFENDER;
-    if (type == "Middler") return Role::MIDDLER;
-    if (type == "Striker") return Role::ATTACKER;
+    if (const std::optional<Role> role = football::lineUpRole(sheet.entries[entry].type)) return *role;
   }
   return kDefaultShape[static_cast<std::size_t>(player)];
 }
 
 Color skinOf(const football::TeamSheet& sheet, std::size_t entry) {
-  const std::string skin = entry < sheet.entries.size() ? sheet.entries[entry].skin : "";
-  if (skin == "light") return kSkinLight;
-  if (skin == "dark") return kSkinDark;
-  return kSkinMedium;
+  return art::skinTone(entry < sheet.entries.size() ? sheet.entries[entry].skin : "");
 }
 
 std::string nameOf(const football::TeamSheet& sheet, std::size_t entry, const std::string& fallback) {
@@ -148,22 +138,20 @@ float rangeOf(Role role) {
   return kMidfielderRange;
 }
 
-// A figure with its bones and body in its own materials, its colours put on by the painter; the figure
-// and its materials are remembered for the painter.
-void dressFigure(engine::GameObject& figure, std::vector<KitPainter::Figure>& wardrobe, Color skin,
-                 Color hair, bool keeper) {
-  KitPainter::Figure dressed;
+// A figure with its bones, body, clips and shadow, its colours put on by the painter; the figure and its
+// materials are remembered for the painter.
+void dressFigure(engine::GameObject& figure, std::vector<football::KitPainter::Figure>& wardrobe, Color skin,
+                 Color hair, art::ClipLibrary::Cast cast) {
+  football::KitPainter::Figure dressed;
   dressed.skin = skin;
   dressed.hair = hair;
-  dressed.keeper = keeper;
-  art::FigureKit kit;
-  kit.skin = skin;
-  kit.hair = hair;
-  kit.gloves = keeper;
-  dressed.materials = art::HumanoidRig::materials(kit);
-  art::HumanoidSkeleton::build(figure);
-  art::HumanoidRig::dress(figure, dressed.materials);
-  addGroundShadow(figure, kShadowSize);
+  dressed.keeper = cast == art::ClipLibrary::Cast::MatchKeeper;
+  art::FigureRecipe recipe;
+  recipe.kit.skin = skin;
+  recipe.kit.hair = hair;
+  recipe.kit.gloves = dressed.keeper;
+  recipe.clips = cast;
+  dressed.materials = art::makeFigure(figure, recipe);
   wardrobe.push_back(dressed);
 }
 
@@ -177,11 +165,6 @@ engine::GameObject& body(engine::World& world, const std::string& name, std::str
   object.addComponent<engine::Rigidbody>().setKinematic(true);
   object.addComponent<engine::AudioSource>().setPlayOnAwake(false);
   return object;
-}
-
-void addClips(engine::GameObject& figure, art::ClipLibrary::Cast cast) {
-  auto& clips = figure.addComponent<engine::ClipPlayer>();
-  art::ClipLibrary::addTo(clips, cast);
 }
 
 engine::ParticleSystem& dust(engine::World& world, engine::GameObject& keeper) {
@@ -210,7 +193,7 @@ struct Side {
   const football::TeamSheet* sheet;
   float goalSide;
   engine::Ref<engine::Transform> attacks;
-  std::vector<KitPainter::Figure>* wardrobe;
+  std::vector<football::KitPainter::Figure>* wardrobe;
 };
 
 football::GoalKeeperr& keeper(MatchScene& scene, const Side& side) {
@@ -225,8 +208,8 @@ football::GoalKeeperr& keeper(MatchScene& scene, const Side& side) {
       body(world, name, side.local ? football::kTagGoalKeeper : football::kTagGoalKeeperOpponent, home, yaw,
            kKeeperHeight, football::GoalKeeperr::kStandingCentreHeight);
 
-  dressFigure(object, *side.wardrobe, skin, kHairColours[side.local ? 0 : 1], true);
-  addClips(object, art::ClipLibrary::Cast::MatchKeeper);
+  dressFigure(object, *side.wardrobe, skin, kHairColours[side.local ? 0 : 1],
+              art::ClipLibrary::Cast::MatchKeeper);
 
   engine::ParticleSystem& smoke = dust(world, object);
   auto& gk = object.addComponent<football::GoalKeeperr>();
@@ -268,8 +251,8 @@ void fieldPlayers(MatchScene& scene, const Side& side, football::GoalKeeperr& gk
              homes[static_cast<std::size_t>(i)], yaw, kPlayerHeight, kPlayerCentreHeight);
 
     const Color hair = kHairColours[(entry * 7 + (side.local ? 0 : 3)) % kHairColours.size()];
-    dressFigure(object, *side.wardrobe, skinOf(*side.sheet, entry), hair, false);
-    addClips(object, art::ClipLibrary::Cast::FieldPlayer);
+    dressFigure(object, *side.wardrobe, skinOf(*side.sheet, entry), hair,
+                art::ClipLibrary::Cast::FieldPlayer);
 
     auto& player = object.addComponent<football::Player>();
     player.coreGame = scene.director;
@@ -299,8 +282,8 @@ void fieldPlayers(MatchScene& scene, const Side& side, football::GoalKeeperr& gk
 }  // namespace
 
 void buildTeams(MatchScene& scene) {
-  std::vector<KitPainter::Figure> localFigures;
-  std::vector<KitPainter::Figure> visitFigures;
+  std::vector<football::KitPainter::Figure> localFigures;
+  std::vector<football::KitPainter::Figure> visitFigures;
   const Side local{true, &scene.localSheet, kLocalGoalSide, scene.southGoal, &localFigures};
   const Side visit{false, &scene.visitSheet, kVisitingGoalSide, scene.northGoal, &visitFigures};
 
@@ -311,12 +294,13 @@ void buildTeams(MatchScene& scene) {
   fieldPlayers(scene, local, localKeeper);
   fieldPlayers(scene, visit, visitingKeeper);
 
-  // The painter starts after the director, so it finds the team files already read.
+  // The painter dresses the figures as the match starts, once the screen has listed the crests.
   if (engine::GameObject* camera = scene.camera.get()) {
-    auto& painter = camera->addComponent<KitPainter>();
-    painter.director = scene.director;
+    auto& painter = camera->addComponent<football::KitPainter>();
     painter.localTeam = scene.localTeam;
     painter.visitTeam = scene.visitTeam;
+    painter.localKit = scene.localKit;
+    painter.visitKit = scene.visitKit;
     painter.local = localFigures;
     painter.visit = visitFigures;
   }

@@ -9,13 +9,13 @@
 #include "football/match/CoreGame.h"
 #include "football/match/Corner_Script.h"
 #include "football/match/Goal.h"
+#include "football/match/NetCatch.h"
 #include "football/match/Tags.h"
 #include "football/players/Areaa.h"
 #include "football/players/Ball.h"
 #include "football/players/GoalKeeperr.h"
 #include "football/players/campositionsetting.h"
 #include "scenes/football/MatchSounds.h"
-#include "scenes/football/NetCatch.h"
 
 namespace scenes::match {
 
@@ -135,7 +135,7 @@ void goalMouth(MatchScene& scene, const engine::Transform& frame, float end, foo
   net.transform().setPositionAndRotation(frame.position(), frame.rotation());
   trigger(net, centre, {D::kGoalWidth, D::kGoalHeight, depth});
   net.addComponent<football::campositionsetting>();
-  net.addComponent<NetCatch>();
+  net.addComponent<football::NetCatch>();
 }
 
 // The keeper's helpers: its area marker, and the gate into the far part of the pitch that calls it home

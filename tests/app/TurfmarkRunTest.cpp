@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shell/SceneTable.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,8 +47,8 @@ class TurfmarkRunTest : public ::testing::Test {
 
 TEST_F(TurfmarkRunTest, HeadlessRunWritesATraceWhoseLinesParse) {
   const fs::path trace = folder_ / "trace.jsonl";
-  const RunResult run = runTurfmark("--headless --scene Sandbox --frames 200 --seed 5 " + dataArgs() +
-                                    " --trace " + trace.string());
+  const RunResult run = runTurfmark("--headless --scene " + std::string(shell::SceneTable::Sandbox.name) +
+                                    " --frames 200 --seed 5 " + dataArgs() + " --trace " + trace.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   std::ifstream in(trace);
@@ -59,7 +61,7 @@ TEST_F(TurfmarkRunTest, HeadlessRunWritesATraceWhoseLinesParse) {
     for (const char* key : {"frame", "t", "real", "event"}) EXPECT_TRUE(line.contains(key)) << line.dump();
     if (line["event"] == "scene") {
       ++scenes;
-      EXPECT_EQ(line["name"], "Sandbox");
+      EXPECT_EQ(line["name"], shell::SceneTable::Sandbox.name);
       EXPECT_EQ(line["index"], 9);
     }
     if (line["event"] == "pref") {

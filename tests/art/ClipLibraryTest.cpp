@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Moment{"shoot", 0.4f}, Moment{"shoot2", 1.3f}, Moment{"pass", 0.5f},
                       Moment{"tackle", 0.5f}, Moment{"gk_clear_left_up", 0.6f},
                       Moment{"gk_clear_left_down", 0.6f}, Moment{"gk_clear_right_up", 0.6f},
-                      Moment{"gk_clear_right_down", 0.6f}, Moment{"3D_shot", 1.2f}, Moment{"Aikick", 1.2f}));
+                      Moment{"gk_clear_right_down", 0.6f}, Moment{"3D_shot", 0.15f}, Moment{"Aikick", 1.2f}));
 
 TEST(ClipLibraryTest, TheRunUpBeforeACornerOrGoalKickEndsAndKeepersHaveItToo) {
   for (auto cast : {ClipLibrary::Cast::FieldPlayer, ClipLibrary::Cast::MatchKeeper}) {
@@ -183,7 +183,7 @@ TEST_F(Figure, RunningAndWalkingAlternateTheFeet) {
 
 TEST_F(Figure, KicksMeetTheBallInFrontAtTheirEventAndSwingBackBefore) {
   const Moment kicks[] = {
-      {"shoot", 0.4f}, {"shoot2", 1.3f}, {"pass", 0.5f}, {"3D_shot", 1.2f}, {"Aikick", 1.2f}};
+      {"shoot", 0.4f}, {"shoot2", 1.3f}, {"pass", 0.5f}, {"3D_shot", 0.15f}, {"Aikick", 1.2f}};
   for (const Moment& kick : kicks) {
     pose(kick.clip, kick.time);
     EXPECT_GT(at(Sk::kRightToe).z, at(Sk::kPelvis).z + 0.15f) << kick.clip;

@@ -16,6 +16,7 @@
 #include "football/players/Pass.h"
 #include "football/players/Player.h"
 #include "scenes/FootballMatch.h"
+#include "scenes/Scenes.h"
 #include "shell/AdsManager.h"
 #include "shell/Tournament_Manager.h"
 #include "tests/support/TestWorld.h"
@@ -42,8 +43,8 @@ class MatchRun {
     engine::Options options;
     options.autoplay = autoplay;
     engine::setLaunchOptions(options);
-    test.world().scenes().add(5, "Football_Match", scenes::buildFootballMatch);
-    test.world().loadScene("Football_Match");
+    scenes::add(test.world().scenes(), shell::SceneTable::Football_Match, scenes::buildFootballMatch);
+    test.world().loadScene(shell::SceneTable::Football_Match.name);
     test.world().applyPendingSceneLoad();
   }
   ~MatchRun() { engine::setLaunchOptions(engine::Options{}); }

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneList.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,6 +16,9 @@
 #include "football/match/CoreGame.h"
 #include "football/match/Corner_Script.h"
 #include "football/match/Goal.h"
+#include "football/match/GoalBanner.h"
+#include "football/match/MatchPrompts.h"
+#include "football/match/ScorerTimeHUD.h"
 #include "football/players/AutoplayPilot.h"
 #include "football/players/GoalKeeperr.h"
 #include "football/players/MyCamera.h"
@@ -31,7 +36,7 @@ TEST(MatchScene, IsTheMatchAtItsPositionAndTheSceneARunStartsWith) {
   scenes::registerAll(list);
   const engine::SceneList::Entry* first = list.first();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->name, "Football_Match");
+  EXPECT_EQ(first->name, shell::SceneTable::Football_Match.name);
   EXPECT_EQ(first->buildIndex, 5);
 }
 
@@ -166,7 +171,76 @@ TEST(MatchScene, PlaysTheMatchAgainFromEveryEndScreenButton) {
     EXPECT_FALSE(before);
     EXPECT_NE(run.test.world().findObjectOfType<football::CoreGame>(), nullptr);
     EXPECT_EQ(run.test.world().findObjectsOfType<shell::AdsManager>().size(), 1u);
+    // The new match waits for its own first press, as the first one did.
+    run.test.step(30);
+    EXPECT_FALSE(football::Pass::firstpass);
+    EXPECT_FLOAT_EQ(run.test.time().timeScale(), football::Pass::kFrozenTimeScale);
   }
+}
+
+// The end screen works from the keyboard: once it is up, Enter plays the match again.
+TEST(MatchScene, TheEndScreenAnswersTheKeyboard) {
+  MatchRun run(false);
+  run.startOpenPlay();
+  engine::Ref<football::CoreGame> before(run.director());
+  run.director().scorerTime->timeMatch = 61.0f * 60.0f;
+  GameObject* complete = run.test.world().find("complete");
+  ASSERT_TRUE(run.runUntil(8.0, [&] { return complete->transform().localScale().x == 1.0f; }));
+  run.test.step();
+  engine::ScriptedInput script;
+  script.pressKey(engine::KeyCode::Return);
+  run.test.step();
+  script.releaseKey(engine::KeyCode::Return);
+  run.test.stepRealSeconds(0.5);
+  EXPECT_FALSE(before) << "the match was played again";
+}
+
+// A new player is told what the match waits for: the kick-off, and each of their own restarts.
+TEST(MatchScene, PromptsThePlayerAtTheKickOffAndAtTheirRestarts) {
+  MatchRun run(false);
+  run.test.step();
+  const auto* prompts = run.test.world().findObjectOfType<football::MatchPrompts>();
+  ASSERT_NE(prompts, nullptr);
+  EXPECT_EQ(prompts->lines(),
+            (std::vector<std::string>{"press PASS to kick off", football::MatchPrompts::kPassKeys}));
+  engine::ScriptedInput script;
+  script.pressKey(engine::KeyCode::Z);
+  run.test.step(2);
+  EXPECT_TRUE(prompts->lines().empty()) << "the match is under way";
+
+  run.startOpenPlay();
+  football::CoreGame& director = run.director();
+  director.lastTouched = &run.visitor(0);
+  run.putBall({20.0f, 0.11f, 2.0f});
+  ASSERT_TRUE(run.runUntil(
+      5.0, [&] { return director.state == football::CoreGame::InGameState::SAQUE_BANDA_APUNTANDO; }));
+  ASSERT_FALSE(prompts->lines().empty());
+  EXPECT_EQ(prompts->lines().front(), "press PASS to take the throw-in");
+}
+
+// A goal puts up "GOAL!" with the scorer's side and the new score while the players celebrate.
+TEST(MatchScene, ShowsTheGoalWithTheScorerAndTheNewScoreForTheCelebration) {
+  MatchRun run(false);
+  run.startOpenPlay();
+  const auto* banner = run.test.world().findObjectOfType<football::GoalBanner>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->lines().empty());
+  football::CoreGame& director = run.director();
+  director.lastTouched = &run.local(0);
+  // Into the visitors' goal, which stands at the far end of the pitch from the home side's.
+  run.putBall({0.0f, 1.0f, -31.0f});
+  run.ballBody().setVelocity({0.0f, 0.0f, -4.0f});
+  ASSERT_TRUE(run.runUntil(1.0, [&] { return !banner->lines().empty(); }));
+  EXPECT_EQ(banner->lines(), (std::vector<std::string>{"GOAL!", banner->localName + " scores",
+                                                       banner->localName + "  1 - 0  " + banner->visitName}));
+  EXPECT_FALSE(banner->localName.empty());
+  // It stays up for the celebration, about four seconds, and goes with it.
+  int framesShown = 0;
+  EXPECT_TRUE(run.runUntil(6.0, [&] {
+    ++framesShown;
+    return banner->lines().empty();
+  })) << "the banner outlasts the celebration";
+  EXPECT_GT(framesShown * MatchRun::kFrame, 3.5);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "art/football/PitchDimensions.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/ScriptedInput.h"
 #include "football/match/CoreGame.h"
 #include "tests/scenes/MatchRun.h"
 
@@ -20,16 +22,6 @@ using State = football::CoreGame::InGameState;
 constexpr double kRestartTaken = 8.0;
 constexpr float kBallRadius = 0.11f;
 
-// Runs a restart of the scene from the ball going out to the ball being back in play: `lastTouch`
-// played it last, and it rolls over a line at `out`.
-bool putOut(MatchRun& run, engine::GameObject& lastTouch, Vector3 out) {
-  football::CoreGame& director = run.director();
-  director.lastTouched = &lastTouch;
-  run.putBall(out);
-  if (!run.runUntil(1.0, [&] { return director.state != State::PLAYING; })) return false;
-  return run.runUntil(kRestartTaken, [&] { return director.state == State::PLAYING; });
-}
-
 struct ThrowIn {
   const char* name;
   bool localThrows;
@@ -40,19 +32,48 @@ struct ThrowIn {
 // of radius 0.35; the ball's radius is 0.11).
 constexpr float kAtBody = 0.5f;
 constexpr float kHeadHeight = 1.9f;
+// A throw from above the head leaves the hands at about 10 units/s and comes down 6 to 9 units away.
+constexpr float kThrowSpeedAtLeast = 8.0f;
+constexpr float kThrowCarriesAtLeast = 5.0f;
 
-// The first player the ball comes to after the thrower, whether he gathers it or it bounces off him.
-std::string firstPlayerReachedAfterThrow(const ThrowIn& throwIn, std::uint64_t seed) {
+struct ThrowResult {
+  float speed = 0.0f;              // the ball's speed as it leaves the hands
+  float carried = 0.0f;            // how far from the thrower it first comes down
+  bool landedInPlay = false;       // it first comes down inside the lines
+  bool throwerHadIt = false;       // the thrower held it again before anyone else came to it
+  std::string reached = "nobody";  // the tag of the first player it comes to after the thrower
+};
+
+// A throw-in from the ball going out to the first player it comes to after the thrower, whether he
+// gathers it or it bounces off him.
+ThrowResult takeThrowIn(const ThrowIn& throwIn, std::uint64_t seed) {
   // The human's throw waits for the pass button, which the autoplay pilot presses.
   MatchRun run(throwIn.localThrows, seed);
   run.startOpenPlay();
   football::CoreGame& director = run.director();
   engine::GameObject& toucher = throwIn.localThrows ? run.visitor(0) : run.local(0);
-  if (!putOut(run, toucher, throwIn.out)) return "the throw-in was not taken";
+  director.lastTouched = &toucher;
+  run.putBall(throwIn.out);
+  ThrowResult result;
+  if (!run.runUntil(kRestartTaken, [&] { return director.state == State::SAQUE_BANDA_SACANDO; })) {
+    result.reached = "the throw-in was not taken";
+    return result;
+  }
   const engine::GameObject* thrower = director.candidateTosaqueBanda.get();
+  const Vector3 from = thrower->transform().position();
+  bool wentUp = false;
+  bool landed = false;
   const engine::GameObject* reached = nullptr;
-  run.runUntil(5.0, [&] {
+  run.runUntil(6.0, [&] {
     const Vector3 ball = run.ball().transform().position();
+    result.speed = std::max(result.speed, run.ballBody().velocity().magnitude());
+    result.throwerHadIt = result.throwerHadIt || run.ball().owner.get() == thrower;
+    wentUp = wentUp || ball.y > 1.0f;
+    if (wentUp && !landed && ball.y < kBallRadius + 0.05f) {
+      landed = true;
+      result.carried = Vector3(ball.x - from.x, 0.0f, ball.z - from.z).magnitude();
+      result.landedInPlay = std::fabs(ball.x) < D::kHalfWidth && std::fabs(ball.z) < D::kHalfLength;
+    }
     for (const auto* team : {&director.players, &director.oponents}) {
       for (const auto& object : *team) {
         const Vector3 body = object->transform().position();
@@ -60,12 +81,15 @@ std::string firstPlayerReachedAfterThrow(const ThrowIn& throwIn, std::uint64_t s
         if (object.get() != thrower && apart < kAtBody && ball.y < kHeadHeight) reached = object.get();
       }
     }
-    return reached != nullptr;
+    return reached != nullptr && landed;
   });
-  return reached ? reached->tag() : "nobody";
+  if (reached) result.reached = reached->tag();
+  return result;
 }
 
-TEST(Restarts, AThrowInReachesATeamMate) {
+// Every throw flies from the thrower's hands on the release alone, lands in play and is never taken
+// back by the thrower; most reach a team-mate (one screened by an opponent on the line does not).
+TEST(Restarts, AThrowInFliesFromTheHandsAndMostReachATeamMate) {
   const ThrowIn throwIns[] = {
       {"visitors, west touchline at halfway", false, {-D::kHalfWidth - 0.3f, kBallRadius, 0.0f}},
       {"visitors, east touchline in their half", false, {D::kHalfWidth + 0.3f, kBallRadius, -12.0f}},
@@ -73,10 +97,68 @@ TEST(Restarts, AThrowInReachesATeamMate) {
       {"home side, east touchline at halfway", true, {D::kHalfWidth + 0.3f, kBallRadius, 2.0f}},
       {"home side, west touchline in their half", true, {-D::kHalfWidth - 0.3f, kBallRadius, 12.0f}},
   };
+  int toTeamMate = 0;
   for (const ThrowIn& throwIn : throwIns) {
     SCOPED_TRACE(throwIn.name);
-    EXPECT_EQ(firstPlayerReachedAfterThrow(throwIn, 3), throwIn.localThrows ? "PlayerTeam1" : "OponentTeam");
+    const ThrowResult result = takeThrowIn(throwIn, 3);
+    EXPECT_GT(result.speed, kThrowSpeedAtLeast);
+    EXPECT_GT(result.carried, kThrowCarriesAtLeast);
+    EXPECT_TRUE(result.landedInPlay);
+    EXPECT_FALSE(result.throwerHadIt);
+    if (result.reached == (throwIn.localThrows ? "PlayerTeam1" : "OponentTeam")) ++toTeamMate;
   }
+  EXPECT_GE(toTeamMate, 3);
+}
+
+// A ball that came to rest over a line while play stood still is out all the same: once open play
+// resumes, its restart follows.
+TEST(Restarts, ABallLeftOutOfPlayRestartsOnceOpenPlayResumes) {
+  struct Case {
+    const char* name;
+    Vector3 at;
+    State restart;
+  };
+  const Case cases[] = {
+      {"past a touchline", {D::kHalfWidth + 1.2f, kBallRadius, 5.0f}, State::SAQUE_BANDA},
+      {"past a goal line", {10.0f, kBallRadius, -D::kHalfLength - 1.2f}, State::CORNER},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatchRun run(false);
+    run.startOpenPlay();
+    football::CoreGame& director = run.director();
+    director.SetState(State::CAMERA_SHOW);
+    run.putBall(c.at);
+    run.runUntil(1.0, [] { return false; });
+    director.SetState(State::PLAYING);
+    EXPECT_TRUE(run.runUntil(0.5, [&] { return director.state == c.restart; }));
+  }
+}
+
+// The press of pass that takes the human's throw-in is used up by it: it does not go on to fire a
+// slide tackle once play resumes.
+TEST(Restarts, ThePressThatTakesAThrowInIsUsedUp) {
+  MatchRun run(false);
+  run.startOpenPlay();
+  football::CoreGame& director = run.director();
+  director.lastTouched = &run.visitor(0);
+  run.putBall({D::kHalfWidth + 0.3f, kBallRadius, 2.0f});
+  ASSERT_TRUE(run.runUntil(kRestartTaken, [&] { return director.state == State::SAQUE_BANDA_APUNTANDO; }));
+  engine::ScriptedInput script;
+  script.pressKey(engine::KeyCode::Z);
+  run.test.step();
+  script.releaseKey(engine::KeyCode::Z);
+  ASSERT_TRUE(run.runUntil(1.0, [&] { return director.state == State::SAQUE_BANDA_SACANDO; }));
+  bool tackled = false;
+  run.runUntil(4.0, [&] {
+    for (const auto& object : director.players) {
+      tackled = tackled ||
+                object->getComponent<football::Player>()->state == football::Player::Player_State::TACKLE;
+    }
+    return tackled;
+  });
+  EXPECT_FALSE(tackled);
+  EXPECT_FALSE(run.ball().pressiPhonePassButton);
 }
 
 // Where a computer corner first comes down after the kick: the ball falling back to the grass, or

@@ -4,6 +4,7 @@
 #include "lib/Quillon.h"
 #include "lib/sprites/AnimatedSprite.h"
 #include "scenes/Scenes.h"
+#include "shell/SceneTable.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 TEST(SpriteSamplesScene, PlaysEveryEndStyleRaisesDustAndDropsBallsFromTheHost) {
   testing_support::TestWorld test;
   scenes::registerAll(test.world().scenes());
-  test.world().loadScene("SpriteSamples");
+  test.world().loadScene(shell::SceneTable::SpriteSamples.name);
   test.world().applyPendingSceneLoad();
 
   engine::GameObject* loop = test.world().find("Loop");

@@ -7,6 +7,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TestAdNetwork.h"
+#include "shell/GameSettings.h"
 #include "shell/adInitialize.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/shell/TraceLog.h"
@@ -32,11 +33,11 @@ class AdsManagerTest : public ::testing::Test {
 };
 
 TEST_F(AdsManagerTest, PreparesTheNetworkOnceFromTheBuildSettings) {
-  const engine::Settings& settings = engine::Settings::global();
-  EXPECT_EQ(network_->applicationId(), settings.text(engine::Settings::kExtraAdNetworkId));
-  EXPECT_EQ(network_->bannerUnit(), settings.text(engine::Settings::kBannerAdUnitId));
-  EXPECT_EQ(network_->interstitialUnit(), settings.text(engine::Settings::kInterstitialAdUnitId));
-  EXPECT_EQ(network_->videoUnit(), settings.text(engine::Settings::kVideoAdId));
+  const engine::Settings& settings = shell::GameSettings::settings();
+  EXPECT_EQ(network_->applicationId(), settings.text(shell::GameSettings::kExtraAdNetworkId));
+  EXPECT_EQ(network_->bannerUnit(), settings.text(shell::GameSettings::kBannerAdUnitId));
+  EXPECT_EQ(network_->interstitialUnit(), settings.text(shell::GameSettings::kInterstitialAdUnitId));
+  EXPECT_EQ(network_->videoUnit(), settings.text(shell::GameSettings::kVideoAdId));
   EXPECT_EQ(network_->interstitialLoads(), 1);
   EXPECT_EQ(network_->videoLoads(), 1);
 

@@ -1,4 +1,5 @@
 #include "engine/platform/HouseAdNetwork.h"
+#include "shell/HouseCard.h"
 
 #include <optional>
 #include <vector>
@@ -20,7 +21,7 @@ class HouseAdNetworkTest : public ::testing::Test {
     network_.update(10.0);
   }
 
-  HouseAdNetwork network_;
+  HouseAdNetwork network_{shell::HouseCard::cards().size()};
   int loaded_ = 0;
   int closed_ = 0;
   int videosLoaded_ = 0;
@@ -36,15 +37,15 @@ TEST_F(HouseAdNetworkTest, AFullScreenCardLoadsAfterTheDelayAndClosesWhenDismiss
   EXPECT_TRUE(network_.interstitialReady());
   EXPECT_EQ(loaded_, 1);
 
-  EXPECT_EQ(network_.card(), nullptr);
+  EXPECT_FALSE(network_.shownCard());
   network_.showInterstitial();
-  ASSERT_NE(network_.card(), nullptr);
+  ASSERT_TRUE(network_.shownCard());
   EXPECT_TRUE(network_.interstitialShowing());
   EXPECT_FALSE(network_.interstitialReady());
 
   network_.dismiss();
   EXPECT_FALSE(network_.interstitialShowing());
-  EXPECT_EQ(network_.card(), nullptr);
+  EXPECT_FALSE(network_.shownCard());
   EXPECT_EQ(closed_, 1);
 }
 
@@ -54,7 +55,7 @@ TEST_F(HouseAdNetworkTest, CardsTakeTurnsPromotingTheOtherModes) {
     network_.loadInterstitial("unit");
     network_.update(100.0 * (i + 1));
     network_.showInterstitial();
-    titles.push_back(network_.card()->title);
+    titles.push_back(shell::HouseCard::cards()[network_.shownCard().value()].title);
     network_.dismiss();
   }
   EXPECT_EQ(titles[0], "PENALTY SHOOT-OUT");

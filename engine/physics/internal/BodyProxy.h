@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct BodyProxy {
   // The object's pose as last written to or read from its transform: another pose means code moved it.
   Vector3 writtenPosition;
   Quaternion writtenRotation;
+  // The transform's placement revision at that time: unchanged, nobody moved the object.
+  std::uint64_t writtenRevision = ~std::uint64_t{0};
   // Forces and torques for the next step, which Bullet's solver applies (so a bounce sees the speed
   // of the impact, not that speed plus this step's push), and velocity changes applied before it.
   Vector3 pendingForce;

@@ -61,6 +61,13 @@ struct ColliderProxy {
   // Compound children: the pose relative to the body's object last given to the compound.
   Vector3 relativePosition;
   Quaternion relativeRotation;
+
+  // Placement revisions of the collider's transform (and, for a compound child on another object,
+  // of the body's) when its scale and parents were last checked and when its pose was last read:
+  // unchanged, neither needs reading again. The first value is no transform's revision.
+  std::uint64_t checkedRevision = ~std::uint64_t{0};
+  std::uint64_t syncedRevision = ~std::uint64_t{0};
+  std::uint64_t syncedBodyRevision = ~std::uint64_t{0};
 };
 
 }  // namespace engine::internal

@@ -1,9 +1,9 @@
 #include "engine/physics/internal/ContactTracker.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
@@ -31,39 +31,32 @@ ContactTracker::Side ContactTracker::sideOf(const ColliderProxy& proxy) {
 }
 
 void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene, const LayerMatrix& layers) {
-  touches_.clear();
+  runs_.clear();
+  runPoints_.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     // A pair touches when its manifold holds a point. Points live up to a small gap, so a ball at
     // rest does not flicker in and out the way "distance below zero" would.
     if (manifold.getNumContacts() > 0) gather(manifold, scene, layers);
   }
-  // Stable: the points of one pair keep Bullet's order.
-  order_.resize(touches_.size());
-  for (std::uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  auto key = [this](std::uint32_t i) {
-    const Touch& t = touches_[i];
-    return std::tuple(t.first->serial, t.second->serial, t.trigger);
-  };
-  std::stable_sort(order_.begin(), order_.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+  // Stable: the runs of one pair keep Bullet's order, so its points do too.
+  std::stable_sort(runs_.begin(), runs_.end());
 
   next_.clear();
   points_.clear();
-  for (std::uint32_t i : order_) {
-    const Touch& touch = touches_[i];
-    if (next_.empty() || next_.back().firstSerial != touch.first->serial ||
-        next_.back().secondSerial != touch.second->serial || next_.back().trigger != touch.trigger) {
-      Pair pair;
-      pair.firstSerial = touch.first->serial;
-      pair.secondSerial = touch.second->serial;
-      pair.trigger = touch.trigger;
-      pair.first = sideOf(*touch.first);
-      pair.second = sideOf(*touch.second);
+  for (const Run& run : runs_) {
+    if (next_.empty() || next_.back().firstSerial != run.firstSerial ||
+        next_.back().secondSerial != run.secondSerial || next_.back().trigger != run.trigger) {
+      // Filled in place: a pair built aside and copied in stalls on its own fresh stores.
+      Pair& pair = next_.emplace_back();
+      pair.firstSerial = run.firstSerial;
+      pair.secondSerial = run.secondSerial;
+      pair.trigger = run.trigger;
+      pair.first = sideOf(*run.first);
+      pair.second = sideOf(*run.second);
       pair.pointsBegin = static_cast<std::uint32_t>(points_.size());
-      next_.push_back(pair);
     }
-    points_.push_back(touch.point);
+    points_.insert(points_.end(), runPoints_.begin() + run.pointsBegin, runPoints_.begin() + run.pointsEnd);
     next_.back().pointsEnd = static_cast<std::uint32_t>(points_.size());
   }
 
@@ -72,11 +65,11 @@ void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene
   std::size_t now = 0;
   while (before < current_.size() || now < next_.size()) {
     if (now == next_.size() || (before < current_.size() && current_[before] < next_[now])) {
-      events_.push_back({Kind::Exit, current_[before++]});
+      events_.emplace_back(Kind::Exit, current_[before++]);
     } else if (before == current_.size() || next_[now] < current_[before]) {
-      events_.push_back({Kind::Enter, next_[now++]});
+      events_.emplace_back(Kind::Enter, next_[now++]);
     } else {
-      events_.push_back({Kind::Stay, next_[now++]});
+      events_.emplace_back(Kind::Stay, next_[now++]);
       ++before;
     }
   }
@@ -107,8 +100,15 @@ void ContactTracker::gather(const btPersistentManifold& manifold, const PhysicsS
       std::swap(a, b);
       contact.normal = -contact.normal;
     }
-    touches_.push_back(
-        {a, b, a->placement == Placement::Trigger || b->placement == Placement::Trigger, contact});
+    const bool trigger = a->placement == Placement::Trigger || b->placement == Placement::Trigger;
+    const auto index = static_cast<std::uint32_t>(runPoints_.size());
+    runPoints_.push_back(contact);
+    if (!runs_.empty() && runs_.back().first == a && runs_.back().second == b &&
+        runs_.back().trigger == trigger) {
+      runs_.back().pointsEnd = index + 1;
+    } else {
+      runs_.emplace_back(a, b, a->serial, b->serial, trigger, index, index + 1);
+    }
   }
 }
 
@@ -194,21 +194,22 @@ void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
   GameObject& selfObject = selfCollider->gameObject();
   GameObject* bodyObject =
       selfBody && &selfBody->gameObject() != &selfObject ? &selfBody->gameObject() : nullptr;
-  auto tellObjects = [&](auto&& hook) {
-    callEach(selfObject, hook);
-    if (bodyObject) callEach(*bodyObject, hook);
+  auto tellObjects = [&](std::string_view name, auto&& hook) {
+    auto guarded = [&](Behaviour& b) { HookGuard::call(b, name, [&] { hook(b); }); };
+    callEach(selfObject, guarded);
+    if (bodyObject) callEach(*bodyObject, guarded);
   };
 
   if (pair.trigger) {
     switch (kind) {
       case Kind::Enter:
-        tellObjects([&](Behaviour& b) { b.onTriggerEnter(*otherCollider); });
+        tellObjects("onTriggerEnter", [&](Behaviour& b) { b.onTriggerEnter(*otherCollider); });
         break;
       case Kind::Stay:
-        tellObjects([&](Behaviour& b) { b.onTriggerStay(*otherCollider); });
+        tellObjects("onTriggerStay", [&](Behaviour& b) { b.onTriggerStay(*otherCollider); });
         break;
       case Kind::Exit:
-        tellObjects([&](Behaviour& b) { b.onTriggerExit(*otherCollider); });
+        tellObjects("onTriggerExit", [&](Behaviour& b) { b.onTriggerExit(*otherCollider); });
         break;
     }
     return;
@@ -236,13 +237,13 @@ void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
   }
   switch (kind) {
     case Kind::Enter:
-      tellObjects([&](Behaviour& b) { b.onContactEnter(contact); });
+      tellObjects("onContactEnter", [&](Behaviour& b) { b.onContactEnter(contact); });
       break;
     case Kind::Stay:
-      tellObjects([&](Behaviour& b) { b.onContactStay(contact); });
+      tellObjects("onContactStay", [&](Behaviour& b) { b.onContactStay(contact); });
       break;
     case Kind::Exit:
-      tellObjects([&](Behaviour& b) { b.onContactExit(contact); });
+      tellObjects("onContactExit", [&](Behaviour& b) { b.onContactExit(contact); });
       break;
   }
   if (outermost) delivering_ = false;

@@ -62,11 +62,23 @@ class ContactTracker {
     }
   };
 
-  struct Touch {
+  // Consecutive points of one pair, in Bullet's order (a manifold's, or a compound's points that
+  // belong to the same two colliders): a range of runPoints_. Sorting runs, not points, orders a step's
+  // points by pair at a fraction of the cost.
+  struct Run {
     const ColliderProxy* first;
     const ColliderProxy* second;
+    std::uint64_t firstSerial;
+    std::uint64_t secondSerial;
     bool trigger;
-    ContactPoint point;
+    std::uint32_t pointsBegin;
+    std::uint32_t pointsEnd;
+
+    bool operator<(const Run& other) const {
+      if (firstSerial != other.firstSerial) return firstSerial < other.firstSerial;
+      if (secondSerial != other.secondSerial) return secondSerial < other.secondSerial;
+      return trigger < other.trigger;
+    }
   };
 
   struct Event {
@@ -87,9 +99,8 @@ class ContactTracker {
 
   std::vector<Pair> current_;
   std::vector<Pair> next_;
-  std::vector<Touch> touches_;
-  // Touches in pair order, as indices: cheaper to sort than the touches.
-  std::vector<std::uint32_t> order_;
+  std::vector<Run> runs_;
+  std::vector<ContactPoint> runPoints_;
   std::vector<ContactPoint> points_;
   std::vector<Event> events_;
   // Whether each component type met so far is a behaviour. Every component carries the reflected type

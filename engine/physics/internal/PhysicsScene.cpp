@@ -42,6 +42,11 @@ btScalar averageRollingFriction(const btCollisionObject* a, const btCollisionObj
   return (a->getRollingFriction() + b->getRollingFriction()) * 0.5f;
 }
 
+// At the top level the local scale is the world one: no matrices needed.
+Vector3 worldScale(const Transform& t) {
+  return t.parent() ? t.lossyScale() : t.localScale();
+}
+
 // The component behind a proxy: registration keeps the pointer, so the step's loops look nothing up.
 Collider& componentOf(const ColliderProxy& proxy) {
   assert(Object::find(proxy.collider) == proxy.component && "a collider outlived its registration");
@@ -281,10 +286,19 @@ void PhysicsScene::refresh() {
   bodiesChanged_ = false;
   for (auto& proxy : colliders_) {
     const Collider& collider = componentOf(*proxy);
+    // Parents and scale change only with the placement revision. Reading a child's scale works out
+    // its parents' placements too, so that their next change shows in the revision.
+    bool newParents = false;
+    bool newScale = false;
+    const std::uint64_t revision = collider.transform().placementRevision();
+    if (revision != proxy->checkedRevision) {
+      proxy->checkedRevision = revision;
+      newScale = worldScale(collider.transform()) != proxy->builtScale;
+      newParents = ancestorsChanged(*proxy, collider);
+    }
     const bool chooseBody = everyBody || proxy->placement == Placement::None ||
-                            collider.isTrigger() != proxy->builtTrigger || ancestorsChanged(*proxy, collider);
-    const bool rebuildShape = collider.shapeRevision() != proxy->builtRevision ||
-                              collider.transform().lossyScale() != proxy->builtScale;
+                            collider.isTrigger() != proxy->builtTrigger || newParents;
+    const bool rebuildShape = collider.shapeRevision() != proxy->builtRevision || newScale;
     if (chooseBody || rebuildShape) placeCollider(*proxy, collider, chooseBody, rebuildShape);
   }
 
@@ -326,7 +340,7 @@ void PhysicsScene::placeCollider(ColliderProxy& proxy, const Collider& collider,
 
   std::optional<ColliderShape> built;
   if (rebuildShape) {
-    proxy.builtScale = collider.transform().lossyScale();
+    proxy.builtScale = worldScale(collider.transform());
     proxy.builtRevision = collider.shapeRevision();
     built = ColliderShape::build(collider, proxy.builtScale);
   }
@@ -368,6 +382,7 @@ void PhysicsScene::placeAtRest(ColliderProxy& proxy, const Collider& collider) {
   object.setInterpolationWorldTransform(object.getWorldTransform());
   proxy.syncedPosition = pose.position;
   proxy.syncedRotation = pose.rotation;
+  proxy.syncedRevision = collider.transform().placementRevision();
   setMaterial(object, collider);
 }
 
@@ -489,6 +504,8 @@ void PhysicsScene::rebuildShape(BodyProxy& proxy, const Rigidbody& body) {
     const Pose relative = relativePose(componentOf(child), body);
     child.relativePosition = relative.position;
     child.relativeRotation = relative.rotation;
+    child.syncedRevision = componentOf(child).transform().placementRevision();
+    child.syncedBodyRevision = body.transform().placementRevision();
     child.childIndex = static_cast<int>(i);
     layerBits |= LayerMatrix::bit(child.layer);
     innerRadius = i == 0 ? child.innerRadius : std::min(innerRadius, child.innerRadius);
@@ -547,7 +564,7 @@ void PhysicsScene::rebuildShape(BodyProxy& proxy, const Rigidbody& body) {
 PhysicsScene::Pose PhysicsScene::colliderPose(const Collider& collider) {
   const Transform& t = collider.transform();
   const Vector3 center = collider.center();
-  if (center == Vector3::zero()) return {t.position(), t.rotation()};
+  if (center == Vector3::zero()) return worldPose(t);
   // At the top level the local placement is the world one: no matrices needed.
   if (!t.parent()) {
     return {t.localPosition() + t.localRotation() * Vector3::scale(center, t.localScale()),
@@ -557,13 +574,18 @@ PhysicsScene::Pose PhysicsScene::colliderPose(const Collider& collider) {
 }
 
 PhysicsScene::Pose PhysicsScene::objectPose(const Rigidbody& body) {
-  return {body.transform().position(), body.transform().rotation()};
+  return worldPose(body.transform());
+}
+
+PhysicsScene::Pose PhysicsScene::worldPose(const Transform& t) {
+  // At the top level the local placement is the world one: no matrices needed.
+  return t.parent() ? Pose{t.position(), t.rotation()} : Pose{t.localPosition(), t.localRotation()};
 }
 
 PhysicsScene::Pose PhysicsScene::relativePose(const Collider& collider, const Rigidbody& body) {
   if (&collider.gameObject() == &body.gameObject()) {
     // The common case, kept exact: world-space arithmetic would add rounding noise at every step.
-    return {Vector3::scale(collider.center(), collider.transform().lossyScale()), Quaternion::identity()};
+    return {Vector3::scale(collider.center(), worldScale(collider.transform())), Quaternion::identity()};
   }
   const Pose object = objectPose(body);
   const Pose world = colliderPose(collider);
@@ -578,6 +600,7 @@ void PhysicsScene::setBodyPose(BodyProxy& proxy, const Pose& pose) {
   rigid.updateInertiaTensor();
   proxy.writtenPosition = pose.position;
   proxy.writtenRotation = pose.rotation;
+  proxy.writtenRevision = componentOf(proxy).transform().placementRevision();
 }
 
 void PhysicsScene::syncPoses(bool forQuery) {
@@ -596,7 +619,11 @@ void PhysicsScene::syncPoses(bool forQuery) {
       }
     }
 
+    const std::uint64_t revision = collider.transform().placementRevision();
     if (proxy->object) {
+      // Most colliders stand still: the pitch, its walls and goals, and the volumes on them.
+      if (revision == proxy->syncedRevision) continue;
+      proxy->syncedRevision = revision;
       const Pose pose = colliderPose(collider);
       if (pose.position == proxy->syncedPosition && pose.rotation == proxy->syncedRotation) continue;
       proxy->syncedPosition = pose.position;
@@ -614,6 +641,10 @@ void PhysicsScene::syncPoses(bool forQuery) {
       }
     } else if (proxy->placement == Placement::Compound) {
       BodyProxy& body = *proxy->body;
+      const std::uint64_t bodyRevision = componentOf(body).transform().placementRevision();
+      if (revision == proxy->syncedRevision && bodyRevision == proxy->syncedBodyRevision) continue;
+      proxy->syncedRevision = revision;
+      proxy->syncedBodyRevision = bodyRevision;
       const Pose relative = relativePose(collider, componentOf(body));
       if (relative.position == proxy->relativePosition && relative.rotation == proxy->relativeRotation)
         continue;
@@ -633,7 +664,10 @@ void PhysicsScene::syncPoses(bool forQuery) {
   for (auto& proxy : bodies_) {
     if (!proxy->dynamic) continue;
     if (proxy->shapeDirty) rebuildShape(*proxy, componentOf(*proxy));
+    const Transform& transform = componentOf(*proxy).transform();
+    if (transform.placementRevision() == proxy->writtenRevision) continue;
     const Pose pose = objectPose(componentOf(*proxy));
+    proxy->writtenRevision = transform.placementRevision();
     if (pose.position == proxy->writtenPosition && pose.rotation == proxy->writtenRotation) continue;
     // Code moved the transform of a dynamic body: it teleports, keeping its velocity.
     setBodyPose(*proxy, pose);
@@ -711,8 +745,10 @@ void PhysicsScene::writeBackDynamicBodies() {
     Transform& transform = componentOf(*proxy).transform();
     transform.setPositionAndRotation(fromBullet(pose.getOrigin()), fromBullet(pose.getRotation()));
     // Read back what the transform holds, so that the next sync sees no move unless code makes one.
-    proxy->writtenPosition = transform.position();
-    proxy->writtenRotation = transform.rotation();
+    const Pose written = objectPose(componentOf(*proxy));
+    proxy->writtenPosition = written.position;
+    proxy->writtenRotation = written.rotation;
+    proxy->writtenRevision = transform.placementRevision();
   }
 }
 

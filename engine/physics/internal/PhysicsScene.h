@@ -24,6 +24,7 @@ namespace engine {
 class Collider;
 class ConstantForce;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::internal {
@@ -126,6 +127,7 @@ class PhysicsScene {
 
   static Pose colliderPose(const Collider& collider);
   static Pose objectPose(const Rigidbody& body);
+  static Pose worldPose(const Transform& transform);
   // A collider's pose in its body object's frame.
   static Pose relativePose(const Collider& collider, const Rigidbody& body);
   void setBodyPose(BodyProxy& proxy, const Pose& pose);

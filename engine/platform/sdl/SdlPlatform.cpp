@@ -8,12 +8,13 @@
 namespace engine {
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlWindow::Config& config, bool allowFullScreen,
-                                               InputEventSink& input) {
+                                               InputEventSink& input, bool sizeChosenByRun) {
   std::unique_ptr<SdlWindow> window = SdlWindow::open(config);
   if (!window) return nullptr;
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
   platform->window_ = std::move(window);
   platform->allowFullScreen_ = allowFullScreen;
+  platform->sizeChosen_ = sizeChosenByRun;
   platform->input_ = std::make_unique<SdlInput>();
   platform->input_->reportWindowSize(platform->window_->handle(), input);
   platform->updateScreenSize();
@@ -60,6 +61,11 @@ SdlPlatform::Events SdlPlatform::pumpEvents(InputEventSink& input) {
               events.paused = false;
             }
             break;
+          case SDL_WINDOWEVENT_RESIZED:
+            // Only the user or the window manager resizes: from now on the size is theirs.
+            sizeChosen_ = true;
+            updateScreenSize();
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateScreenSize();
             break;
@@ -78,7 +84,10 @@ void SdlPlatform::applyScreenRequests() {
   if (const auto request = Screen::takeResolutionRequest()) {
     const bool fullScreen = request->fullScreen && allowFullScreen_;
     if (window_->fullScreen() != fullScreen) window_->setFullScreen(fullScreen);
-    if (!fullScreen) window_->setSize(request->width, request->height);
+    if (!fullScreen && !sizeChosen_) {
+      const SdlWindow::Size fitting = window_->fitOnDisplay(request->width, request->height);
+      window_->setSize(fitting.width, fitting.height);
+    }
     updateScreenSize();
   }
   if (Screen::neverSleep() != keptAwake_) {

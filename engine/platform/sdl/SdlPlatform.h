@@ -24,9 +24,10 @@ class SdlPlatform {
 
   // Opens the window and input; null (logged) when no GL context can be had. `allowFullScreen` is
   // false unless the run was started with --fullscreen: the game's own resolution requests then size
-  // the window but never take the whole display.
+  // the window but never take the whole display. `sizeChosenByRun` is true when the run named the
+  // window's size (--window or --fullscreen): the game's requests then leave the size alone.
   static std::unique_ptr<SdlPlatform> open(const SdlWindow::Config& config, bool allowFullScreen,
-                                           InputEventSink& input);
+                                           InputEventSink& input, bool sizeChosenByRun = false);
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -35,7 +36,9 @@ class SdlPlatform {
   // Hands every pending SDL event to the input backend, keeps Screen's size up to date, and reports
   // what the loop must do.
   Events pumpEvents(InputEventSink& input);
-  // Applies the resolution and keep-awake requests the game made since the last call.
+  // Applies the resolution and keep-awake requests the game made since the last call. A requested size
+  // is only the game's wish for the window: it gives way to the size the run or the user chose and is
+  // kept within the display.
   void applyScreenRequests();
 
  private:
@@ -45,6 +48,8 @@ class SdlPlatform {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SdlInput> input_;
   bool allowFullScreen_ = false;
+  // The window's size is the run's or the user's: the game's resolution requests no longer change it.
+  bool sizeChosen_ = false;
   bool minimised_ = false;
   bool keptAwake_ = false;
 };

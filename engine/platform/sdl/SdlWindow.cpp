@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -38,6 +39,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config) {
     return nullptr;
   }
   std::unique_ptr<SdlWindow> window(new SdlWindow());
+  window->offscreen_ = config.offscreen;
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.offscreen) {
@@ -46,11 +48,21 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config) {
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   }
+  // Full screen is opened at the desktop's resolution from the start: a window opened smaller and then
+  // stretched over the display can keep a drawing surface of its first size on some X servers.
+  int width = config.width;
+  int height = config.height;
+  SDL_DisplayMode desktop{};
+  if (config.fullScreen && !config.offscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
+      desktop.w > 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
   // Smoothed edges are asked for first; a display without multisampled surfaces still gets a window.
   for (int samples : {config.multisamples, 0}) {
     setContextAttributes(samples, config.gles);
     window->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       config.width, config.height, flags);
+                                       width, height, flags);
     if (window->window_) window->context_ = SDL_GL_CreateContext(window->window_);
     if (window->context_) break;
     if (window->window_) SDL_DestroyWindow(window->window_);
@@ -109,6 +121,16 @@ int SdlWindow::multisamples() const {
   int samples = 0;
   if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) != 0) return 0;
   return samples;
+}
+
+SdlWindow::Size SdlWindow::fitOnDisplay(int width, int height) const {
+  if (offscreen_) return {width, height};
+  SDL_Rect usable{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return {width, height};
+  }
+  return {std::min(width, usable.w), std::min(height, usable.h)};
 }
 
 void SdlWindow::setSize(int width, int height) {

@@ -14,7 +14,7 @@ class SdlWindow {
  public:
   // What to open.
   struct Config {
-    std::string title = "Turfmark League";
+    std::string title;
     int width = 1280;
     int height = 720;
     // Draw with no window: SDL's offscreen driver, whatever SDL_VIDEODRIVER says.
@@ -44,6 +44,14 @@ class SdlWindow {
   // Samples per pixel of the drawing surface the context got (0 or 1: none).
   int multisamples() const;
 
+  // A window size in pixels.
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+  // The largest size up to the one asked for that fits the usable area of the window's display (the
+  // size asked for offscreen, or when the display cannot say).
+  Size fitOnDisplay(int width, int height) const;
   // Resizes the window (offscreen: the drawing surface).
   void setSize(int width, int height);
   // Covers the display or goes back to a window.
@@ -59,6 +67,8 @@ class SdlWindow {
   SdlWindow() = default;
 
   SDL_Window* window_ = nullptr;
+  // An offscreen surface is on no display: nothing bounds its size.
+  bool offscreen_ = false;
   // An SDL_GLContext, which SDL declares as a plain pointer.
   void* context_ = nullptr;
 };

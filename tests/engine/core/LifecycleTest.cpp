@@ -25,6 +25,7 @@ class Recorder : public Behaviour {
   void onLateFrame() override { note("late"); }
   void onDisable() override { note("disable"); }
   void onDestroy() override { note("destroy"); }
+  void onAppPause(bool paused) override { note(paused ? "app-pause" : "app-resume"); }
 
  protected:
   void note(const std::string& hook) { journal.push_back(label_ + ":" + hook); }
@@ -148,6 +149,20 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoFramesAndStartsWhenFirstEnabled) {
   r.setEnabled(true);
   test.step();
   EXPECT_EQ(journal, (std::vector<std::string>{"d:enable", "d:start", "d:fixed", "d:frame", "d:late"}));
+}
+
+// The application's pause and resume (a minimised window, a phone app sent to the background) reach
+// every running behaviour, and only those.
+TEST_F(LifecycleTest, ApplicationPauseAndResumeReachEveryRunningBehaviour) {
+  test.create("Running").addComponent<Recorder>("on");
+  test.create("Disabled").addComponent<Recorder>("off").setEnabled(false);
+  test.step();
+  journal.clear();
+  test.world().sendAppPause(true);
+  EXPECT_TRUE(test.world().time().isPaused(engine::PauseHolder::Application));
+  test.world().sendAppPause(false);
+  EXPECT_FALSE(test.world().time().isPaused());
+  EXPECT_EQ(journal, (std::vector<std::string>{"on:app-pause", "on:app-resume"}));
 }
 
 // Destroys another object and one of its own components during its frame.

@@ -109,6 +109,32 @@ TEST_F(RaycastTest, RaysSeeCollidersWhereTheirTransformsAreNow) {
   EXPECT_EQ(physics().raycast({0, 0, 0}, {0, 0, 1})->collider->gameObject().name(), "Far");
 }
 
+// The physics skips colliders whose transforms did not change; a change made to a parent, or to its
+// parent, must still reach the collider below, however many come between two looks.
+TEST_F(RaycastTest, CollidersFollowWhatTheirParentsDo) {
+  GameObject& top = place("Top", {20, 0, 0});
+  GameObject& middle = place("Middle", {20, 0, 0});
+  middle.transform().setParent(&top.transform());
+  GameObject& box = place("Box", {20, 0, 3});
+  box.transform().setParent(&middle.transform());
+  box.addComponent<BoxCollider>();
+  auto distance = [&] { return physics().raycast({20, 0, 0}, {0, 0, 1})->distance; };
+
+  EXPECT_NEAR(distance(), 2.5f, 1e-3f);
+  top.transform().setPosition({20, 0, 1});
+  top.transform().setPosition({20, 0, 2});
+  EXPECT_NEAR(distance(), 4.5f, 1e-3f) << "the top object moved twice";
+  middle.transform().setLocalScale({2, 2, 2});
+  EXPECT_NEAR(distance(), 7.0f, 1e-3f) << "the middle object grew: the box is further and larger";
+  test.step();
+  top.transform().setPosition({20, 0, 0});
+  test.step();
+  EXPECT_NEAR(distance(), 5.0f, 1e-3f) << "moved between steps";
+  box.transform().setParent(nullptr);
+  top.transform().setPosition({20, 0, -4});
+  EXPECT_NEAR(distance(), 5.0f, 1e-3f) << "a former parent moves it no more";
+}
+
 TEST_F(RaycastTest, AColliderResizedInPlaceIsMetAtItsNewSizeAtOnce) {
   near_->getComponent<BoxCollider>()->setSize({1, 1, 3});
   EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 3.5f, 1e-3f) << "a static box";

@@ -8,15 +8,23 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Resources.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace engine {
 namespace {
 
+// An application's keys, as it names them to the settings.
+constexpr const char* kPrivacyPolicyUrl = "privacyPolicyUrl";
+constexpr const char* kBannerAdUnitId = "bannerAdUnitId";
+constexpr const char* kVideoAdId = "videoAdId";
+
 class SettingsTest : public ::testing::Test {
  protected:
   SettingsTest() {
+    Settings::setBuiltIn({{kPrivacyPolicyUrl, "https://turfmark.example/privacy"},
+                          {kBannerAdUnitId, "banner-0001"},
+                          {kVideoAdId, "video-0001"}});
+    settings_ = Settings();
     nlohmann::json build = nlohmann::json::object();
     for (const auto& [key, value] : Settings::builtIn()) build[key] = "build " + key;
     buildContent_ = build.dump();
@@ -31,25 +39,12 @@ class SettingsTest : public ::testing::Test {
   Settings settings_;
 };
 
-TEST(SettingsBuiltInTest, TheCompiledInValuesAreThoseOfTheAssetsFile) {
-  Resources resources;
-  const std::string content = tests::TempFolder::read(resources.assetsRoot() / "settings.json");
-  const nlohmann::json file = nlohmann::json::parse(content);
-  nlohmann::json builtIn = nlohmann::json::object();
-  for (const auto& [key, value] : Settings::builtIn()) builtIn[key] = value;
-  EXPECT_EQ(file, builtIn);
-  for (const auto& key : {Settings::kLiveCricketScoresUrl, Settings::kLiveFootballScoresUrl,
-                          Settings::kRatingPageUrl, Settings::kOtherGamesUrl, Settings::kPrivacyPolicyUrl}) {
-    EXPECT_EQ(Settings().text(key).rfind("https://turfmark.example/", 0), 0u) << key;
-  }
-}
-
 TEST_F(SettingsTest, TheUsersFileOverridesKeyByKey) {
   folder_.write("data/settings.json", R"({"privacyPolicyUrl": "https://turfmark.example/mine"})");
   log::Capture capture;
   settings_.load(buildFile_, userFile());
-  EXPECT_EQ(settings_.text(Settings::kPrivacyPolicyUrl), "https://turfmark.example/mine");
-  EXPECT_EQ(settings_.text(Settings::kBannerAdUnitId), "build bannerAdUnitId");
+  EXPECT_EQ(settings_.text(kPrivacyPolicyUrl), "https://turfmark.example/mine");
+  EXPECT_EQ(settings_.text(kBannerAdUnitId), "build bannerAdUnitId");
   EXPECT_EQ(settings_.text("noSuchKey"), "");
   EXPECT_TRUE(capture.lines().empty());
 }
@@ -81,7 +76,7 @@ TEST_F(SettingsTest, ABrokenFileIsReportedOnceAndChangesNothing) {
     ASSERT_EQ(userBroken.lines().size(), 1u);
     EXPECT_EQ(userBroken.lines()[0].level, log::Level::Error);
     EXPECT_NE(userBroken.lines()[0].text.find(userFile().string()), std::string::npos);
-    EXPECT_EQ(settings_.text(Settings::kBannerAdUnitId), "build bannerAdUnitId");
+    EXPECT_EQ(settings_.text(kBannerAdUnitId), "build bannerAdUnitId");
 
     folder_.write("assets/settings.json", c.content);
     std::filesystem::remove(userFile());
@@ -101,7 +96,7 @@ TEST_F(SettingsTest, AFifoInPlaceOfTheUsersFileIsReportedWithoutWaitingOnIt) {
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_EQ(capture.lines()[0].level, log::Level::Error);
   EXPECT_NE(capture.lines()[0].text.find(userFile().string()), std::string::npos);
-  EXPECT_EQ(settings_.text(Settings::kBannerAdUnitId), "build bannerAdUnitId");
+  EXPECT_EQ(settings_.text(kBannerAdUnitId), "build bannerAdUnitId");
 }
 
 TEST_F(SettingsTest, AMissingBuildFileFallsBackToTheCompiledInValues) {
@@ -110,8 +105,8 @@ TEST_F(SettingsTest, AMissingBuildFileFallsBackToTheCompiledInValues) {
   settings_.load(folder_ / "nowhere/settings.json", userFile());
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_EQ(capture.lines()[0].level, log::Level::Error);
-  EXPECT_EQ(settings_.text(Settings::kVideoAdId), "mine");
-  EXPECT_EQ(settings_.text(Settings::kBannerAdUnitId), Settings::builtIn().at("bannerAdUnitId"));
+  EXPECT_EQ(settings_.text(kVideoAdId), "mine");
+  EXPECT_EQ(settings_.text(kBannerAdUnitId), Settings::builtIn().at("bannerAdUnitId"));
 }
 
 TEST_F(SettingsTest, UnknownKeysAreReportedAndIgnored) {
@@ -122,7 +117,7 @@ TEST_F(SettingsTest, UnknownKeysAreReportedAndIgnored) {
   EXPECT_EQ(capture.lines()[0].level, log::Level::Warning);
   EXPECT_NE(capture.lines()[0].text.find("bannerAdUnitID"), std::string::npos);
   EXPECT_EQ(settings_.text("bannerAdUnitID"), "");
-  EXPECT_EQ(settings_.text(Settings::kVideoAdId), "mine");
+  EXPECT_EQ(settings_.text(kVideoAdId), "mine");
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
-#include "scenes/Showcase.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenBuilder.h"
 #include "tests/engine/render/OffscreenRender.h"
 #include "tests/support/TestWorld.h"
 
@@ -82,6 +82,33 @@ TEST_F(SdlPlatformTest, AResolutionRequestSizesTheWindowButFullScreenNeedsTheOpt
   EXPECT_EQ(engine::Screen::height(), 240);
 }
 
+// The game's resolution is only its wish: a size the run chose (--window, --fullscreen), or one the user
+// gave the window since, stays, and the screen reads the window's real size.
+TEST_F(SdlPlatformTest, AResolutionRequestLeavesASizeTheRunOrTheUserChose) {
+  platform.reset();
+  engine::SdlWindow::Config config;
+  config.offscreen = true;
+  config.width = 320;
+  config.height = 200;
+  config.multisamples = 0;
+  platform = SdlPlatform::open(config, false, sink(), true);
+  ASSERT_NE(platform, nullptr);
+  engine::Screen::setResolution(400, 240, false);
+  platform->applyScreenRequests();
+  EXPECT_EQ(platform->window().drawableWidth(), 320);
+  EXPECT_EQ(engine::Screen::width(), 320);
+  EXPECT_EQ(engine::Screen::height(), 200);
+
+  platform.reset();
+  platform = SdlPlatform::open(config, false, sink(), false);
+  ASSERT_NE(platform, nullptr);
+  push(SDL_WINDOWEVENT_RESIZED);
+  platform->pumpEvents(sink());
+  engine::Screen::setResolution(400, 240, false);
+  platform->applyScreenRequests();
+  EXPECT_EQ(platform->window().drawableWidth(), 320) << "the user's size stays";
+}
+
 TEST_F(SdlPlatformTest, KeepingTheScreenAwakeTurnsTheScreenSaverOff) {
   engine::Screen::setNeverSleep(true);
   platform->applyScreenRequests();
@@ -91,16 +118,19 @@ TEST_F(SdlPlatformTest, KeepingTheScreenAwakeTurnsTheScreenSaverOff) {
   EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
-// A click on the Showcase's button, from SDL events through the pump, the input and the screen
-// interface's pointer routing to the button's click list.
-TEST_F(SdlPlatformTest, AClickPumpedFromSdlReachesTheShowcaseButton) {
-  scenes::buildShowcase(test.world());
+// A click on a button, from SDL events through the pump, the input and the screen interface's pointer
+// routing to the button's click list.
+TEST_F(SdlPlatformTest, AClickPumpedFromSdlReachesAButton) {
+  engine::GameObject& canvas = test.world().createObject("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  // On the 320 x 200 screen the button spans x 250..310 and y 6..36 from the bottom; SDL counts y from
+  // the top.
+  engine::Button& button = engine::ScreenBuilder::button(
+      canvas, "Sparks", engine::Placement::at({1, 0}, {1, 0}, {-10, 6}, {60, 30}), nullptr,
+      engine::Color::white(), "SPARKS", {12});
+  int clicks = 0;
+  button.onClick.subscribe([&clicks] { ++clicks; });
   test.step();
-  auto* sparks = test.world().findObjectOfType<engine::ParticleSystem>();
-  ASSERT_NE(sparks, nullptr);
-  ASSERT_TRUE(sparks->emissionEnabled());
-  // On the 320 x 200 screen the canvas scales by about 0.26, so the 200 x 56 button a margin of 24 in
-  // from the corner spans x 261..314 and y 6..21 from the bottom; SDL counts y from the top.
   const Uint32 window = SDL_GetWindowID(platform->window().handle());
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     SDL_Event event{};
@@ -115,7 +145,7 @@ TEST_F(SdlPlatformTest, AClickPumpedFromSdlReachesTheShowcaseButton) {
     platform->pumpEvents(sink());
     test.step();
   }
-  EXPECT_FALSE(sparks->emissionEnabled()) << "the button turned the sparks off";
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -184,6 +185,26 @@ TEST_F(TweenSystemTest, ATweenStartedOnCompletionRunsFromTheNextFrame) {
   EXPECT_NEAR(alpha, 1.0f - engine::ease(Ease::OutCubic, 0.5f), 1e-4f);
   test.step(15);
   EXPECT_FLOAT_EQ(alpha, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A completion call that throws is logged under the tween's object; the tween still ends, and the
+// tweens beside it run on.
+TEST_F(TweenSystemTest, ACompletionCallThatThrowsIsLoggedAndTheOthersRunOn) {
+  engine::log::Capture capture;
+  engine::Transform& ball = object("Ball");
+  engine::Transform& flag = object("Flag");
+  tweens().move(ball, {1, 0, 0}, 0.5f).setOnComplete([] { throw std::runtime_error("no net"); });
+  bool flagDone = false;
+  tweens().move(flag, {0, 2, 0}, 1.0f).setOnComplete([&] { flagDone = true; });
+  test.step(70);
+  EXPECT_TRUE(capture.contains(engine::log::Level::Error,
+                               "a tween's completion call of Transform on 'Ball' threw: no net"));
+  EXPECT_TRUE(flagDone);
+  EXPECT_EQ(tweens().activeCount(), 0u);
 }
 
 }  // namespace

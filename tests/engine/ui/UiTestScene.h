@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenBuilder.h"
 #include "tests/support/TestWorld.h"
 
 namespace engine {
@@ -69,14 +70,8 @@ class UiTestScene : public ::testing::Test {
   engine::RectTransform& element(engine::GameObject& parent, std::string name, engine::Vector2 anchorMin,
                                  engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 position,
                                  engine::Vector2 size) {
-    engine::GameObject& object = test.create(std::move(name));
-    object.transform().setParent(&parent.transform(), false);
-    auto& rect = object.addComponent<engine::RectTransform>();
-    rect.setAnchors(anchorMin, anchorMax);
-    rect.setPivot(pivot);
-    rect.setAnchoredPosition(position);
-    rect.setSizeDelta(size);
-    return rect;
+    return engine::ScreenBuilder::element(parent, std::move(name),
+                                          {anchorMin, anchorMax, pivot, position, size});
   }
 
   // A button with an image, centred at `center` (pixels on the 800 x 600 canvas) with this size.

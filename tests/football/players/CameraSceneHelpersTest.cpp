@@ -9,6 +9,7 @@
 #include "football/players/Enable_2ndcam.h"
 #include "football/players/Intro_cam.h"
 #include "football/players/playercomeeee.h"
+#include "shell/SceneTable.h"
 #include "tests/support/TestWorld.h"
 
 namespace football_test {
@@ -39,7 +40,9 @@ TEST(CameraIntro, OrbitsItsReferenceAboutTheVerticalAxis) {
 TEST(CameraIntro, SecondCameraControlSwitchesTheViewAndStartsTheMatch) {
   testing_support::TestWorld test;
   bool matchBuilt = false;
-  test.world().scenes().add(5, "Football_Match", [&](engine::World&) { matchBuilt = true; });
+  const shell::SceneTable::Scene match = shell::SceneTable::Football_Match;
+  test.world().scenes().add(match.buildIndex, std::string(match.name),
+                            [&](engine::World&) { matchBuilt = true; });
   engine::GameObject& second = test.create("Second camera");
   second.setActive(false);
   engine::GameObject& secondPlayers = test.create("Second line-up");
@@ -61,7 +64,7 @@ TEST(CameraIntro, SecondCameraControlSwitchesTheViewAndStartsTheMatch) {
   EXPECT_EQ(engine::callOperation(control, "startMatch"), 1);
   test.step();
   EXPECT_TRUE(matchBuilt);
-  EXPECT_EQ(test.world().sceneName(), "Football_Match");
+  EXPECT_EQ(test.world().sceneName(), match.name);
 }
 
 TEST(CameraWalkOut, SwitchesPanelsOnlyForTheWalkingFigure) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -169,6 +171,25 @@ TEST_F(Controls, StickFollowsTheFingerWithinItsBounds) {
   EXPECT_EQ(stick->knobRect(), stick->defaultRect());
 }
 
+// A floating stick comes to where a finger lands anywhere on the left half and goes home when it lifts.
+TEST_F(Controls, FloatingStickComesToTheFinger) {
+  stick->floating = true;
+  const Vector2 landing{250.0f, 300.0f};
+  touch(3, landing);
+  EXPECT_TRUE(stick->isFingerDown());
+  EXPECT_EQ(stick->defaultRect().center(), landing);
+  move(3, landing + Vector2(60.0f, -30.0f));
+  EXPECT_FLOAT_EQ(stick->position.x, 1.0f);
+  EXPECT_FLOAT_EQ(stick->position.y, -0.5f);
+  lift(3, landing);
+  EXPECT_FALSE(stick->isFingerDown());
+  EXPECT_EQ(stick->defaultRect(), Rect(20.0f, 20.0f, 120.0f, 120.0f));
+
+  // Only the left half: the right half is the buttons'.
+  touch(4, Vector2(600.0f, 300.0f));
+  EXPECT_FALSE(stick->isFingerDown());
+}
+
 TEST_F(Controls, StickDeadZoneAndNormalize) {
   stick->deadZone = Vector2(0.2f, 0.2f);
   touch(3, kKnobCentre);
@@ -253,6 +274,69 @@ TEST(ControlsStickErrors, TaggedObjectWithoutStickAndStickWithoutTexture) {
 
 namespace football_test {
 namespace {
+
+// The keys and the pad's buttons are the on-screen buttons: a press of pass is one press, used up by
+// what it does however long the key stays down; shoot is held and lets the shot go on its release.
+TEST_F(Controls, KeysAndPadPressAndReleaseLikeTheButtons) {
+  struct Device {
+    const char* name;
+    std::function<void(bool)> pass, shoot;
+  };
+  const Device devices[] = {
+      {"keyboard",
+       [&](bool down) { down ? script.pressKey(engine::KeyCode::Z) : script.releaseKey(engine::KeyCode::Z); },
+       [&](bool down) {
+         down ? script.pressKey(engine::KeyCode::X) : script.releaseKey(engine::KeyCode::X);
+       }},
+      {"pad",
+       [&](bool down) {
+         down ? script.pressGamepadButton(engine::GamepadButton::A)
+              : script.releaseGamepadButton(engine::GamepadButton::A);
+       },
+       [&](bool down) {
+         down ? script.pressGamepadButton(engine::GamepadButton::B)
+              : script.releaseGamepadButton(engine::GamepadButton::B);
+       }},
+  };
+  for (const Device& device : devices) {
+    SCOPED_TRACE(device.name);
+    device.pass(true);
+    test.step();
+    EXPECT_TRUE(ball->pressiPhonePassButton);
+    EXPECT_TRUE(ball->bPassButton);
+    ball->pressiPhonePassButton = false;  // used up, as a pass or a tackle does
+    test.step(3);
+    EXPECT_FALSE(ball->bPassButton) << "a held key pressed again";
+    device.pass(false);
+    test.step();
+
+    device.shoot(true);
+    test.step(4);
+    EXPECT_TRUE(ball->bShootButton);
+    EXPECT_GT(ball->timeShootButtonPressed, 0.0f);
+    EXPECT_FALSE(ball->pressiPhoneShootButtonEnded);
+    device.shoot(false);
+    test.step();
+    EXPECT_FALSE(ball->bShootButton);
+    EXPECT_TRUE(ball->pressiPhoneShootButtonEnded);
+    ball->pressiPhoneShootButtonEnded = false;
+  }
+}
+
+// The mouse is the finger on the stick: a mouse player steers with it and shoots with the key at once.
+TEST_F(Controls, ShootKeyWorksWhileTheMouseHoldsTheStick) {
+  script.pressMouse(engine::MouseButton::Left, kKnobCentre);
+  test.step();
+  script.moveMouse(kKnobCentre + Vector2(60.0f, 0.0f));
+  script.pressKey(engine::KeyCode::X);
+  test.step(3);
+  EXPECT_FLOAT_EQ(ball->fHorizontal, 1.0f);
+  EXPECT_TRUE(ball->bShootButton);
+  script.releaseKey(engine::KeyCode::X);
+  test.step();
+  EXPECT_TRUE(ball->pressiPhoneShootButtonEnded);
+  EXPECT_FLOAT_EQ(ball->fHorizontal, 1.0f);
+}
 
 TEST_F(Controls, DesktopKeysStartTheMatchAndSteerWhenTheStickIsIdle) {
   script.pressKey(engine::KeyCode::Z);

@@ -1,0 +1,1 @@
+turfmark_fuzz_target(language_table LanguageTableFuzz.cpp lib_localisation)

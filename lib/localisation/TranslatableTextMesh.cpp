@@ -1,0 +1,19 @@
+#include "lib/localisation/TranslatableTextMesh.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace lib {
+
+void TranslatableTextMesh::onStart() {
+  myText = gameObject().getComponentInChildren<engine::TextMesh>(true);
+  if (!myText) {
+    engine::log::error("Text mesh not found");
+    gameObject().world().destroy(*this);
+    return;
+  }
+  myText->setText(value.ToString());
+}
+
+}  // namespace lib

@@ -1,0 +1,153 @@
+#include "penalty/ShootOutPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Screen.h"
+#include "penalty/BallTarget.h"
+#include "penalty/GoalKeeper.h"
+#include "penalty/GoalKeeperHorizontalFly.h"
+#include "penalty/Shoot.h"
+
+namespace penalty {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// The swipe: a first stroke just long enough to shoot, then the lift and aim over a few frames.
+constexpr float kOpeningStroke = 14.0f;
+constexpr int kAimFrames = 4;
+constexpr int kBendFrames = 2;
+// Where the finger goes down, as shares of the screen.
+constexpr float kPressHeight = 0.18f;
+constexpr float kPressSpread = 0.08f;
+
+bool playerKicks() {
+  const GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share.get();
+  return fly && fly->IsAIControl();
+}
+
+}  // namespace
+
+void ShootOutPilot::onCreate() {
+  shootToken_ = Shoot::EventShoot.subscribe(*this, [this] {
+    computerKicked_ = !playerKicks();
+    sinceKick_ = 0.0f;
+  });
+}
+
+void ShootOutPilot::onDestroy() {
+  Shoot::EventShoot.unsubscribe(shootToken_);
+}
+
+void ShootOutPilot::onFrame() {
+  const float dt = gameObject().world().time().deltaTime();
+  if (!swipe_.empty()) {
+    playSwipe();
+    return;
+  }
+  const Shoot* shoot = Shoot::share.get();
+  if (!shoot) return;
+  if (playerKicks()) {
+    holdKey(0);
+    const bool ready = shoot->touchEnabled() && shoot->_isShooting && !shoot->_isShoot;
+    waited_ = ready ? waited_ + dt : 0.0f;
+    if (waited_ >= thinkSeconds) {
+      waited_ = 0.0f;
+      planSwipe();
+    }
+    return;
+  }
+  keepGoal(dt);
+}
+
+void ShootOutPilot::planSwipe() {
+  const Shoot* shoot = Shoot::share.get();
+  if (!shoot || !shoot->_ballParent || shoot->factorLeftRight <= 0.0f || shoot->factorUp <= 0.0f) return;
+  engine::Random& random = engine::Random::global();
+  const Vector3 spot = shoot->_cachedTrans->position();
+  const Vector3 aim(random.range(-aimHalfWidth, aimHalfWidth), random.range(aimLow, aimHigh), 0.0f);
+  const Vector3 forward = shoot->_ballParent->forward();
+  const Vector3 right = shoot->_ballParent->right();
+  const float ahead = Vector3::dot(aim - spot, forward);
+  const float aside = Vector3::dot(aim - spot, right);
+  const float flight = ahead / shoot->_zVelocity;
+  const float gravity = -engine::PhysicsWorld::current().gravity().y;
+  const float lift = (aim.y - spot.y + 0.5f * gravity * flight * flight) / flight;
+  // A late push bends the ball; the first one leaves room for it, so the aim still holds.
+  const float steerable = (-shoot->_ballControlLimit - spot.z) / shoot->_zVelocity;
+  const float bend = steerable > bendAfter + 0.1f ? random.range(-bendSpeed, bendSpeed) : 0.0f;
+  const float sideways = (aside - bend * (flight - bendAfter)) / flight;
+
+  const float perPixelSide = shoot->factorLeftRight * shoot->factorLeftRightMultiply;
+  const float dx = sideways / perPixelSide;
+  const float dy = lift > 0.0f ? lift / shoot->factorUp : lift / shoot->factorDown;
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  Vector2 at{width * (0.5f + random.range(-kPressSpread, kPressSpread)), height * kPressHeight};
+  swipe_.clear();
+  swipe_.push_back({0, at, false});
+  at = at + Vector2{0.0f, kOpeningStroke};
+  swipe_.push_back({1, at, false});
+  for (int i = 0; i < kAimFrames; ++i) {
+    at = at + Vector2{dx / kAimFrames, dy / kAimFrames};
+    swipe_.push_back({2 + i, at, false});
+  }
+  const int bendStart =
+      2 + kAimFrames +
+      static_cast<int>(bendAfter * static_cast<float>(gameObject().world().time().targetFrameRate()));
+  for (int i = 0; i < kBendFrames; ++i) {
+    at = at + Vector2{bend / perPixelSide / kBendFrames, 0.0f};
+    swipe_.push_back({bendStart + i, at, false});
+  }
+  swipe_.push_back({bendStart + kBendFrames, at, true});
+  swipeFrame_ = 0;
+}
+
+void ShootOutPilot::playSwipe() {
+  engine::ScriptedInput script;
+  while (!swipe_.empty() && swipe_.front().frame <= swipeFrame_) {
+    const Sample s = swipe_.front();
+    swipe_.erase(swipe_.begin());
+    if (s.frame == 0) {
+      script.touchDown(kSwipeFinger, s.at);
+    } else if (s.up) {
+      script.touchUp(kSwipeFinger, s.at);
+    } else {
+      script.touchMove(kSwipeFinger, s.at);
+    }
+  }
+  ++swipeFrame_;
+}
+
+void ShootOutPilot::keepGoal(float dt) {
+  sinceKick_ += dt;
+  const GoalKeeper* keeper = GoalKeeper::share.get();
+  const BallTarget* target = BallTarget::share.get();
+  if (!computerKicked_ || sinceKick_ < reactionSeconds || !keeper || !target || !target->_ballTarget) {
+    holdKey(0);
+    return;
+  }
+  const float gap = target->_ballTarget->position().x - keeper->transform().position().x;
+  // The keeper's left, a step toward +x, is the left arrow from behind him.
+  holdKey(std::fabs(gap) <= keeperTolerance ? 0 : gap > 0.0f ? -1 : 1);
+}
+
+void ShootOutPilot::holdKey(int direction) {
+  if (direction == heldDirection_) return;
+  engine::ScriptedInput script;
+  if (heldDirection_ < 0) script.releaseKey(engine::KeyCode::LeftArrow);
+  if (heldDirection_ > 0) script.releaseKey(engine::KeyCode::RightArrow);
+  if (direction < 0) script.pressKey(engine::KeyCode::LeftArrow);
+  if (direction > 0) script.pressKey(engine::KeyCode::RightArrow);
+  heldDirection_ = direction;
+}
+
+}  // namespace penalty

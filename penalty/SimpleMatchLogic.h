@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
+#include "penalty/Area.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace penalty {
+
+// The shoot-out's rules: in each round the player kicks first against the computer's keeper, then the
+// computer kicks from the same spot while the player keeps goal. It keeps the score and the result
+// circles, ends the match after `maxTurn` rounds with its reward, restarts it, and sets the computer
+// shooter's level. The counters are static: they carry the match across reloads of the scene.
+class SimpleMatchLogic final : public engine::Behaviour {
+ public:
+  static constexpr const char* kObjectName = "SimpleMatchLogic";
+  static constexpr int kWinCoins = 250;
+  // Seconds between the end of a kick and the next one's set-up.
+  static constexpr float kNextTurnDelay = 2.0f;
+
+  static void reflect(engine::TypeBuilder<SimpleMatchLogic>& t);
+
+  // The player's and the computer's goals, and the kicks finished, in this match.
+  static inline int MyGoal = 0;
+  static inline int AiGoal = 0;
+  static inline int _count = 0;
+  // Sets the match counters back to 0, for a new match.
+  static void resetCounters() {
+    MyGoal = 0;
+    AiGoal = 0;
+    _count = 0;
+  }
+
+  SimpleMatchLogic() = default;
+  SimpleMatchLogic(const SimpleMatchLogic&) = default;
+
+  engine::Ref<engine::Text> textCountGoalMe;
+  engine::Ref<engine::Text> textCountGoalAI;
+  engine::Ref<engine::Text> textLevelShootAI;
+  engine::Ref<engine::Text> textCountTurn;
+  engine::Ref<engine::Text> textResult;
+  engine::Ref<engine::GameObject> panelResult;
+  int maxTurn = 5;
+  std::vector<engine::Ref<engine::GameObject>> mycircles;
+  std::vector<engine::Ref<engine::GameObject>> EnemyCircles;
+  std::array<float, 4> _curveLevels = {0.0f, 0.4f, 0.8f, 1.0f};
+  std::array<float, 4> _difficultyShootLevels = {0.0f, 0.4f, 0.8f, 1.0f};
+  float _curveLevel = 0.0f;
+  float _difficultyShootLevel = 0.0f;
+
+  int CountGoalMe() const { return _countGoalMe; }
+  void setCountGoalMe(int value);
+  int CountGoalAi() const { return _countGoalAI; }
+  void setCountGoalAi(int value);
+
+  void DoShootAI();
+  void OnChange_ShootAILevel(float val);
+  void OnClick_RestartGame();
+  void NextTurn();
+  void Reset();
+  void Finalize();
+  void EventShootFinish(bool isGoal, Area area);
+  // The computer shooter's level the slider is at.
+  static int shooterLevelFor(float val);
+
+  void onStart() override;
+  void onDestroy() override;
+
+ private:
+  void showScore();
+  void paintCircle(bool mine, int round, bool goal);
+  void whitenCircles(const std::vector<engine::Ref<engine::GameObject>>& circles);
+
+  int _countGoalMe = 0;
+  int _countGoalAI = 0;
+  engine::SubscriptionToken finishToken_ = 0;
+};
+
+}  // namespace penalty

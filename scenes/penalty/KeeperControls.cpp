@@ -1,0 +1,26 @@
+#include "scenes/penalty/KeeperControls.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/PrimaryPointer.h"
+#include "engine/render/Screen.h"
+#include "penalty/GoalKeeperHorizontalFly.h"
+
+namespace scenes::shootout {
+
+void KeeperControls::onFrame() {
+  penalty::GoalKeeperHorizontalFly* fly = penalty::GoalKeeperHorizontalFly::share.get();
+  if (!fly || fly->IsAIControl()) return;
+  const engine::Input& input = engine::Input::current();
+  const engine::PrimaryPointer pointer = engine::PrimaryPointer::read(input);
+  const bool fingerDown = pointer.pressed || pointer.held;
+  const bool onTheLeft = pointer.position.x < static_cast<float>(engine::Screen::width()) / 2.0f;
+  // Seen from behind the keeper, the screen's left is his left.
+  const bool left = input.getKey(engine::KeyCode::LeftArrow) || input.getKey(engine::KeyCode::A) ||
+                    (fingerDown && onTheLeft);
+  const bool right = input.getKey(engine::KeyCode::RightArrow) || input.getKey(engine::KeyCode::D) ||
+                     (fingerDown && !onTheLeft);
+  if (left && !right) fly->MoveGKToLeft();
+  if (right && !left) fly->MoveGKToRight();
+}
+
+}  // namespace scenes::shootout

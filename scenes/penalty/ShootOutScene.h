@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace penalty {
+class BallTarget;
+class GoalDetermine;
+class GoalKeeper;
+class ShootAI;
+class SimpleMatchLogic;
+}  // namespace penalty
+
+namespace scenes::shootout {
+
+// What the builders of the shoot-out scene hand each other while they wire it up.
+struct ShootOutScene {
+  explicit ShootOutScene(engine::World& w) : world(w) {}
+
+  engine::World& world;
+  engine::Ref<engine::Camera> frontCamera;
+  engine::Ref<engine::Camera> backCamera;
+  engine::Ref<penalty::ShootAI> ball;
+  engine::Ref<engine::GameObject> ballTrail;
+  engine::Ref<penalty::BallTarget> marker;
+  engine::Ref<penalty::GoalDetermine> goal;
+  engine::Ref<penalty::GoalKeeper> keeper;
+  engine::Ref<penalty::SimpleMatchLogic> logic;
+  engine::Ref<engine::GameObject> playerKicker;
+  engine::Ref<engine::GameObject> computerKicker;
+  // Always active while the scene plays: the keeper dives sideways only while it is.
+  engine::Ref<engine::GameObject> views;
+};
+
+}  // namespace scenes::shootout

@@ -1,0 +1,56 @@
+#include "scenes/penalty/ShootOutViews.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "penalty/GoalKeeperHorizontalFly.h"
+#include "penalty/Shoot.h"
+
+namespace scenes::shootout {
+
+using engine::Vector3;
+
+void ShootOutViews::onCreate() {
+  turnToken_ = penalty::Shoot::EventDidPrepareNewTurn.subscribe(*this, [this] { follow(); });
+  controlToken_ = penalty::GoalKeeperHorizontalFly::EventChangeIsAIControl.subscribe(
+      *this, [this](bool computerKeeps) { show(computerKeeps); });
+}
+
+void ShootOutViews::onStart() {
+  show(true);
+  // The ball closes its input at its own start: it opens a moment later, once the view has settled.
+  invoke(
+      [] {
+        if (penalty::Shoot* shoot = penalty::Shoot::share.get()) shoot->enableTouch();
+      },
+      openSwipeAfter);
+}
+
+void ShootOutViews::onDestroy() {
+  penalty::Shoot::EventDidPrepareNewTurn.unsubscribe(turnToken_);
+  penalty::GoalKeeperHorizontalFly::EventChangeIsAIControl.unsubscribe(controlToken_);
+}
+
+void ShootOutViews::follow() {
+  const penalty::Shoot* shoot = penalty::Shoot::share.get();
+  if (!shoot || !shoot->_ballParent) return;
+  const Vector3 ball = shoot->_cachedTrans->position();
+  const Vector3 forward = shoot->_ballParent->forward();
+  if (engine::Camera* camera = front.get()) {
+    camera->transform().setPosition(ball - forward * frontDistance + Vector3(0.0f, frontHeight, 0.0f));
+    camera->transform().lookAt(frontLookAt);
+  }
+  if (engine::Camera* camera = back.get()) {
+    camera->transform().setPosition(backPosition);
+    const Vector3 between = ball * backLookShare;
+    camera->transform().lookAt(Vector3(between.x, backLookHeight, between.z));
+  }
+}
+
+void ShootOutViews::show(bool kicking) {
+  if (engine::Camera* camera = front.get()) camera->gameObject().setActive(kicking);
+  if (engine::Camera* camera = back.get()) camera->gameObject().setActive(!kicking);
+  if (engine::GameObject* hint = kickingHint.get()) hint->setActive(kicking);
+  if (engine::GameObject* hint = keepingHint.get()) hint->setActive(!kicking);
+}
+
+}  // namespace scenes::shootout

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+namespace scenes::shootout {
+
+// The two views of the shoot-out: from behind the ball while the player kicks, from behind the
+// keeper while the player keeps goal. The kicking view moves to each new spot; control changing hands
+// switches views. It opens the swipe once the first view is in place.
+class ShootOutViews final : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Camera> front;
+  engine::Ref<engine::Camera> back;
+  // The hints for the player's two roles, each shown with its view.
+  engine::Ref<engine::GameObject> kickingHint;
+  engine::Ref<engine::GameObject> keepingHint;
+  // Behind the ball: this far back along the shot and this high.
+  float frontDistance = 4.6f;
+  float frontHeight = 2.0f;
+  // The kicking view looks at this point of the goal.
+  engine::Vector3 frontLookAt{0.0f, 0.3f, 0.0f};
+  // The keeping view stands at the back of the net and looks this far from the goal toward the ball, at this
+  // height.
+  engine::Vector3 backPosition{0.0f, 1.95f, 2.05f};
+  float backLookShare = 0.45f;
+  float backLookHeight = 0.7f;
+  // Seconds after the start before the first swipe counts.
+  float openSwipeAfter = 0.5f;
+
+  void onCreate() override;
+  void onStart() override;
+  void onDestroy() override;
+
+ private:
+  void follow();
+  void show(bool kicking);
+  engine::SubscriptionToken turnToken_ = 0;
+  engine::SubscriptionToken controlToken_ = 0;
+};
+
+}  // namespace scenes::shootout

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenes/penalty/ShootOutScene.h"
+
+namespace scenes::shootout {
+
+// The match ball in its shot frame at the origin, with its trail and its shadow, and the aim marker
+// that follows where its path meets the goal plane.
+struct ShotBall {
+  static constexpr float kRadius = 0.11f;
+
+  static void build(ShootOutScene& scene);
+};
+
+}  // namespace scenes::shootout

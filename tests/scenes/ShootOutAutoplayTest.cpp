@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/TestAdNetwork.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "football/menus/SelectTeamManager.h"
+#include "penalty/GoalDetermine.h"
+#include "penalty/GoalKeeper.h"
+#include "penalty/GoalKeeperHorizontalFly.h"
+#include "penalty/Shoot.h"
+#include "penalty/SimpleMatchLogic.h"
+#include "scenes/PenaltyShootOut.h"
+#include "scenes/Scenes.h"
+#include "shell/AdsManager.h"
+#include "shell/SceneTable.h"
+#include "tests/support/TestWorld.h"
+
+namespace scenes_test {
+namespace {
+
+using penalty::SimpleMatchLogic;
+
+// The shoot-out loaded through the scene list into a headless world, as `turfmark --scene
+// 7.SimpleMatchLogic --autoplay` loads it, with the pilot swiping and keeping goal. It counts every
+// kick's outcome as the match's events tell it.
+class ShootOutRun {
+ public:
+  explicit ShootOutRun(std::uint64_t seed) {
+    engine::PreferenceStore::global().deleteAll();
+    engine::Random::global().seed(seed);
+    football::SelectTeamManager::myIndex = 1;
+    SimpleMatchLogic::resetCounters();
+    shell::AdsManager::setNetwork(adverts);
+    engine::Options options;
+    options.autoplay = true;
+    engine::setLaunchOptions(options);
+    scenes::add(test.world().scenes(), shell::SceneTable::PenaltyShootOut, scenes::buildPenaltyShootOut);
+    test.world().loadScene(shell::SceneTable::PenaltyShootOut.name);
+    test.world().applyPendingSceneLoad();
+    shotToken_ = penalty::GoalDetermine::EventFinishShoot.subscribe([this](bool goal, penalty::Area) {
+      const bool playerKicked = SimpleMatchLogic::_count % 2 == 0;
+      (playerKicked ? myGoals : aiGoals) += goal ? 1 : 0;
+      if (playerKicked && !goal && keeperTouched_) ++saves;
+      if (playerKicked && (goal || keeperTouched_)) ++onTarget;
+    });
+    kickToken_ = penalty::Shoot::EventShoot.subscribe([this] { keeperTouched_ = false; });
+    touchToken_ = penalty::GoalKeeper::EventBallHitGK.subscribe([this] { keeperTouched_ = true; });
+  }
+  ~ShootOutRun() {
+    penalty::GoalDetermine::EventFinishShoot.unsubscribe(shotToken_);
+    penalty::Shoot::EventShoot.unsubscribe(kickToken_);
+    penalty::GoalKeeper::EventBallHitGK.unsubscribe(touchToken_);
+    engine::setLaunchOptions(engine::Options{});
+  }
+
+  // Plays until the result panel shows, or for at most `seconds`.
+  bool playToTheEnd(double seconds) {
+    for (double t = 0.0; t < seconds; t += 0.5) {
+      test.stepRealSeconds(0.5);
+      if (logic() && logic()->panelResult && logic()->panelResult->activeSelf()) return true;
+    }
+    return false;
+  }
+  SimpleMatchLogic* logic() { return test.world().findObjectOfType<SimpleMatchLogic>(); }
+  int greenCircles(bool mine) {
+    int green = 0;
+    for (const auto& circle : mine ? logic()->mycircles : logic()->EnemyCircles) {
+      const engine::Color c = circle->getComponent<engine::Image>()->color();
+      green += c.g > c.r ? 1 : 0;
+    }
+    return green;
+  }
+
+  std::shared_ptr<engine::TestAdNetwork> adverts = std::make_shared<engine::TestAdNetwork>();
+  testing_support::TestWorld test;
+  int myGoals = 0;
+  int aiGoals = 0;
+  int onTarget = 0;
+  int saves = 0;
+
+ private:
+  bool keeperTouched_ = false;
+  engine::SubscriptionToken shotToken_ = 0;
+  engine::SubscriptionToken kickToken_ = 0;
+  engine::SubscriptionToken touchToken_ = 0;
+};
+
+TEST(ShootOutAutoplayTest, AutoplayedShootOutsReachTheirResultWithTheGoalsTheCirclesShow) {
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    ShootOutRun run(seed);
+    ASSERT_TRUE(run.playToTheEnd(120.0)) << "seed " << seed;
+    SimpleMatchLogic* logic = run.logic();
+    EXPECT_EQ(SimpleMatchLogic::_count, 10) << seed;
+    EXPECT_EQ(SimpleMatchLogic::MyGoal, run.myGoals) << seed;
+    EXPECT_EQ(SimpleMatchLogic::AiGoal, run.aiGoals) << seed;
+    EXPECT_EQ(run.greenCircles(true), run.myGoals) << seed;
+    EXPECT_EQ(run.greenCircles(false), run.aiGoals) << seed;
+    const bool won = run.myGoals > run.aiGoals;
+    const std::string expected = won ? "You Won" : run.myGoals < run.aiGoals ? "You Lose" : "Duel";
+    EXPECT_EQ(logic->textResult->text(), expected) << seed;
+    EXPECT_EQ(engine::PreferenceStore::global().getInt("coins"), won ? 250 : 0) << seed;
+    EXPECT_EQ(football::SelectTeamManager::myIndex, won ? 2 : 1) << seed;
+  }
+}
+
+TEST(ShootOutAutoplayTest, TheComputerKeeperSavesSomeButNotMostOfThePilotsShotsOnTarget) {
+  int onTarget = 0;
+  int saves = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    ShootOutRun run(seed);
+    ASSERT_TRUE(run.playToTheEnd(120.0)) << "seed " << seed;
+    onTarget += run.onTarget;
+    saves += run.saves;
+  }
+  std::printf("computer keeper: %d saves of %d shots on target\n", saves, onTarget);
+  ASSERT_GT(onTarget, 40);
+  EXPECT_GE(saves * 100, onTarget * 20);
+  EXPECT_LE(saves * 100, onTarget * 50);
+}
+
+TEST(ShootOutAutoplayTest, ARestartAfterAFinishedMatchStartsANewOneAndPaysNoSecondReward) {
+  ShootOutRun run(4);
+  ASSERT_TRUE(run.playToTheEnd(120.0));
+  const int coins = engine::PreferenceStore::global().getInt("coins");
+  engine::GameObject* again = run.test.world().find("Play again");
+  ASSERT_NE(again, nullptr);
+  again->getComponent<engine::Button>()->onClick.raise();
+  run.test.step(3);
+  EXPECT_EQ(SimpleMatchLogic::_count, 0);
+  EXPECT_EQ(SimpleMatchLogic::MyGoal, 0);
+  EXPECT_EQ(engine::PreferenceStore::global().getInt("coins"), coins);
+  EXPECT_FALSE(run.logic()->panelResult->activeSelf());
+}
+
+}  // namespace
+}  // namespace scenes_test
