@@ -31,7 +31,7 @@ class Reloader final : public engine::Behaviour {
  public:
   void onStart() override {
     auto& prefs = engine::PreferenceStore::global();
-    prefs.setInt("SandboxLoads", prefs.getInt("SandboxLoads") + 1);
+    prefs.addInt("SandboxLoads", 1);
     startRoutine(reloadLater());
   }
 

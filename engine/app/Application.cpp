@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -127,15 +129,22 @@ int runPrefs(std::vector<std::string> arguments) {
 }
 
 // Opens what a run keeps in its data folder: the log, the user's settings and the preference store.
-void openDataFolder(const Options& options, World& world) {
+// False when there is no folder to keep them in (already logged): a run that could save nothing
+// would lose the player's progress without a word.
+bool openDataFolder(const Options& options, World& world) {
   if (!options.dataDir.empty()) DataDirectory::setOverride(options.dataDir);
-  log::setFile(DataDirectory::logFile());
-  Settings::global().load();
-  PreferenceStore::global().open(DataDirectory::prefsFile());
-  Notifications::setRecordFile(DataDirectory::path() / DataDirectory::kNotificationsFile);
+  const std::filesystem::path folder = DataDirectory::path();
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return false;
+  log::setFile(folder / DataDirectory::kLogFile);
+  // The first use loads the settings, from the folder just chosen.
+  Settings::global();
+  PreferenceStore::global().open(folder / DataDirectory::kPrefsFile);
+  Notifications::setRecordFile(folder / DataDirectory::kNotificationsFile);
   // Only a player at a window wants a browser to start; other runs trace the pages they would open.
   Browser::setLaunching(!options.headless && !options.offscreen);
   world.beforeSceneLoad.subscribe([] { PreferenceStore::global().save(); });
+  return true;
 }
 
 }  // namespace
@@ -157,6 +166,10 @@ int runApplication(int argc, char** argv, std::string_view title,
     std::cout << usageText();
     return 0;
   }
+  if (options.version) {
+    std::cout << versionText();
+    return 0;
+  }
 
   Runtime runtime;
   World& world = runtime.world();
@@ -169,7 +182,7 @@ int runApplication(int argc, char** argv, std::string_view title,
   }
   if (!options.traceFile.empty() && !trace::open(options.traceFile)) return 2;
   if (options.seed) Random::global().seed(*options.seed);
-  openDataFolder(options, world);
+  if (!openDataFolder(options, world)) return options.dataDir.empty() ? 1 : 2;
   // Texts lay out the same in every kind of run, so fonts are there even without a renderer.
   SdlFont::installDefaults();
   std::unique_ptr<SdlPlatform> platform;
@@ -190,12 +203,14 @@ int runApplication(int argc, char** argv, std::string_view title,
 
   world.loadScene(scene->buildIndex);
   world.applyPendingSceneLoad();
-  const int status = platform ? runRendered(runtime, *platform, options) : runHeadless(runtime, options);
+  int status = platform ? runRendered(runtime, *platform, options) : runHeadless(runtime, options);
   // The renderer's GL objects go while their context is still open.
   runtime.setRenderer(nullptr);
   platform.reset();
-  PreferenceStore::global().save();
-  trace::close();
+  // Both report their own failure; the exit code must not say all went well.
+  const bool saved = PreferenceStore::global().save();
+  const bool traced = trace::close();
+  if (status == 0 && !(saved && traced)) status = 1;
   return status;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/app/Options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -40,6 +41,8 @@ std::variant<Options, OptionsError> parseOptions(std::span<const std::string> ar
       options.autoplay = true;
     } else if (option == "--help" || option == "-h") {
       options.help = true;
+    } else if (option == "--version") {
+      options.version = true;
     } else if (option == "--scene") {
       const std::string* v = value();
       if (!v || v->empty()) return missing();
@@ -54,7 +57,8 @@ std::variant<Options, OptionsError> parseOptions(std::span<const std::string> ar
       const std::string* v = value();
       if (!v) return missing();
       double seconds = 0.0;
-      if (!parseNumber(*v, seconds) || seconds < 0.0) return bad(*v);
+      // Not a number compares false with every limit, so a run given one would never end.
+      if (!parseNumber(*v, seconds) || !std::isfinite(seconds) || seconds < 0.0) return bad(*v);
       options.seconds = seconds;
     } else if (option == "--seed") {
       const std::string* v = value();
@@ -85,6 +89,10 @@ std::variant<Options, OptionsError> parseOptions(std::span<const std::string> ar
   return options;
 }
 
+std::string versionText() {
+  return std::string("turfmark ") + TURFMARK_VERSION + "\n";
+}
+
 std::string usageText() {
   return R"(usage: turfmark [options]
        turfmark prefs list | get KEY | set KEY int|float|text VALUE | reset
@@ -102,6 +110,7 @@ options:
   --window WxH         window size in pixels
   --fullscreen         run full screen
   --autoplay           the computer plays the human's side
+  --version            print the version
   --help               show this text
 )";
 }

@@ -15,6 +15,7 @@ struct Options {
   bool fullscreen = false;
   bool autoplay = false;
   bool help = false;
+  bool version = false;
   std::optional<long long> frames;
   std::optional<double> seconds;
   std::optional<unsigned long long> seed;
@@ -35,5 +36,7 @@ std::variant<Options, OptionsError> parseOptions(std::span<const std::string> ar
 
 // The usage text for --help.
 std::string usageText();
+// The program's name and version for --version, one line.
+std::string versionText();
 
 }  // namespace engine

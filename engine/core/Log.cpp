@@ -13,6 +13,7 @@ struct Sinks {
   std::mutex mutex;
   std::ofstream file;
   Level consoleLevel = Level::Info;
+  bool consoleQuiet = false;
   std::vector<Capture*> captures;
 };
 
@@ -23,9 +24,12 @@ Sinks& sinks() {
 
 const char* levelName(Level level) {
   switch (level) {
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
+    case Level::Info:
+      return "info";
+    case Level::Warning:
+      return "warning";
+    case Level::Error:
+      return "error";
   }
   return "info";
 }
@@ -35,7 +39,7 @@ const char* levelName(Level level) {
 void write(Level level, std::string_view text) {
   Sinks& s = sinks();
   std::lock_guard lock(s.mutex);
-  if (level >= s.consoleLevel) {
+  if (level >= s.consoleLevel && !s.consoleQuiet) {
     std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
   }
   if (s.file.is_open()) {
@@ -45,9 +49,15 @@ void write(Level level, std::string_view text) {
   for (Capture* capture : s.captures) capture->lines_.push_back({level, std::string(text)});
 }
 
-void info(std::string_view text) { write(Level::Info, text); }
-void warning(std::string_view text) { write(Level::Warning, text); }
-void error(std::string_view text) { write(Level::Error, text); }
+void info(std::string_view text) {
+  write(Level::Info, text);
+}
+void warning(std::string_view text) {
+  write(Level::Warning, text);
+}
+void error(std::string_view text) {
+  write(Level::Error, text);
+}
 
 void setFile(const std::filesystem::path& path) {
   Sinks& s = sinks();
@@ -60,6 +70,12 @@ void setConsoleLevel(Level level) {
   Sinks& s = sinks();
   std::lock_guard lock(s.mutex);
   s.consoleLevel = level;
+}
+
+void setConsoleQuiet(bool quiet) {
+  Sinks& s = sinks();
+  std::lock_guard lock(s.mutex);
+  s.consoleQuiet = quiet;
 }
 
 Capture::Capture() {

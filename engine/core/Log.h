@@ -19,6 +19,9 @@ void write(Level level, std::string_view text);
 void setFile(const std::filesystem::path& path);
 // Lines below this level are not printed to standard error (they still reach files and captures).
 void setConsoleLevel(Level level);
+// No line is printed to standard error while quiet (files and captures still get them): for tools
+// that feed millions of bad inputs to code that rightly logs each one.
+void setConsoleQuiet(bool quiet);
 
 struct Line {
   Level level;

@@ -10,6 +10,8 @@ namespace {
 
 struct State {
   std::ofstream file;
+  std::filesystem::path path;
+  bool failed = false;
   std::function<Stamp()> clock;
 };
 
@@ -23,6 +25,8 @@ State& state() {
 bool open(const std::filesystem::path& path) {
   State& s = state();
   s.file.close();
+  s.path = path;
+  s.failed = false;
   if (path.empty()) return true;
   s.file.open(path, std::ios::trunc);
   if (!s.file) {
@@ -32,21 +36,39 @@ bool open(const std::filesystem::path& path) {
   return true;
 }
 
-void close() { state().file.close(); }
+bool close() {
+  State& s = state();
+  if (s.file.is_open()) {
+    s.file.close();
+    if (s.file.fail()) s.failed = true;
+  }
+  const bool complete = !s.failed;
+  s.failed = false;
+  return complete;
+}
 
-bool enabled() { return state().file.is_open(); }
+bool enabled() {
+  return state().file.is_open();
+}
 
-void setClock(std::function<Stamp()> clock) { state().clock = std::move(clock); }
+void setClock(std::function<Stamp()> clock) {
+  state().clock = std::move(clock);
+}
 
 void event(std::string_view name, const nlohmann::json& fields) {
   State& s = state();
   if (!s.file.is_open()) return;
   const Stamp stamp = s.clock ? s.clock() : Stamp{};
-  nlohmann::json line = {{"frame", stamp.frame}, {"t", stamp.gameTime}, {"real", stamp.realTime},
-                         {"event", name}};
+  nlohmann::json line = {
+      {"frame", stamp.frame}, {"t", stamp.gameTime}, {"real", stamp.realTime}, {"event", name}};
   for (const auto& [key, value] : fields.items()) line[key] = value;
   s.file << line.dump() << '\n';
   s.file.flush();
+  if (!s.file && !s.failed) {
+    // A full disk fails every later line too; one report is enough.
+    s.failed = true;
+    log::error("Cannot write the trace file " + s.path.string() + "; the trace is incomplete");
+  }
 }
 
 }  // namespace engine::trace

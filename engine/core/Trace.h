@@ -18,7 +18,9 @@ struct Stamp {
 
 // Starts writing to this file (truncated); an empty path stops tracing.
 bool open(const std::filesystem::path& path);
-void close();
+// Stops tracing; false when some line could not be written since open() (logged once, when it
+// happened), so a run can say that its trace is incomplete.
+bool close();
 bool enabled();
 
 // The clock that stamps each line; the world installs its own.

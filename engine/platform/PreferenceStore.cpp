@@ -3,14 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <functional>
 #include <limits>
-#include <sstream>
+#include <set>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +20,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/Trace.h"
+#include "engine/platform/FileContent.h"
+#include "engine/platform/FileLock.h"
 
 namespace engine {
 
@@ -33,6 +37,10 @@ using nlohmann::json;
 // JSON carries any UTF-8 text exactly, NUL and control characters included. A key or text that is
 // not valid UTF-8 is written as "keyHex" / "valueHex" instead, so any bytes survive.
 constexpr int kFormatVersion = 1;
+
+// The most one write() call is given, so that a save of a large store is several calls and a cut
+// between any two of them can be tested.
+constexpr std::size_t kWriteChunk = 1 << 16;
 
 bool isUtf8(const std::string& text) {
   try {
@@ -110,9 +118,10 @@ std::optional<std::string> getText(const json& entry, const char* field, const c
   return fromHex(hex->get<std::string>());
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
+bool writeAll(int fd, const char* data, std::size_t size, const std::function<void()>& beforeEachCall) {
   while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
+    beforeEachCall();
+    const ssize_t written = ::write(fd, data, std::min(size, kWriteChunk));
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -121,6 +130,34 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     size -= static_cast<std::size_t>(written);
   }
   return true;
+}
+
+// Parses JSON as a strict reader would: a name repeated inside one object is damage rather than
+// "the last one wins", and so is a number too large for a double.
+json parseStrictly(const std::string& content, std::string& problem) {
+  std::vector<std::set<std::string>> namesPerObject;
+  bool repeated = false;
+  const json::parser_callback_t callback = [&](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) namesPerObject.emplace_back();
+    if (event == json::parse_event_t::object_end) namesPerObject.pop_back();
+    if (event == json::parse_event_t::key && !namesPerObject.back().insert(parsed.get<std::string>()).second)
+      repeated = true;
+    return true;
+  };
+  json document;
+  try {
+    document = json::parse(content, callback, false);
+  } catch (const json::exception& e) {
+    problem = std::string("not valid JSON (") + e.what() + ")";
+    return json::value_t::discarded;
+  }
+  if (document.is_discarded()) {
+    problem = content.empty() ? "the file is empty" : "not valid JSON";
+  } else if (repeated) {
+    problem = "a name is repeated inside an object";
+    return json::value_t::discarded;
+  }
+  return document;
 }
 
 std::string timestamp() {
@@ -163,21 +200,24 @@ PreferenceStore::Kind PreferenceStore::kindFromName(std::string_view name) {
 bool PreferenceStore::open(const std::filesystem::path& file) {
   file_ = file;
   values_.clear();
+  changes_.clear();
+  cleared_ = false;
   dirty_ = false;
   changedAt_.reset();
   lastSaveFailed_ = false;
 
-  std::error_code error;
-  if (!std::filesystem::exists(file_, error)) return true;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream content;
-  if (std::filesystem::is_regular_file(file_, error) && in) content << in.rdbuf();
-  if (!in || !std::filesystem::is_regular_file(file_, error)) {
-    log::error(fmt::format("Cannot read the preferences file {}; starting from defaults", file_.string()));
+  removeStaleTemporaries();
+  const FileContent content = FileContent::read(file_);
+  if (content.status == FileContent::Status::Missing) return true;
+  if (content.status == FileContent::Status::Unreadable) {
+    log::error(
+        fmt::format("Cannot read the preferences file {} ({}); starting from defaults and leaving "
+                    "the file untouched",
+                    file_.string(), content.problem));
     return true;
   }
   std::string problem;
-  auto parsed = parse(content.str(), problem);
+  auto parsed = parse(content.bytes, problem);
   if (!parsed) {
     setAside(problem);
     return false;
@@ -221,6 +261,12 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) {
   store(key, std::string(value));
 }
 
+void PreferenceStore::addInt(std::string_view key, int amount) {
+  const std::int64_t sum = std::int64_t{getInt(key)} + amount;
+  setInt(key, static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max())));
+}
+
 void PreferenceStore::store(std::string_view key, Value value) {
   if (const Value* old = find(key); old && old->index() == value.index()) {
     // Floats compare by bit pattern: -0 replacing 0 is a change, the same NaN again is not.
@@ -229,6 +275,7 @@ void PreferenceStore::store(std::string_view key, Value value) {
                           : *old == value;
     if (same) return;
   }
+  changes_.insert_or_assign(std::string(key), value);
   values_.insert_or_assign(std::string(key), std::move(value));
   dirty_ = true;
   json shown = jsonValue(key);
@@ -268,17 +315,55 @@ void PreferenceStore::deleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
+  changes_.insert_or_assign(std::string(key), std::nullopt);
   dirty_ = true;
   trace::event("pref", {{"key", readable(std::string(key))}, {"kind", kindName(Kind::None)}});
 }
 
 void PreferenceStore::deleteAll() {
   for (const std::string& key : keys()) deleteKey(key);
+  changes_.clear();
+  cleared_ = true;
+  dirty_ = true;
 }
 
 bool PreferenceStore::save() {
   if (!dirty_) return true;
-  if (!file_.empty() && !writeFile(serialise())) return false;
+  if (!file_.empty()) {
+    std::error_code error;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
+    std::string problem;
+    const std::optional<FileLock> lock = FileLock::acquire(lockFile(), problem);
+    if (!lock) return saveFailed(problem);
+    // Another process may have saved since this store read the file: its keys are kept, and only
+    // what this store changed is written over them.
+    Values merged;
+    const FileContent current = FileContent::read(file_);
+    if (current.status == FileContent::Status::Unreadable) {
+      return saveFailed(fmt::format("the file cannot be read ({}), so it is kept rather than overwritten",
+                                    current.problem));
+    }
+    if (current.status == FileContent::Status::Read) {
+      std::optional<Values> onDisk = parse(current.bytes, problem);
+      if (onDisk) {
+        merged = std::move(*onDisk);
+      } else {
+        setAside(problem);
+      }
+    }
+    if (cleared_) merged.clear();
+    for (const auto& [key, change] : changes_) {
+      if (change) {
+        merged.insert_or_assign(key, *change);
+      } else {
+        merged.erase(key);
+      }
+    }
+    if (!writeFile(serialise(merged))) return false;
+    values_ = std::move(merged);
+  }
+  changes_.clear();
+  cleared_ = false;
   dirty_ = false;
   changedAt_.reset();
   return true;
@@ -297,9 +382,9 @@ void PreferenceStore::flushIfDue(double realNow) {
   if (!save()) changedAt_ = realNow;
 }
 
-std::string PreferenceStore::serialise() const {
+std::string PreferenceStore::serialise(const Values& values) {
   json entries = json::array();
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : values) {
     json entry = json::object();
     putText(entry, "key", "keyHex", key);
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
@@ -319,13 +404,15 @@ std::string PreferenceStore::serialise() const {
   return document.dump(2) + "\n";
 }
 
-std::optional<std::map<std::string, PreferenceStore::Value, std::less<>>> PreferenceStore::parse(
-    const std::string& content, std::string& problem) const {
-  const json document = json::parse(content, nullptr, false);
-  if (document.is_discarded()) {
-    problem = content.empty() ? "the file is empty" : "not valid JSON";
+std::optional<PreferenceStore::Values> PreferenceStore::parse(const std::string& content,
+                                                              std::string& problem) {
+  // The JSON reader stops at a NUL as if the text ended there; a file we wrote never holds one.
+  if (content.find('\0') != std::string::npos) {
+    problem = "the file holds a NUL byte";
     return std::nullopt;
   }
+  const json document = parseStrictly(content, problem);
+  if (document.is_discarded()) return std::nullopt;
   const auto version = document.is_object() ? document.find("version") : document.end();
   if (version == document.end() || !version->is_number_integer() || *version != kFormatVersion) {
     problem = "not a version 1 preferences document";
@@ -336,7 +423,7 @@ std::optional<std::map<std::string, PreferenceStore::Value, std::less<>>> Prefer
     problem = "no entries";
     return std::nullopt;
   }
-  std::map<std::string, Value, std::less<>> values;
+  Values values;
   for (std::size_t index = 0; index < entries->size(); ++index) {
     const json& entry = (*entries)[index];
     problem = fmt::format("entry {} is malformed", index);
@@ -349,6 +436,11 @@ std::optional<std::map<std::string, PreferenceStore::Value, std::less<>>> Prefer
     switch (kindFromName(kindField->get<std::string>())) {
       case Kind::Int: {
         if (valueField == entry.end() || !valueField->is_number_integer()) return std::nullopt;
+        // Read as unsigned, a number above the signed 64-bit range would come back negative.
+        if (valueField->is_number_unsigned() &&
+            valueField->get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
+          return std::nullopt;
+        }
         const auto number = valueField->get<std::int64_t>();
         if (number < std::numeric_limits<std::int32_t>::min() ||
             number > std::numeric_limits<std::int32_t>::max()) {
@@ -399,47 +491,82 @@ bool PreferenceStore::writeFile(const std::string& content) {
   const auto fail = [&](std::string_view what, int code) {
     const std::string reason = std::strerror(code);
     ::unlink(temporary.c_str());
-    // A disk that stays full would repeat the same line every retry; once per run of failures is enough.
-    if (!lastSaveFailed_) {
-      log::error(
-          fmt::format("Cannot save the preferences to {}: {} failed ({})", file_.string(), what, reason));
-    }
-    lastSaveFailed_ = true;
-    return false;
+    return saveFailed(fmt::format("{} failed ({})", what, reason));
   };
+  const auto eachWrite = [&] { aboutToCall("write"); };
 
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  aboutToCall("open");
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail("creating " + temporary.string(), errno);
   if (fault == SaveFault::MidWrite) {
-    writeAll(fd, content.data(), content.size() / 2);
+    writeAll(fd, content.data(), content.size() / 2, eachWrite);
     ::close(fd);
     return false;
   }
-  if (!writeAll(fd, content.data(), content.size())) {
+  if (!writeAll(fd, content.data(), content.size(), eachWrite)) {
     const int code = errno;
     ::close(fd);
     return fail("writing", code);
   }
   // The data must be on disk before the rename makes it the file, or a power cut could leave the
   // new name pointing at an empty file.
+  aboutToCall("fsync");
   if (::fsync(fd) != 0) {
     const int code = errno;
     ::close(fd);
     return fail("flushing", code);
   }
+  aboutToCall("close");
   if (::close(fd) != 0) return fail("closing", errno);
   if (fault == SaveFault::BeforeRename) return false;
+  aboutToCall("rename");
   if (::rename(temporary.c_str(), file_.c_str()) != 0) return fail("renaming", errno);
   // The rename itself lives in the folder: flush the folder so the new name survives a power cut.
   const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd >= 0) {
+    aboutToCall("fsync folder");
     ::fsync(folderFd);
     ::close(folderFd);
   }
   lastSaveFailed_ = false;
   return true;
+}
+
+bool PreferenceStore::saveFailed(std::string_view why) {
+  // A disk that stays full would repeat the same line every retry; once per run of failures is enough.
+  if (!lastSaveFailed_) log::error(fmt::format("Cannot save the preferences to {}: {}", file_.string(), why));
+  lastSaveFailed_ = true;
+  return false;
+}
+
+void PreferenceStore::aboutToCall(std::string_view call) const {
+  if (saveCallHook_) saveCallHook_(call);
+}
+
+std::filesystem::path PreferenceStore::lockFile() const {
+  return file_.string() + ".lock";
+}
+
+void PreferenceStore::removeStaleTemporaries() const {
+  const std::string prefix = file_.filename().string() + ".tmp-";
+  const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+  const auto temporaries = [&] {
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+      if (it->path().filename().string().rfind(prefix, 0) == 0) found.push_back(it->path());
+    }
+    return found;
+  };
+  if (temporaries().empty()) return;
+  // Every save writes its temporary file while it holds the lock, so with the lock held any
+  // temporary file left is one whose save was cut off.
+  std::string problem;
+  const std::optional<FileLock> lock = FileLock::acquire(lockFile(), problem);
+  if (!lock) return;
+  std::error_code error;
+  for (const std::filesystem::path& stale : temporaries()) std::filesystem::remove(stale, error);
 }
 
 void PreferenceStore::setAside(const std::string& problem) {

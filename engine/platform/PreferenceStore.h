@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@ namespace engine {
 
 // The player's stored values: whole numbers, reals and texts by case-sensitive key. Kept in memory
 // and written to one file atomically and durably, so a crash or power cut leaves either the old
-// file or the new one, never a mix.
+// file or the new one, never a mix. Several processes may share the file (the game and `turfmark
+// prefs`): a save takes a lock beside the file, reads it again and writes only the keys this store
+// changed over what it found, so no process loses another's keys.
 class PreferenceStore {
  public:
   // What a key holds.
@@ -42,8 +45,10 @@ class PreferenceStore {
   static PreferenceStore& global();
 
   // Replaces the contents with those of this file and saves to it from now on. A missing file gives
-  // an empty store; a damaged one is moved aside (logged) and the store starts empty. Returns false
-  // only for a damaged file.
+  // an empty store; a damaged one is moved aside (logged) and the store starts empty. A file that
+  // cannot be read (permissions, an I/O error, not a regular file) is left where it is and the store
+  // starts empty; saves refuse to replace it while it stays unreadable. Temporary files of saves
+  // that were cut off are removed. Returns false only for a damaged file.
   bool open(const std::filesystem::path& file);
   // The file the store saves to; empty when it has none.
   const std::filesystem::path& file() const { return file_; }
@@ -60,6 +65,9 @@ class PreferenceStore {
   void setFloat(std::string_view key, float value);
   // Stores a text, replacing whatever the key held, of any kind.
   void setString(std::string_view key, std::string_view value);
+  // Adds to the whole number under the key (0 when missing or of another kind), stopping at the
+  // limits of an int rather than wrapping round: counters of goals or loads never turn negative.
+  void addInt(std::string_view key, int amount);
 
   // True when the key holds a value of any kind.
   bool hasKey(std::string_view key) const;
@@ -75,7 +83,8 @@ class PreferenceStore {
   // Removes every key.
   void deleteAll();
 
-  // Writes the unsaved changes now; true when the file holds the store's contents afterwards.
+  // Writes the unsaved changes now, merged over what the file holds; true when the file holds them
+  // afterwards. The store then holds the merged contents.
   bool save();
   // Saves once an unsaved change has waited kFlushDelay; the frame loop calls this every frame with
   // the real time. A change is timed from the first call that sees it.
@@ -85,6 +94,9 @@ class PreferenceStore {
 
   // Makes the next save stop at the given point, as if the process died there.
   void injectSaveFault(SaveFault fault) { fault_ = fault; }
+  // Called with the call's name ("open", "write", "fsync", "close", "rename", "fsync folder") before
+  // each system call of a save that changes the disk, so a test can end the process at any of them.
+  void setSaveCallHook(std::function<void(std::string_view call)> hook) { saveCallHook_ = std::move(hook); }
 
   // The name of a kind as the file, the trace and the command line write it: "int", "float", "text".
   static std::string_view kindName(Kind kind);
@@ -93,21 +105,30 @@ class PreferenceStore {
 
  private:
   using Value = std::variant<std::int32_t, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
 
   const Value* find(std::string_view key) const;
   void store(std::string_view key, Value value);
-  std::string serialise() const;
-  std::optional<std::map<std::string, Value, std::less<>>> parse(const std::string& content,
-                                                                 std::string& problem) const;
+  static std::string serialise(const Values& values);
+  static std::optional<Values> parse(const std::string& content, std::string& problem);
+  std::filesystem::path lockFile() const;
+  void removeStaleTemporaries() const;
   bool writeFile(const std::string& content);
+  bool saveFailed(std::string_view why);
+  void aboutToCall(std::string_view call) const;
   void setAside(const std::string& problem);
 
-  std::map<std::string, Value, std::less<>> values_;
+  Values values_;
+  // The keys set (a value) or deleted (none) since the last save, written over the file's keys.
+  std::map<std::string, std::optional<Value>, std::less<>> changes_;
+  // deleteAll() since the last save: the file's other keys go too.
+  bool cleared_ = false;
   std::filesystem::path file_;
   bool dirty_ = false;
   std::optional<double> changedAt_;
   bool lastSaveFailed_ = false;
   SaveFault fault_ = SaveFault::None;
+  std::function<void(std::string_view)> saveCallHook_;
 };
 
 }  // namespace engine

@@ -31,6 +31,9 @@ std::filesystem::path searchAssetsRoot() {
          folder = folder.parent_path()) {
       if (std::filesystem::is_regular_file(folder / "assets" / "settings.json", error))
         return folder / "assets";
+      // An installed game: <prefix>/bin/turfmark reads <prefix>/share/.../assets.
+      const std::filesystem::path installed = folder / TURFMARK_INSTALLED_ASSETS;
+      if (std::filesystem::is_regular_file(installed / "settings.json", error)) return installed;
       if (folder == folder.parent_path()) break;
     }
   }

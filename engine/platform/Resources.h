@@ -32,7 +32,8 @@ class Resources {
   // Reads assets from this folder from now on; an empty path goes back to searching for it.
   void setAssetsRoot(const std::filesystem::path& root);
   // The assets folder: the one set, else $TURFMARK_ASSETS, else the nearest "assets" folder with a
-  // settings.json beside the executable or above it, else the source tree's.
+  // settings.json beside the executable or above it, or an installed one (share/turfmark/assets
+  // under a folder above the executable), else the source tree's.
   const std::filesystem::path& assetsRoot();
 
   // The whole file as text; empty when the path is refused or no file matches (both logged).

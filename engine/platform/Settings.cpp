@@ -1,14 +1,11 @@
 #include "engine/platform/Settings.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/FileContent.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
@@ -55,23 +52,21 @@ void Settings::load(const std::filesystem::path& buildFile, const std::filesyste
 }
 
 void Settings::apply(const std::filesystem::path& file, bool mustExist, std::string_view fallback) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
+  const FileContent content = FileContent::read(file);
+  if (content.status == FileContent::Status::Missing) {
     if (mustExist) log::error(fmt::format("The settings file {} is missing; {}", file.string(), fallback));
     return;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
   const auto broken = [&](std::string_view why) {
     log::error(fmt::format("The settings file {} is broken ({}); {}", file.string(), why, fallback));
   };
-  if (!in) return broken("cannot be read");
+  if (content.status == FileContent::Status::Unreadable) return broken("cannot be read: " + content.problem);
 
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(content.str());
-  } catch (const nlohmann::json::parse_error& e) {
+    document = nlohmann::json::parse(content.bytes);
+  } catch (const nlohmann::json::exception& e) {
+    // Not only syntax: a number beyond any double is an out-of-range error of its own.
     return broken(e.what());
   }
   if (!document.is_object()) return broken("not a JSON object");

@@ -16,7 +16,8 @@ class Settings {
   // Settings holding the compiled-in values.
   Settings();
 
-  // The settings the game uses, loaded on first use from the usual files.
+  // The settings the game uses, loaded on first use from the usual files (so the data folder must be
+  // chosen before the first use).
   static Settings& global();
   // Every key with its compiled-in value.
   static const std::map<std::string, std::string, std::less<>>& builtIn();

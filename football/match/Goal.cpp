@@ -55,7 +55,7 @@ void Goal::entered(engine::GameObject& other) {
       director->scoredbyvisiting = false;
       playGoalSound();
       engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-      prefs.setInt(shell::PreferenceKeys::Goals, prefs.getInt(shell::PreferenceKeys::Goals) + 1);
+      prefs.addInt(shell::PreferenceKeys::Goals, 1);
     } else if (visitingScores) {
       ++director->score_visiting;
       director->scoredbyvisiting = true;

@@ -4,7 +4,12 @@
 #include <cmath>
 #include <optional>
 
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <pugixml.hpp>
+
+#include "engine/core/Log.h"
 
 namespace football {
 
@@ -33,6 +38,16 @@ std::optional<std::string> attribute(const pugi::xml_node& element, const char* 
 
 std::string describe(std::string_view what, std::size_t index) {
   return std::string(what) + " " + std::to_string(index);
+}
+
+// The value kept within [low, high]; one logged line when it was not.
+float withinRange(float value, float low, float high, std::string_view what) {
+  const float kept = std::clamp(value, low, high);
+  if (kept != value) {
+    engine::log::warning(
+        fmt::format("A team file gives {} as {}, outside {} to {}; using {}", what, value, low, high, kept));
+  }
+  return kept;
 }
 
 }  // namespace
@@ -77,7 +92,8 @@ TeamSheet TeamSheet::read(std::string_view xml) {
         sheet.fault = describe("colour", colorIndex) + ": no number in \"" + names[c] + "\"";
         return sheet;
       }
-      channels[c] = *value;
+      channels[c] = withinRange(*value, 0.0f, kMaxChannel,
+                                fmt::format("the {} of {}", names[c], describe("colour", colorIndex)));
     }
     sheet.colors.push_back({channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, 1.0f});
     ++colorIndex;
@@ -104,7 +120,9 @@ TeamSheet TeamSheet::read(std::string_view xml) {
       sheet.fault = describe("player", index) + ": no number in \"speed\"";
       return sheet;
     }
-    sheet.entries.push_back({*name, *skin, *speed, *type});
+    sheet.entries.push_back(
+        {*name, *skin, withinRange(*speed, kMinSpeed, kMaxSpeed, "the speed of " + describe("player", index)),
+         *type});
   }
   return sheet;
 }

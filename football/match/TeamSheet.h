@@ -15,6 +15,12 @@ class TeamSheet {
  public:
   // The most colours a file may give.
   static constexpr std::size_t kMaxColors = 8;
+  // The range a colour channel is kept in; a value outside it is clamped (logged).
+  static constexpr float kMaxChannel = 255.0f;
+  // The range a running speed factor is kept in (the teams run at about 1); a value outside it is
+  // clamped (logged), so a file cannot stop a team dead with a negative speed or fling it off the pitch.
+  static constexpr float kMinSpeed = 0.0f;
+  static constexpr float kMaxSpeed = 3.0f;
 
   // One line-up entry; entry 0 is the keeper's line.
   struct Entry {

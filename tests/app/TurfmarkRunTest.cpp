@@ -87,13 +87,48 @@ TEST_F(TurfmarkRunTest, RefusesUnknownScenesAndBadOptionsWithOneLine) {
   for (const Case& c : std::vector<Case>{{"--headless --scene Atlantis", "Atlantis"},
                                          {"--headless --scene 77", "77"},
                                          {"--headless --frobnicate", "--frobnicate"},
-                                         {"--headless --frames many", "many"}}) {
+                                         {"--headless --frames many", "many"},
+                                         {"--headless --seconds nan", "nan"},
+                                         {"--headless --seconds NaN", "NaN"},
+                                         {"--headless --seconds inf", "inf"}}) {
     const RunResult run = runTurfmark(c.arguments + " " + dataArgs());
     EXPECT_EQ(run.exitCode, 2) << c.arguments;
     EXPECT_NE(run.output.find(c.mention), std::string::npos) << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
   }
   EXPECT_EQ(runTurfmark("--help").exitCode, 0);
+  const RunResult version = runTurfmark("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output.rfind("turfmark ", 0), 0u) << version.output;
+  EXPECT_EQ(std::count(version.output.begin(), version.output.end(), '\n'), 1) << version.output;
+}
+
+TEST_F(TurfmarkRunTest, WhatCannotBeWrittenEndsTheRunWithAnErrorAndOneLine) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    std::string mention;
+  };
+  const std::vector<Case> cases = {
+      {"--data-dir /dev/null", 2, "/dev/null"},
+      {dataArgs() + " --trace /dev/full", 1, "/dev/full"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = runTurfmark("--headless --scene Sandbox --frames 30 " + c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.mention), std::string::npos) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  }
+}
+
+TEST_F(TurfmarkRunTest, ABrokenSettingsFileIsReportedOnceAndTheGameRunsOnDefaults) {
+  for (const char* content : {R"({"x": 1e400})", R"({"bannerAdUnitId": )"}) {
+    std::ofstream(folder_ / "settings.json") << content;
+    const RunResult run = runTurfmark("--headless --scene Sandbox --frames 30 " + dataArgs());
+    EXPECT_EQ(run.exitCode, 0) << content << "\n" << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find("settings.json"), std::string::npos) << run.output;
+  }
 }
 
 }  // namespace

@@ -60,6 +60,30 @@ TEST_F(PrefsCommandTest, SetValuesCanBeListedAndRead) {
   EXPECT_EQ(stored()->kindOf("Coins"), PreferenceStore::Kind::Text);
 }
 
+TEST_F(PrefsCommandTest, StoredControlCharactersReachTheTerminalEscaped) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"\x1b]0;owned\x07\x1b[2J", "\\x1b]0;owned\\x07\\x1b[2J"},
+      {"line\nbreak\ttab\rreturn", "line\\nbreak\\ttab\\rreturn"},
+      {"c1 \xc2\x9b"
+       "31m",
+       "c1 \\xc2\\x9b31m"},
+      {"bad \xff utf-8 \xe2\x82", "bad \\xff utf-8 \\xe2\\x82"},
+      {std::string("nul\0del\x7f", 8), "nul\\x00del\\x7f"},
+      {"back\\slash", "back\\\\slash"},
+      {"Zoë ⚽ 🏏", "Zoë ⚽ 🏏"},
+  };
+  for (const auto& [stored, shown] : cases) {
+    {
+      PreferenceStore store;
+      store.open(folder_ / "prefs.json");
+      store.setString("name", stored);
+      ASSERT_TRUE(store.save());
+    }
+    EXPECT_EQ(run({"get", "name"}).out, shown + "\n");
+  }
+  EXPECT_EQ(run({"get", "\x1b[2J"}).err, "turfmark prefs: no stored key \"\\x1b[2J\"\n");
+}
+
 TEST_F(PrefsCommandTest, GettingAnUnknownKeyFails) {
   const Result result = run({"get", "coins"});
   EXPECT_EQ(result.code, 1);

@@ -1,12 +1,17 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,11 +29,13 @@ class PreferenceStoreTest : public ::testing::Test {
  protected:
   std::filesystem::path file() const { return folder_ / "prefs.json"; }
 
-  // The files of the folder other than the preferences file itself.
+  std::filesystem::path lockFile() const { return folder_ / "prefs.json.lock"; }
+
+  // The files of the folder other than the preferences file itself and its lock file.
   std::vector<std::filesystem::path> others() const {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
-      if (entry.path() != file()) found.push_back(entry.path());
+      if (entry.path() != file() && entry.path() != lockFile()) found.push_back(entry.path());
     }
     return found;
   }
@@ -189,6 +196,14 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
       {"bad hex text", R"({"version": 1, "entries": [{"key": "a", "kind": "text", "valueHex": "abc"}]})"},
       {"repeated key", R"({"version": 1, "entries": [{"key": "a", "kind": "int", "value": 1},
                                                     {"key": "a", "kind": "int", "value": 2}]})"},
+      {"int beyond 64 bits unsigned",
+       R"({"version": 1, "entries": [{"key": "a", "kind": "int", "value": 18446744073709551615}]})"},
+      {"number beyond any double",
+       R"({"version": 1, "entries": [{"key": "a", "kind": "int", "value": 1e400}]})"},
+      {"field repeated in an entry",
+       R"({"version": 1, "entries": [{"key": "a", "kind": "int", "value": 1, "value": 2}]})"},
+      {"repeated version", R"({"version": 1, "version": 1, "entries": []})"},
+      {"bytes after a NUL", std::string(R"({"version": 1, "entries": []})") + '\0' + "trailing"},
   };
   for (const auto& [what, content] : damaged) {
     SCOPED_TRACE(what);
@@ -312,6 +327,17 @@ TEST_F(PreferenceStoreTest, OnlyRealChangesAreTracedAndMarkTheStoreDirty) {
   EXPECT_TRUE(std::signbit(lines[4]["value"].get<double>()));
 }
 
+TEST_F(PreferenceStoreTest, TheFirstSaveMakesTheFoldersOnTheWay) {
+  const std::filesystem::path nested = folder_ / "new/data/prefs.json";
+  PreferenceStore store;
+  store.open(nested);
+  store.setInt("coins", 3);
+  ASSERT_TRUE(store.save());
+  PreferenceStore reopened;
+  reopened.open(nested);
+  EXPECT_EQ(reopened.getInt("coins"), 3);
+}
+
 TEST_F(PreferenceStoreTest, AFailedSaveIsReportedOnceAndRetriedLater) {
   const std::filesystem::path blocked = folder_.write("not-a-folder", "x") / "prefs.json";
   log::Capture capture;
@@ -326,6 +352,117 @@ TEST_F(PreferenceStoreTest, AFailedSaveIsReportedOnceAndRetriedLater) {
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_EQ(capture.lines()[0].level, log::Level::Error);
   EXPECT_NE(capture.lines()[0].text.find(blocked.string()), std::string::npos);
+}
+
+TEST_F(PreferenceStoreTest, SomethingUnreadableInPlaceOfTheFileIsNeverOverwritten) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    std::filesystem::file_type type;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       std::filesystem::file_type::fifo},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+       std::filesystem::file_type::directory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make(file());
+    log::Capture capture;
+    PreferenceStore store;
+    EXPECT_TRUE(store.open(file())) << "not damage: nothing was read";
+    EXPECT_TRUE(store.keys().empty());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].level, log::Level::Error);
+
+    store.setInt("coins", 1);
+    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(store.dirty());
+    ASSERT_EQ(capture.lines().size(), 2u) << "one error for the refused saves";
+    EXPECT_NE(capture.lines()[1].text.find(file().string()), std::string::npos);
+    EXPECT_EQ(std::filesystem::symlink_status(file()).type(), c.type) << "left where it was";
+    EXPECT_TRUE(others().empty()) << "nothing set aside, nothing left behind";
+    std::filesystem::remove(file());
+
+    // Once it is gone, the changes made meanwhile reach a file of their own.
+    EXPECT_TRUE(store.save());
+    PreferenceStore reopened;
+    reopened.open(file());
+    EXPECT_EQ(reopened.getInt("coins"), 1);
+    std::filesystem::remove(file());
+  }
+}
+
+TEST_F(PreferenceStoreTest, StoresSharingAFileKeepEachOthersKeys) {
+  PreferenceStore game;
+  game.open(file());
+  game.setInt("coins", 10);
+  game.setString("kept", "yes");
+  ASSERT_TRUE(game.save());
+
+  // A second process opens the file, changes some keys and saves while the game keeps running.
+  PreferenceStore command;
+  command.open(file());
+  command.setInt("bonus", 5);
+  command.deleteKey("kept");
+  ASSERT_TRUE(command.save());
+
+  game.setInt("coins", 11);
+  ASSERT_TRUE(game.save());
+  EXPECT_EQ(game.getInt("bonus"), 5) << "the store holds the merged contents after saving";
+  EXPECT_FALSE(game.hasKey("kept"));
+
+  PreferenceStore reopened;
+  reopened.open(file());
+  EXPECT_EQ(reopened.keys(), (std::vector<std::string>{"bonus", "coins"}));
+  EXPECT_EQ(reopened.getInt("coins"), 11);
+
+  // A reset clears the keys the other process added since, too.
+  command.setInt("late", 1);
+  ASSERT_TRUE(command.save());
+  game.deleteAll();
+  game.setInt("fresh", 1);
+  ASSERT_TRUE(game.save());
+  PreferenceStore afterReset;
+  afterReset.open(file());
+  EXPECT_EQ(afterReset.keys(), std::vector<std::string>{"fresh"});
+}
+
+TEST_F(PreferenceStoreTest, CountersStopAtTheLimitsInsteadOfWrapping) {
+  struct Case {
+    std::optional<int> stored;
+    int amount;
+    int expected;
+  };
+  const Case cases[] = {
+      {INT_MAX, 1, INT_MAX}, {INT_MAX - 1, 5, INT_MAX}, {INT_MIN, -1, INT_MIN},
+      {41, 1, 42},           {std::nullopt, 1, 1},      {-3, INT_MAX, INT_MAX - 3},
+  };
+  for (const Case& c : cases) {
+    PreferenceStore store;
+    if (c.stored) store.setInt("Goals", *c.stored);
+    store.addInt("Goals", c.amount);
+    EXPECT_EQ(store.getInt("Goals"), c.expected) << (c.stored ? *c.stored : 0) << " + " << c.amount;
+  }
+  PreferenceStore textStored;
+  textStored.setString("Goals", "many");
+  textStored.addInt("Goals", 2);
+  EXPECT_EQ(textStored.getInt("Goals"), 2);
+}
+
+TEST_F(PreferenceStoreTest, TemporaryFilesOfCutOffSavesAreRemovedAtOpen) {
+  for (const char* stale : {"prefs.json.tmp-1", "prefs.json.tmp-999999", "prefs.json.tmp-"})
+    folder_.write(stale, std::string(1000, 'x'));
+  folder_.write("prefs.json.corrupt-20260101-000000", "{");
+  folder_.write("other.json.tmp-1", "not ours");
+  PreferenceStore store;
+  store.open(file());
+  std::vector<std::string> left;
+  for (const auto& path : others()) left.push_back(path.filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"other.json.tmp-1", "prefs.json.corrupt-20260101-000000"}));
 }
 
 }  // namespace

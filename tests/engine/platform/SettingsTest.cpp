@@ -1,5 +1,7 @@
 #include "engine/platform/Settings.h"
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,7 @@ TEST_F(SettingsTest, ABrokenFileIsReportedOnceAndChangesNothing) {
       {"cut off", R"({"privacyPolicyUrl": "https://turfm)"},
       {"not an object", R"(["privacyPolicyUrl"])"},
       {"a value that is not a text", R"({"bannerAdUnitId": "mine", "videoAdId": 12})"},
+      {"a number beyond any double", R"({"bannerAdUnitId": "mine", "x": 1e400})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -83,6 +86,17 @@ TEST_F(SettingsTest, ABrokenFileIsReportedOnceAndChangesNothing) {
     EXPECT_NE(buildBroken.lines()[0].text.find(buildFile_.string()), std::string::npos);
     for (const auto& [key, value] : Settings::builtIn()) EXPECT_EQ(settings_.text(key), value) << key;
   }
+}
+
+TEST_F(SettingsTest, AFifoInPlaceOfTheUsersFileIsReportedWithoutWaitingOnIt) {
+  std::filesystem::create_directories(userFile().parent_path());
+  ASSERT_EQ(::mkfifo(userFile().c_str(), 0644), 0);
+  log::Capture capture;
+  settings_.load(buildFile_, userFile());
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0].level, log::Level::Error);
+  EXPECT_NE(capture.lines()[0].text.find(userFile().string()), std::string::npos);
+  EXPECT_EQ(settings_.text(kBannerAdUnitId), "build bannerAdUnitId");
 }
 
 TEST_F(SettingsTest, AMissingBuildFileFallsBackToTheCompiledInValues) {

@@ -14,8 +14,9 @@ namespace engine::tests {
 // A fresh folder for one test, removed with everything in it when the test ends.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "turfmark-test-XXXXXX").string();
+  // Made in the system's temporary folder, or in `parent` when one is given.
+  explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    std::string pattern = (parent / "turfmark-test-XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     if (!made) throw std::runtime_error("cannot create a temporary folder from " + pattern);
     path_ = made;

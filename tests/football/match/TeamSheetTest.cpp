@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+
 namespace football {
 namespace {
 
@@ -50,6 +52,33 @@ TEST(TeamSheetTest, ElementNamesAndCommentsAreFree) {
   EXPECT_TRUE(sheet.complete()) << sheet.fault;
   EXPECT_EQ(sheet.colors.size(), 1u);
   EXPECT_EQ(sheet.entries.size(), 1u);
+}
+
+TEST(TeamSheetTest, ValuesOutsideASaneRangeAreClampedWithALoggedLine) {
+  struct Case {
+    const char* speed;
+    const char* red;
+    float keptSpeed;
+    float keptRed;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"3e38", "255", TeamSheet::kMaxSpeed, 1.0f, 1},
+      {"-2", "300", TeamSheet::kMinSpeed, 1.0f, 2},
+      {"1.1", "-5", 1.1f, 0.0f, 1},
+      {"1.1", "255", 1.1f, 1.0f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.speed) + " " + c.red);
+    engine::log::Capture capture;
+    const TeamSheet sheet =
+        TeamSheet::read(document(color(c.red, "0", "0"), player("Keeper") + player("Fast", c.speed)));
+    ASSERT_TRUE(sheet.complete()) << sheet.fault;
+    EXPECT_FLOAT_EQ(sheet.entries[1].speed, c.keptSpeed);
+    EXPECT_FLOAT_EQ(sheet.colors[0].r, c.keptRed);
+    ASSERT_EQ(capture.lines().size(), c.warnings);
+    for (const auto& line : capture.lines()) EXPECT_EQ(line.level, engine::log::Level::Warning);
+  }
 }
 
 // Each way a file can break the format, and how far the reading got before it.
