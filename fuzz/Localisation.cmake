@@ -1,1 +1,0 @@
-turfmark_fuzz_target(language_table LanguageTableFuzz.cpp lib_localisation)

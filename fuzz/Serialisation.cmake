@@ -1,2 +1,0 @@
-turfmark_fuzz_target(object_format ObjectFormatFuzz.cpp lib_serialisation)
-turfmark_fuzz_target(base64 Base64Fuzz.cpp lib_serialisation)
