@@ -1,6 +1,5 @@
 #include "scenes/menus/MenuServices.h"
 
-#include "art/sounds/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
@@ -13,15 +12,11 @@ namespace scenes::menus {
 namespace {
 
 constexpr engine::Color kBehindScreens{0.03f, 0.06f, 0.14f};
-// Any one sound of the bank tells whether the bank is in the registry yet.
-constexpr std::string_view kProbeSound = "Sound/menu_click";
 constexpr const char* kClickSound = "Sound/menu_click";
 
 }  // namespace
 
 shell::buttonmanager1& buildServices(engine::World& world) {
-  engine::ResourceRegistry& registry = engine::Resources::global().registry();
-  if (!registry.has(kProbeSound)) art::registerSounds(registry);
   world.createObject("AdsManager").addComponent<shell::AdsManager>();
   world.createObject("Ad set-up").addComponent<shell::adInitialize>();
   engine::GameObject& camera = world.createObject("Menu camera");
