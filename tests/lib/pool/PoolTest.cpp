@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "lib/pool/DestroyAfterTime.h"
@@ -111,17 +112,18 @@ TEST_F(PoolTest, DelayedRemovalWaitsAndIsCancelledByDeactivation) {
   for (const Case& c : {Case{"runs out", false, 0.5f, true}, Case{"deactivated first", true, 0.5f, false},
                         Case{"no delay", false, 0.0f, true}}) {
     SCOPED_TRACE(c.name);
-    GameObject& spark = Pooler::Instantiate(pooledTemplate());
-    PoolMaster::Destroy(&spark, c.delay);
+    // A handle, not a reference: a removed object is freed at the end of its frame.
+    const engine::Ref<GameObject> spark = &Pooler::Instantiate(pooledTemplate());
+    PoolMaster::Destroy(spark.get(), c.delay);
     test.step(3);
     if (c.delay > 0.0f) {
-      EXPECT_FALSE(spark.isDestroyed()) << "not before its time";
+      EXPECT_TRUE(spark) << "not before its time";
     }
-    if (c.deactivateMeanwhile) spark.setActive(false);
+    if (c.deactivateMeanwhile) spark->setActive(false);
     test.step(60);
-    if (c.deactivateMeanwhile) spark.setActive(true);
+    if (c.deactivateMeanwhile) spark->setActive(true);
     test.step(3);
-    EXPECT_EQ(spark.isDestroyed(), c.removedAfterOneSecond);
+    EXPECT_EQ(!spark, c.removedAfterOneSecond);
   }
   EXPECT_EQ(test.world().find("Poolmaster")->getComponent<Pooler>(), &PoolMaster::runner());
 }
@@ -142,12 +144,14 @@ TEST_F(PoolTest, TimedEffectsRemoveThemselvesAfterTheirTime) {
   timed.setActive(true);
   EXPECT_FLOAT_EQ(effect.destroyAfterTime, 0.5f) << "an effect lasts as long as its particles";
   EXPECT_TRUE(particles.isPlaying());
+  const engine::Ref<GameObject> burstLeft = &burst;
+  const engine::Ref<GameObject> timedLeft = &timed;
   test.step(20);
-  EXPECT_FALSE(burst.isDestroyed());
-  EXPECT_FALSE(timed.isDestroyed());
+  EXPECT_TRUE(burstLeft);
+  EXPECT_TRUE(timedLeft);
   test.step(20);
-  EXPECT_TRUE(burst.isDestroyed());
-  EXPECT_TRUE(timed.isDestroyed());
+  EXPECT_FALSE(burstLeft) << "removed and freed";
+  EXPECT_FALSE(timedLeft);
 }
 
 }  // namespace
