@@ -1,5 +1,6 @@
 #include "lib/uvanim/UVQuad.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 
 namespace lib {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,9 +55,10 @@ class MatchScene {
     teams.teams.clear();
     for (int t = 0; t < 14; ++t) {
       cricket::Team team;
-      team.name = "Team" + std::to_string(t);
-      team.shortName = "T" + std::to_string(t);
-      for (int p = 0; p < 11; ++p) team.players.push_back({team.name + "-" + std::to_string(p), false});
+      // Formatted rather than concatenated: GCC 12 at -O3 warns falsely of overlapping copies otherwise.
+      team.name = fmt::format("Team{}", t);
+      team.shortName = fmt::format("T{}", t);
+      for (int p = 0; p < 11; ++p) team.players.push_back({fmt::format("{}-{}", team.name, p), false});
       teams.teams.push_back(team);
     }
     tournament = &test.create("Tournament").addComponent<cricket::TournamentManager>();
