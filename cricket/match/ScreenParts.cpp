@@ -1,24 +1,21 @@
 #include "cricket/match/ScreenParts.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextStyle.h"
 
 namespace cricket {
 
 engine::RectTransform& ScreenParts::area(engine::GameObject& parent, const std::string& name,
                                          engine::Vector2 anchorMin, engine::Vector2 anchorMax, float inset) {
-  engine::GameObject& object = parent.world().createObject(name);
-  object.transform().setParent(&parent.transform(), false);
-  auto& rect = object.addComponent<engine::RectTransform>();
-  rect.setAnchors(anchorMin, anchorMax);
-  rect.setAnchoredPosition({0, 0});
-  rect.setSizeDelta({-2.0f * inset, -2.0f * inset});
-  return rect;
+  const engine::Placement stretched{
+      anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {-2.0f * inset, -2.0f * inset}};
+  return engine::ScreenBuilder::element(parent, name, stretched);
 }
 
 engine::Image& ScreenParts::image(engine::GameObject& parent, const std::string& name,
@@ -35,14 +32,8 @@ engine::Text& ScreenParts::label(engine::GameObject& parent, const std::string& 
                                  engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                                  const std::string& words, int size, engine::TextAnchor alignment,
                                  engine::Color colour, bool bold) {
-  engine::GameObject& object = area(parent, name, anchorMin, anchorMax).gameObject();
-  auto& text = object.addComponent<engine::Text>(words, size);
-  text.setAlignment(alignment);
-  text.setColor(colour);
-  text.setBold(bold);
-  text.setWrap(false);
-  text.setRaycastTarget(false);
-  return text;
+  return engine::ScreenBuilder::label(area(parent, name, anchorMin, anchorMax), words,
+                                      engine::TextStyle{size, colour, bold, alignment, false});
 }
 
 }  // namespace cricket

@@ -18,7 +18,8 @@ struct Sprite;
 namespace cricket {
 
 // The pieces the cricket mode's boards are built from: screen elements placed by anchor fractions of
-// their parent, so a board fits whatever rectangle the scene gives it.
+// their parent, so a board fits whatever rectangle the scene gives it. The elements are the engine's
+// screen builder's; these add the boards' anchor-box placing.
 struct ScreenParts {
   // An element spanning the anchor box, its edges moved in by `inset` canvas units.
   static engine::RectTransform& area(engine::GameObject& parent, const std::string& name,
