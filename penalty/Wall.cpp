@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "penalty/Shoot.h"
 
 namespace penalty {
 
@@ -26,6 +28,7 @@ struct CountBelow {
 };
 constexpr CountBelow kCounts[] = {{10.0f, 6}, {20.0f, 5}, {30.0f, 4}, {40.0f, 3}};
 constexpr std::size_t kWidestCount = 2;
+constexpr float kJumpFade = 0.06f;
 
 void show(engine::GameObject* figure, bool visible) {
   if (figure && figure->activeSelf() != visible) figure->setActive(visible);
@@ -39,8 +42,21 @@ void Wall::onCreate() {
   showAll(false);
 }
 
+void Wall::onStart() {
+  shootToken_ = Shoot::EventShoot.subscribe(*this, [this] { jump(); });
+}
+
 void Wall::onDestroy() {
+  Shoot::EventShoot.unsubscribe(shootToken_);
   if (share.get() == this) share.reset();
+}
+
+void Wall::jump() {
+  for (const auto& ref : _bodies) {
+    engine::GameObject* figure = ref.get();
+    if (!figure || !figure->activeInHierarchy()) continue;
+    if (auto* clips = figure->getComponent<engine::ClipPlayer>()) clips->crossFade(kJumpClip, kJumpFade);
+  }
 }
 
 void Wall::showAll(bool visible) {
@@ -98,18 +114,22 @@ void Wall::setWall(Vector3 ballPosition) {
   const float along = kDistanceFromBall / toPole.z;
   const Vector3 point = ballPosition + toPole * along;
   const float s = engine::mathf::sign(angle);
+  const engine::Quaternion facingTheBall =
+      engine::Quaternion::lookRotation(Vector3(ballPosition.x - point.x, 0.0f, ballPosition.z - point.z));
   float x = point.x - kFigureSpacing * s;
   for (const auto& ref : _bodies) {
     if (engine::GameObject* figure = ref.get()) {
-      figure->transform().setPosition(Vector3(x, 0.0f, point.z));
+      figure->transform().setPositionAndRotation(Vector3(x, 0.0f, point.z), facingTheBall);
       show(figure, true);
+      if (auto* clips = figure->getComponent<engine::ClipPlayer>()) clips->play(kStandClip);
     }
     x += kFigureSpacing * s;
   }
 }
 
 void Wall::setWallAlpha(bool isFront) {
-  if (_dress.shirt) art::HumanoidRig::setOpacity(_dress, isFront ? 1.0f : kBackAlpha);
+  for (art::HumanoidRig::Materials& dress : _dresses)
+    art::HumanoidRig::setOpacity(dress, isFront ? 1.0f : kBackAlpha);
   for (const auto& number : _numbers) {
     engine::Color c = number->color();
     c.a = isFront ? 1.0f : kBackAlpha;
@@ -120,10 +140,12 @@ void Wall::setWallAlpha(bool isFront) {
 void Wall::setWallUniform(Country country) {
   engine::Resources& resources = engine::Resources::global();
   const std::string uniform = fmt::format("Uniform/UniformFootball_{}", countryName(country));
-  if (auto texture = resources.get<engine::Texture>(uniform); texture && _dress.shirt) {
-    _dress.shirt->setShader(engine::Material::kDiffuse);
-    _dress.shirt->setColor(engine::Color::white());
-    _dress.shirt->setMainTexture(texture);
+  if (auto texture = resources.get<engine::Texture>(uniform)) {
+    for (const art::HumanoidRig::Materials& dress : _dresses) {
+      dress.shirt->setShader(engine::Material::kDiffuse);
+      dress.shirt->setColor(engine::Color::white());
+      dress.shirt->setMainTexture(texture);
+    }
   }
   engine::Random& random = engine::Random::global();
   for (const auto& number : _numbers) {

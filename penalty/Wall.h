@@ -5,6 +5,7 @@
 
 #include "art/figures/HumanoidRig.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "penalty/Country.h"
@@ -18,7 +19,8 @@ namespace penalty {
 
 // The defensive wall: for some kicks a line of two to six figures stands between the ball and the goal,
 // on the line from the ball to one post, 11 units in front of the ball; the wider the kick's angle, the
-// fewer figures. The figures come from a pool and go back to it for every kick.
+// fewer figures. The figures come from a pool and go back to it for every kick; they face the ball and
+// jump as it is struck.
 class Wall final : public engine::Behaviour {
  public:
   // The wall stands this far in front of the ball, its figures this far apart.
@@ -29,6 +31,9 @@ class Wall final : public engine::Behaviour {
   // The shirt numbers drawn for a uniform: from 2 up to, not including, 22.
   static constexpr int kLowestNumber = 2;
   static constexpr int kNumbersAbove = 22;
+  // The figures' clips: standing guard, and the jump as the ball is struck.
+  static constexpr const char* kStandClip = "wall stand";
+  static constexpr const char* kJumpClip = "wall jump";
 
   static inline engine::Ref<Wall> share;
 
@@ -40,8 +45,8 @@ class Wall final : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> _bodies;
   engine::Ref<engine::Transform> _poleLeft;
   engine::Ref<engine::Transform> _poleRight;
-  // What the figures wear: one set of materials that every figure of the wall shares.
-  art::HumanoidRig::Materials _dress;
+  // What the figures wear, a set of materials each.
+  std::vector<art::HumanoidRig::Materials> _dresses;
   // The shirt-number materials of the figures (front and back of each shirt).
   std::vector<std::shared_ptr<engine::Material>> _numbers;
 
@@ -64,7 +69,11 @@ class Wall final : public engine::Behaviour {
   // How many figures stand for a kick at `angle` degrees.
   static std::size_t figuresFor(float angle);
 
+  // Every standing figure jumps as the ball is struck.
+  void jump();
+
   void onCreate() override;
+  void onStart() override;
   void onDestroy() override;
 
  private:
@@ -72,6 +81,7 @@ class Wall final : public engine::Behaviour {
   void takeBackEveryFigure();
 
   bool _isWall = false;
+  engine::SubscriptionToken shootToken_ = 0;
 };
 
 }  // namespace penalty

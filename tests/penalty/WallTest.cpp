@@ -137,16 +137,16 @@ TEST(WallTest, EachKickDrawsItsFiguresAfreshFromThePoolAndAWallOffHidesThemAll) 
 TEST(WallTest, TheBackViewSeesThroughTheWallAndTheFrontViewDoesNot) {
   WallWorld w;
   engine::GameObject& figure = w.test.create("Dressed");
-  w.wall->_dress = art::makeFigure(figure, {art::FigureKit{}, std::nullopt, 0.0f});
+  w.wall->_dresses.push_back(art::makeFigure(figure, {art::FigureKit{}, std::nullopt, 0.0f}));
   w.wall->setWallAlpha(false);
-  EXPECT_EQ(w.wall->_dress.shirt->shaderName(), engine::Material::kTransparentDiffuse);
-  EXPECT_FLOAT_EQ(w.wall->_dress.shirt->color().a, Wall::kBackAlpha);
-  EXPECT_FLOAT_EQ(w.wall->_dress.shorts->color().a, Wall::kBackAlpha);
+  EXPECT_EQ(w.wall->_dresses[0].shirt->shaderName(), engine::Material::kTransparentDiffuse);
+  EXPECT_FLOAT_EQ(w.wall->_dresses[0].shirt->color().a, Wall::kBackAlpha);
+  EXPECT_FLOAT_EQ(w.wall->_dresses[0].shorts->color().a, Wall::kBackAlpha);
   w.wall->setWallAlpha(true);
-  EXPECT_EQ(w.wall->_dress.shirt->shaderName(), engine::Material::kKit);
-  EXPECT_EQ(w.wall->_dress.shorts->shaderName(), engine::Material::kDiffuse);
-  EXPECT_FLOAT_EQ(w.wall->_dress.shorts->color().a, 1.0f);
-  EXPECT_NE(w.wall->_dress.shirt->mainTexture(), nullptr);
+  EXPECT_EQ(w.wall->_dresses[0].shirt->shaderName(), engine::Material::kKit);
+  EXPECT_EQ(w.wall->_dresses[0].shorts->shaderName(), engine::Material::kDiffuse);
+  EXPECT_FLOAT_EQ(w.wall->_dresses[0].shorts->color().a, 1.0f);
+  EXPECT_NE(w.wall->_dresses[0].shirt->mainTexture(), nullptr);
 }
 
 }  // namespace
