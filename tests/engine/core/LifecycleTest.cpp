@@ -96,6 +96,24 @@ TEST_F(LifecycleTest, HooksReachInheritedOverridesAndClonesInCreationOrder) {
                                                "i:frame", "i:late", "l:late", "i:late"}));
 }
 
+class ToucherOnExit : public Behaviour {
+ public:
+  void onContactExit(const engine::Contact&) override {}
+};
+
+class TriggerWatcher : public ToucherOnExit {
+ public:
+  void onTriggerStay(engine::Collider&) override {}
+};
+
+// The physics tells touches only to behaviours whose type, or a base between it and Behaviour,
+// overrides one of the hooks of that kind.
+TEST(BehaviourHooks, TouchesAreToldToTypesThatOverrideAHookOfTheirKind) {
+  EXPECT_EQ(Behaviour::hooksOf<LateOnly>(), Behaviour::kLateFrameHook);
+  EXPECT_EQ(Behaviour::hooksOf<ToucherOnExit>(), Behaviour::kContactHook);
+  EXPECT_EQ(Behaviour::hooksOf<TriggerWatcher>(), Behaviour::kContactHook | Behaviour::kTriggerHook);
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNext) {
   test.create("Spawner").addComponent<Spawner>("s");
   test.step();
