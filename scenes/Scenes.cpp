@@ -31,6 +31,7 @@ const Built kBuilt[] = {
     {shell::SceneTable::StadiumPreview, buildStadiumPreview},
     {shell::SceneTable::SpriteSamples, buildSpriteSamples},
     {shell::SceneTable::CricketArt, buildCricketArt},
+    {shell::SceneTable::CricketArtField, buildCricketArtField},
 };
 
 }  // namespace
