@@ -205,14 +205,14 @@ std::vector<FigureClip> CricketPoses::fielder() {
 }
 
 std::vector<FigureClip> CricketPoses::keeper() {
-  const CricketPose crouch = figure({62, 38}, 40, {50, kFoot}, {74, kFoot}, {74, 38}, {78, 36});
+  const CricketPose crouch = figure({58, 40}, 35, {53, kFoot}, {68, kFoot}, {72, 36}, {76, 34});
   FigureClip idle{CricketSprites::kIdle, Role::Keeper, false, breathing(crouch, 1.2f)};
   FigureClip caught{CricketSprites::kCatch,
                     Role::Keeper,
                     false,
-                    {crouch, figure({64, 48}, 25, {50, kFoot}, {74, kFoot}, {82, 58}, {84, 56}),
-                     figure({66, 54}, 12, {52, kFoot}, {76, kFoot}, {86, 68}, {88, 66}, true),
-                     figure({64, 54}, 10, {52, kFoot}, {76, kFoot}, {78, 64}, {80, 62}, true)},
+                    {crouch, figure({62, 48}, 25, {53, kFoot}, {70, kFoot}, {82, 58}, {84, 56}),
+                     figure({64, 54}, 12, {54, kFoot}, {72, kFoot}, {86, 68}, {88, 66}, true),
+                     figure({63, 54}, 10, {54, kFoot}, {72, kFoot}, {78, 64}, {80, 62}, true)},
                     Repeat::StayAtEnd};
   return {idle, caught};
 }
