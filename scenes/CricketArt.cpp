@@ -7,13 +7,11 @@
 #include "art/cricket/CricketGear.h"
 #include "art/cricket/CricketSprites.h"
 #include "art/cricket/SwingIcons.h"
-#include "art/textures/GradientTexture.h"
 #include "cricket/match/TeamData.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "lib/Quillon.h"
 #include "lib/sprites/AnimatedSprite.h"
 #include "lib/sprites/SpriteSheet.h"
@@ -29,19 +27,24 @@ using engine::Vector3;
 using engine::World;
 
 constexpr float kViewHalfHeight = 4.5f;
-constexpr Color kGrassDark{0.20f, 0.47f, 0.20f};
-constexpr Color kGrassLight{0.42f, 0.68f, 0.32f};
+constexpr Color kClear{0.20f, 0.47f, 0.20f};
 // The grid of every frame: 16 to a row, each cell one unit wide, from the top-left.
 constexpr int kGridColumns = 16;
 constexpr float kCellWidth = 1.0f;
 constexpr float kCellHeight = 1.2f;
 constexpr float kGridLeft = -7.5f;
-constexpr float kGridTop = 3.2f;
+constexpr float kGridTop = 3.4f;
 constexpr float kFrameScale = 0.45f;
 // The row of playing clips along the bottom.
 constexpr float kClipRowY = -3.9f;
 constexpr float kClipScale = 0.5f;
-constexpr Color kCaptionColor{0.95f, 0.97f, 0.92f};
+// The teams: seven to a row, a batter and a bowler each.
+constexpr int kTeamsPerRow = 7;
+constexpr float kTeamsLeft = -6.6f;
+constexpr float kTeamSpacing = 2.2f;
+constexpr float kTeamsTop = 0.8f;
+constexpr float kTeamRowHeight = 3.6f;
+constexpr float kTeamScale = 0.9f;
 // The field view: the camera, where the figures stand, how far back the deep fielders are (smaller),
 // and how often the bowler delivers and the batter swings.
 constexpr float kFieldHalfHeight = 3.6f;
@@ -58,12 +61,15 @@ struct SideColours {
   Color skin;
 };
 
-SideColours teamColours(int index) {
+std::vector<cricket::Team> teams() {
   const std::optional<std::string> text = engine::Resources::global().loadText("CricketTeams");
-  const std::vector<cricket::Team> teams =
-      text ? cricket::TeamData::ReadTeams(*text) : std::vector<cricket::Team>{};
-  if (index >= int(teams.size())) return {Color::white(), Color::white(), Color::white()};
-  const cricket::Team& team = teams[std::size_t(index)];
+  return text ? cricket::TeamData::ReadTeams(*text) : std::vector<cricket::Team>{};
+}
+
+SideColours teamColours(int index) {
+  const std::vector<cricket::Team> all = teams();
+  if (index >= int(all.size())) return {Color::white(), Color::white(), Color::white()};
+  const cricket::Team& team = all[std::size_t(index)];
   return {team.jersey, team.sleeve, team.skin};
 }
 
@@ -72,15 +78,6 @@ std::shared_ptr<engine::Material> coloured(std::shared_ptr<engine::Material> mat
   material->setColor("_Secondary", c.secondary);
   material->setColor("_Skin", c.skin);
   return material;
-}
-
-void caption(World& world, const std::string& text, Vector3 at, float size) {
-  GameObject& label = world.createObject(text + " caption");
-  label.transform().setPosition(at);
-  auto& mesh = label.addComponent<engine::TextMesh>(text);
-  mesh.setFontSize(32);
-  mesh.setCharacterSize(size);
-  mesh.setColor(kCaptionColor);
 }
 
 lib::SpriteSheet& sheetObject(World& world, const art::CricketSheet& sheet, const std::string& name) {
@@ -172,19 +169,23 @@ void camera(World& world, float halfHeight) {
   view.setOrthographic(true);
   view.setOrthographicSize(halfHeight);
   view.setClearFlags(engine::Camera::ClearFlags::SolidColor);
-  view.setBackgroundColor(kGrassDark);
+  view.setBackgroundColor(kClear);
+}
+
+// All outfield: the horizon above the view and the pitch below it.
+void outfieldOnly(World& world) {
+  art::CricketBackdrop::Layout grass;
+  grass.bottom = -kViewHalfHeight;
+  grass.horizonY = kViewHalfHeight + 1.0f;
+  grass.top = grass.horizonY;
+  grass.groundY = -kViewHalfHeight - 2.0f;
+  art::CricketBackdrop::build(world, grass);
 }
 
 void buildCricketArt(World& world) {
   camera(world, kViewHalfHeight);
 
-  GameObject& grass = world.createObject("Grass");
-  auto& grassRenderer = grass.addComponent<engine::SpriteRenderer>(
-      engine::Sprite::create(art::GradientTexture::make(4, 64, kGrassDark, kGrassLight)));
-  grass.transform().setLocalScale({500.0f, 2.0f * kViewHalfHeight / 0.64f, 1.0f});
-  grassRenderer.setSortingOrder(-10);
-
-  caption(world, "cricket figures", {0.0f, 4.1f, 0.0f}, 0.09f);
+  outfieldOnly(world);
 
   const auto batting = coloured(art::CricketSprites::battingMaterial(), teamColours(0));
   const auto fielding = coloured(art::CricketSprites::fieldingMaterial(), teamColours(1));
@@ -246,6 +247,23 @@ void buildCricketArtField(World& world) {
   picture(world, "Swing left", art::SwingIcons::left(), {-5.4f, -2.9f, 0.0f}, 0.8f);
   picture(world, "Swing right", art::SwingIcons::right(), {5.4f, -2.9f, 0.0f}, 0.8f);
   lib::Quillon::StartFloatingRoutine(deliverAgainAndAgain(&delivering, &striker));
+}
+
+void buildCricketArtTeams(World& world) {
+  camera(world, kViewHalfHeight);
+  outfieldOnly(world);
+  lib::SpriteSheet& batter = sheetObject(world, art::CricketSprites::batter(), "Batter");
+  lib::SpriteSheet& bowler = sheetObject(world, art::CricketSprites::bowler(), "Bowler");
+  const std::vector<cricket::Team> all = teams();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const SideColours colours{all[i].jersey, all[i].sleeve, all[i].skin};
+    const float x = kTeamsLeft + kTeamSpacing * float(i % kTeamsPerRow);
+    const float y = kTeamsTop - kTeamRowHeight * float(i / kTeamsPerRow);
+    figure(world, batter, coloured(art::CricketSprites::battingMaterial(), colours), all[i].name,
+           {x - 0.45f, y, 0}, kTeamScale, art::CricketSprites::kIdle);
+    figure(world, bowler, coloured(art::CricketSprites::fieldingMaterial(), colours), all[i].name,
+           {x + 0.45f, y, 0}, kTeamScale, art::CricketSprites::kIdle);
+  }
 }
 
 }  // namespace scenes

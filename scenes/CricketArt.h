@@ -13,4 +13,7 @@ void buildCricketArt(engine::World& world);
 // the deep, the ball, the stumps broken at the other end and the two swing buttons.
 void buildCricketArtField(engine::World& world);
 
+// Every team of the team file in its colours: for each, its batter beside its bowler.
+void buildCricketArtTeams(engine::World& world);
+
 }  // namespace scenes

@@ -32,6 +32,7 @@ const Built kBuilt[] = {
     {shell::SceneTable::SpriteSamples, buildSpriteSamples},
     {shell::SceneTable::CricketArt, buildCricketArt},
     {shell::SceneTable::CricketArtField, buildCricketArtField},
+    {shell::SceneTable::CricketArtTeams, buildCricketArtTeams},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ struct SceneTable {
   static constexpr Scene SpriteSamples{kDevelopment, "SpriteSamples"};
   static constexpr Scene CricketArt{kDevelopment, "CricketArt"};
   static constexpr Scene CricketArtField{kDevelopment, "CricketArtField"};
+  static constexpr Scene CricketArtTeams{kDevelopment, "CricketArtTeams"};
 };
 
 }  // namespace shell
