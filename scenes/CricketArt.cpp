@@ -42,9 +42,10 @@ constexpr float kClipScale = 0.5f;
 constexpr int kTeamsPerRow = 7;
 constexpr float kTeamsLeft = -6.6f;
 constexpr float kTeamSpacing = 2.2f;
-constexpr float kTeamsTop = 0.8f;
+constexpr float kTeamsTop = 1.4f;
 constexpr float kTeamRowHeight = 3.6f;
 constexpr float kTeamScale = 0.9f;
+constexpr float kShirtScale = 0.45f;
 // The field view: the camera, where the figures stand, how far back the deep fielders are (smaller),
 // and how often the bowler delivers and the batter swings.
 constexpr float kFieldHalfHeight = 3.6f;
@@ -263,6 +264,10 @@ void buildCricketArtTeams(World& world) {
            {x - 0.45f, y, 0}, kTeamScale, art::CricketSprites::kIdle);
     figure(world, bowler, coloured(art::CricketSprites::fieldingMaterial(), colours), all[i].name,
            {x + 0.45f, y, 0}, kTeamScale, art::CricketSprites::kIdle);
+    // The shirt of the team tiles, tinted.
+    picture(world, all[i].name + " shirt", art::CricketGear::shirt(), {x, y - 0.8f, 0}, kShirtScale)
+        .getComponent<engine::SpriteRenderer>()
+        ->setColor(all[i].jersey);
   }
 }
 

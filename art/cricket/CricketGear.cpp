@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "art/cricket/CardPainter.h"
 #include "engine/core/Mathf.h"
@@ -118,6 +119,30 @@ std::shared_ptr<engine::Sprite> CricketGear::ball() {
     return sprite;
   }();
   return kBall;
+}
+
+std::shared_ptr<engine::Sprite> CricketGear::shirt() {
+  static const std::shared_ptr<engine::Sprite> kShirt = [] {
+    constexpr int kSize = 128;
+    constexpr Color kOutline = Color::fromBytes(150, 150, 156);
+    constexpr Color kCloth = Color::fromBytes(255, 255, 255);
+    constexpr Color kFold = Color::fromBytes(222, 222, 228);
+    CardPainter p(kSize, kSize, "Shirt");
+    // Outline first, then the cloth: sleeves, shoulders and body.
+    for (const auto& [grow, colour] : {std::pair{5.0f, kOutline}, std::pair{0.0f, kCloth}}) {
+      for (const float side : {-1.0f, 1.0f}) {
+        p.stroke({64 + side * 26, 98}, {64 + side * 50, 72}, 22 + grow, colour);
+      }
+      p.stroke({40, 98}, {88, 98}, 20 + grow, colour);
+      p.stroke({64, 22}, {64, 90}, 54 + grow, colour);
+    }
+    // The collar's V and a fold down each side.
+    p.stroke({52, 104}, {64, 88}, 5.0f, kOutline);
+    p.stroke({76, 104}, {64, 88}, 5.0f, kOutline);
+    for (const float side : {-1.0f, 1.0f}) p.stroke({64 + side * 20, 28}, {64 + side * 22, 80}, 4.0f, kFold);
+    return p.sprite();
+  }();
+  return kShirt;
 }
 
 }  // namespace art

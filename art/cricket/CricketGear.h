@@ -26,6 +26,8 @@ class CricketGear {
   static const SpriteStrip& stumpsBreaking();
   // The red ball with its seam.
   static std::shared_ptr<engine::Sprite> ball();
+  // A shirt in white and light greys, to be tinted with a team's colour (the team tiles' jersey).
+  static std::shared_ptr<engine::Sprite> shirt();
 };
 
 }  // namespace art

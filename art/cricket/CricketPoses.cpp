@@ -35,9 +35,11 @@ std::vector<CricketPose> breathing(const CricketPose& p, float depth, float batT
 CricketPose running(float phase, bool ball) {
   const auto foot = [](float p) {
     p -= std::floor(p);
-    if (p < 0.5f) return Vector2(78.0f - 28.0f * (p / 0.5f), kFoot);
+    constexpr float back = 64.0f - CricketPoses::kStridePixels * 0.5f;
+    if (p < 0.5f) return Vector2(back + CricketPoses::kStridePixels * (1.0f - p / 0.5f), kFoot);
     const float swing = (p - 0.5f) / 0.5f;
-    return Vector2(50.0f + 28.0f * swing, kFoot + 14.0f * std::sin(engine::mathf::kPi * swing));
+    return Vector2(back + CricketPoses::kStridePixels * swing,
+                   kFoot + 14.0f * std::sin(engine::mathf::kPi * swing));
   };
   const float turn = std::cos(2.0f * engine::mathf::kPi * phase);
   CricketPose p;
@@ -52,8 +54,9 @@ CricketPose running(float phase, bool ball) {
 }
 
 std::vector<CricketPose> runCycle(bool ball) {
+  constexpr int kRunFrames = CricketPoses::kRunFrames;
   std::vector<CricketPose> poses;
-  for (int k = 0; k < 6; ++k) poses.push_back(running(float(k) / 6.0f, ball));
+  for (int k = 0; k < kRunFrames; ++k) poses.push_back(running(float(k) / float(kRunFrames), ball));
   return poses;
 }
 
