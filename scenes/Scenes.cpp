@@ -31,6 +31,8 @@ const Built kBuilt[] = {
     {shell::SceneTable::StadiumPreview, buildStadiumPreview},
     {shell::SceneTable::SpriteSamples, buildSpriteSamples},
     {shell::SceneTable::CricketArt, buildCricketArt},
+    {shell::SceneTable::CricketArtField, buildCricketArtField},
+    {shell::SceneTable::CricketArtTeams, buildCricketArtTeams},
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ struct SceneTable {
   static constexpr Scene StadiumPreview{kDevelopment, "StadiumPreview"};
   static constexpr Scene SpriteSamples{kDevelopment, "SpriteSamples"};
   static constexpr Scene CricketArt{kDevelopment, "CricketArt"};
+  static constexpr Scene CricketArtField{kDevelopment, "CricketArtField"};
+  static constexpr Scene CricketArtTeams{kDevelopment, "CricketArtTeams"};
 };
 
 }  // namespace shell
