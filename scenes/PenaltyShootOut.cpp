@@ -6,6 +6,7 @@
 #include "penalty/SimpleMatchLogic.h"
 #include "scenes/penalty/DefensiveWall.h"
 #include "scenes/penalty/GoalEnd.h"
+#include "scenes/penalty/GoalNet.h"
 #include "scenes/penalty/Keeper.h"
 #include "scenes/penalty/KeeperControls.h"
 #include "scenes/penalty/Kickers.h"
@@ -71,6 +72,7 @@ void buildPenaltyShootOut(engine::World& world) {
   ShootOutScene scene(world);
   buildViews(scene);
   shootout::GoalEnd::build(scene);
+  shootout::GoalNet::build(scene);
   shootout::ShotBall::build(scene);
   shootout::Keeper::build(scene);
   shootout::Kickers::build(scene);

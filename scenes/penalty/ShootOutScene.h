@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
 namespace engine {
 class Camera;
+class Material;
 class Transform;
 }  // namespace engine
 
@@ -36,6 +39,8 @@ struct ShootOutScene {
   engine::Ref<engine::GameObject> playerKicker;
   engine::Ref<engine::GameObject> computerKicker;
   engine::Ref<penalty::Wall> wall;
+  // The drawn net's material, shared by the whole net.
+  std::shared_ptr<engine::Material> netMaterial;
   // Always active while the scene plays: the keeper dives sideways only while it is.
   engine::Ref<engine::GameObject> views;
 };

@@ -30,8 +30,6 @@ constexpr float kAngularDrag = 0.4f;
 constexpr float kBounciness = 0.5f;
 constexpr float kFriction = 0.5f;
 constexpr float kRollingFriction = 0.02f;
-// Drawn a little larger than it is, so it reads from the far spots.
-constexpr float kDrawnScale = 1.4f;
 constexpr float kShadowSize = 0.42f;
 constexpr float kTrailWidth = 0.16f;
 constexpr Color kTrailColour{1.0f, 1.0f, 1.0f, 0.55f};
