@@ -65,6 +65,14 @@ constexpr Color kBackground{0.11f, 0.14f, 0.23f};
 constexpr Color kInk{0.10f, 0.16f, 0.28f};
 constexpr Color kLightInk{0.93f, 0.95f, 1.0f};
 constexpr Vector3 kTitleAt{0.0f, 3.5f, 0.0f};
+// Line heights of the texts, in world units.
+constexpr float kTitleHeight = 0.42f;
+constexpr float kCaptionHeight = 0.42f;
+constexpr float kHeaderHeight = 0.5f;
+constexpr float kKeyHintHeight = 0.5f;
+constexpr float kPanelLabelHeight = 0.36f;
+// The key that works a button is shown this far to its right.
+constexpr float kKeyHintGap = 0.35f;
 
 // The menus: buttons in a column on the left, turned a little towards the middle to show they are 3D.
 constexpr Vector3 kMenuAt{-6.3f, 0.0f, 0.0f};
@@ -185,11 +193,12 @@ GameMenuItem& item(World& world, lib::GameMenu& menu, const Look& look, const It
   face(world, made, look, spec.quad);
   GameObject& caption = child(world, made, "Caption", {0.0f, 0.0f, kCaptionLift});
   if (spec.words) {
-    text(caption, 0.42f, kInk, spec.words);
+    text(caption, kCaptionHeight, kInk, spec.words);
   } else {
-    translated(caption, look, spec.entry, 0.42f, kInk);
+    translated(caption, look, spec.entry, kCaptionHeight, kInk);
   }
-  text(child(world, made, "Key", {kButtonSize.x * 0.5f + 0.35f, 0.0f, 0.0f}), 0.5f, kLightInk, spec.keyHint);
+  text(child(world, made, "Key", {kButtonSize.x * 0.5f + kKeyHintGap, 0.0f, 0.0f}), kKeyHintHeight, kLightInk,
+       spec.keyHint);
   auto& added = made.addComponent<GameMenuItem>();
   added.hotControl = spec.hotControl;
   return added;
@@ -239,7 +248,7 @@ void buildMenus(World& world, GameObject& root, const Look& look) {
   language.menuWhenActivated = &languages;
 
   translated(child(world, languages.gameObject(), "Header", {0.0f, kHeaderY, 0.0f}), look, kLanguageText,
-             0.5f, kLightInk);
+             kHeaderHeight, kLightInk);
   GameMenuItem& english =
       item(world, languages, look, {"English", 0, false, 0, "English", {"Samples", "Language", 1}, "\u2191"});
   GameMenuItem& spanish =
@@ -315,7 +324,7 @@ GameObject& buildPanel(World& world, const Look& look) {
 
   GameObject& label = world.createObject("Panel label");
   label.transform().setPosition(kPanelAt + Vector3{0.0f, 0.0f, kCaptionLift});
-  translated(label, look, kResizeText, 0.36f, kInk);
+  translated(label, look, kResizeText, kPanelLabelHeight, kInk);
   return panel;
 }
 
@@ -376,7 +385,7 @@ void buildLibrarySamples(World& world) {
   buildInput(world);
   GameObject& title = world.createObject("Title");
   title.transform().setPosition(kTitleAt);
-  translated(title, look, kTitleText, 0.42f, kLightInk);
+  translated(title, look, kTitleText, kTitleHeight, kLightInk);
 
   GameObject& root = world.createObject("Library samples");
   root.addComponent<lib::LanguageSwitch>();
