@@ -4,6 +4,7 @@
 #include "scenes/AgeGate.h"
 #include "scenes/CricketArt.h"
 #include "scenes/FootballMatch.h"
+#include "scenes/LibrarySamples.h"
 #include "scenes/MainMenu.h"
 #include "scenes/PenaltyShootOut.h"
 #include "scenes/Sandbox.h"
@@ -33,6 +34,7 @@ const Built kBuilt[] = {
     {shell::SceneTable::CricketArt, buildCricketArt},
     {shell::SceneTable::CricketArtField, buildCricketArtField},
     {shell::SceneTable::CricketArtTeams, buildCricketArtTeams},
+    {shell::SceneTable::LibrarySamples, buildLibrarySamples},
 };
 
 }  // namespace

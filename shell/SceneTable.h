@@ -27,6 +27,7 @@ struct SceneTable {
   static constexpr Scene CricketArt{kDevelopment, "CricketArt"};
   static constexpr Scene CricketArtField{kDevelopment, "CricketArtField"};
   static constexpr Scene CricketArtTeams{kDevelopment, "CricketArtTeams"};
+  static constexpr Scene LibrarySamples{kDevelopment, "LibrarySamples"};
 };
 
 }  // namespace shell
