@@ -30,7 +30,8 @@ GuiSkin makeStandard() {
   skin.name = "Standard";
 
   skin.label = makeStyle("label");
-  skin.label.padding = {2, 2, 3, 3};
+  // As tall as a button or a field, so a row of them lines up.
+  skin.label.padding = {2, 2, 4, 4};
 
   skin.box = makeStyle("box");
   skin.box.normal.background = skin.box.hover.background = kPanel;
