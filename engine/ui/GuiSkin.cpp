@@ -1,7 +1,5 @@
 #include "engine/ui/GuiSkin.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -86,12 +84,6 @@ GuiSkin makeStandard() {
 }
 
 }  // namespace
-
-const GuiStyle* GuiSkin::findStyle(std::string_view styleName) const {
-  const auto it = std::find_if(customStyles.begin(), customStyles.end(),
-                               [styleName](const GuiStyle& style) { return style.name == styleName; });
-  return it == customStyles.end() ? nullptr : &*it;
-}
 
 const GuiSkin& GuiSkin::standard() {
   static const GuiSkin skin = makeStandard();
