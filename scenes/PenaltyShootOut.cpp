@@ -9,6 +9,7 @@
 #include "scenes/penalty/KeeperControls.h"
 #include "scenes/penalty/Kickers.h"
 #include "scenes/penalty/ShootOutHud.h"
+#include "scenes/penalty/ShootOutPresentation.h"
 #include "scenes/penalty/ShootOutScene.h"
 #include "scenes/penalty/ShootOutViews.h"
 #include "scenes/penalty/ShotBall.h"
@@ -44,7 +45,6 @@ void buildViews(ShootOutScene& scene) {
   scene.frontCamera->gameObject().setTag("MainCamera");
   scene.backCamera = &camera(scene.world, views, "Keeping view", kBackFieldOfView);
   auto& switcher = views.addComponent<shootout::ShootOutViews>();
-  switcher.front = scene.frontCamera;
   switcher.back = scene.backCamera;
   scene.views = &views;
 }
@@ -75,6 +75,7 @@ void buildPenaltyShootOut(engine::World& world) {
   shootout::Kickers::build(scene);
   buildServices(scene);
   shootout::ShootOutHud::build(scene);
+  shootout::ShootOutPresentation::build(scene);
 }
 
 }  // namespace scenes

@@ -28,6 +28,8 @@ struct ShootOutScene {
   engine::Ref<engine::Camera> backCamera;
   engine::Ref<penalty::ShootAI> ball;
   engine::Ref<engine::GameObject> ballTrail;
+  // The ball the player sees, which trails the physics ball after the kick.
+  engine::Ref<engine::Transform> visibleBall;
   engine::Ref<penalty::BallTarget> marker;
   engine::Ref<penalty::GoalDetermine> goal;
   engine::Ref<penalty::GoalKeeper> keeper;
