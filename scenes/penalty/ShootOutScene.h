@@ -20,6 +20,8 @@ class Wall;
 
 namespace scenes::shootout {
 
+class KickerStage;
+
 // What the builders of the shoot-out scene hand each other while they wire it up.
 struct ShootOutScene {
   explicit ShootOutScene(engine::World& w) : world(w) {}
@@ -38,6 +40,7 @@ struct ShootOutScene {
   engine::Ref<engine::GameObject> playerKicker;
   engine::Ref<engine::GameObject> computerKicker;
   engine::Ref<penalty::Wall> wall;
+  engine::Ref<KickerStage> kickerStage;
   // Always active while the scene plays: the keeper dives sideways only while it is.
   engine::Ref<engine::GameObject> views;
 };
