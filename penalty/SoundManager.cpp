@@ -17,7 +17,7 @@ engine::AudioSource* sourceOf(const engine::Ref<engine::GameObject>& player) {
   return object ? object->getComponent<engine::AudioSource>() : nullptr;
 }
 
-void muteAll(const std::map<SOUND_NAME, engine::Ref<engine::GameObject>>& players, bool mute) {
+void muteAll(const SoundManager::Players& players, bool mute) {
   for (const auto& [type, player] : players) {
     if (engine::AudioSource* source = sourceOf(player)) source->setMute(mute);
   }
@@ -78,29 +78,26 @@ engine::GameObject& SoundManager::makePlayer(SOUND_NAME type, bool looping) {
   return player;
 }
 
+engine::GameObject& SoundManager::playerFor(Players& players, SOUND_NAME type, bool looping) {
+  auto found = players.find(type);
+  if (found != players.end() && found->second) return *found->second.get();
+  // A player the scene removed is made again.
+  engine::GameObject& player = makePlayer(type, looping);
+  players[type] = &player;
+  return player;
+}
+
 engine::GameObject* SoundManager::playSoundSFX(SOUND_NAME type) {
-  auto found = soundSFX.find(type);
-  if (found != soundSFX.end() && !found->second) {
-    soundSFX.erase(found);
-    found = soundSFX.end();
-  }
-  engine::GameObject* player = found != soundSFX.end() ? found->second.get() : &makePlayer(type, false);
-  if (found == soundSFX.end()) soundSFX[type] = player;
+  engine::GameObject& player = playerFor(soundSFX, type, false);
   // Muted before it starts, so an effect played with effects off is never heard.
   recheck();
-  if (engine::AudioSource* source = player->getComponent<engine::AudioSource>()) source->play();
-  return player;
+  if (engine::AudioSource* source = player.getComponent<engine::AudioSource>()) source->play();
+  return &player;
 }
 
 void SoundManager::playSoundBackGround(SOUND_NAME type) {
   if (type == currentThemeSound) return;
-  auto found = soundBG.find(type);
-  if (found != soundBG.end() && !found->second) {
-    soundBG.erase(found);
-    found = soundBG.end();
-  }
-  engine::GameObject* player = found != soundBG.end() ? found->second.get() : &makePlayer(type, true);
-  if (found == soundBG.end()) soundBG[type] = player;
+  engine::GameObject& player = playerFor(soundBG, type, true);
   auto previous = soundBG.find(currentThemeSound);
   if (previous != soundBG.end()) {
     if (engine::AudioSource* source = sourceOf(previous->second)) {
@@ -111,7 +108,7 @@ void SoundManager::playSoundBackGround(SOUND_NAME type) {
   }
   currentThemeSound = type;
   recheck();
-  if (engine::AudioSource* source = player->getComponent<engine::AudioSource>()) {
+  if (engine::AudioSource* source = player.getComponent<engine::AudioSource>()) {
     source->setVolume(1.0f);
     source->play();
   }

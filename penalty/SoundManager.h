@@ -28,11 +28,14 @@ class SoundManager final : public engine::Behaviour {
   // Raised at every re-check with (music on, effects on).
   static inline engine::Event<bool, bool> EventRecheckAllSound;
 
+  // One player object per named sound.
+  using Players = std::map<SOUND_NAME, engine::Ref<engine::GameObject>>;
+
   SoundManager() = default;
   SoundManager(const SoundManager&) = default;
 
-  std::map<SOUND_NAME, engine::Ref<engine::GameObject>> soundSFX;
-  std::map<SOUND_NAME, engine::Ref<engine::GameObject>> soundBG;
+  Players soundSFX;
+  Players soundBG;
   SOUND_NAME currentThemeSound = SOUND_NAME::None;
 
   // Plays the effect from its start on its own player, made on first use; returns the player.
@@ -62,6 +65,8 @@ class SoundManager final : public engine::Behaviour {
 
  private:
   engine::GameObject& makePlayer(SOUND_NAME type, bool looping);
+  // The sound's player in `players`, made when it has none.
+  engine::GameObject& playerFor(Players& players, SOUND_NAME type, bool looping);
   void recheck();
 
   bool isSFXOn_ = true;

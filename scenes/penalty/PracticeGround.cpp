@@ -12,7 +12,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/Text.h"
@@ -22,6 +21,7 @@
 #include "penalty/SlowMotion.h"
 #include "penalty/randomise_position.h"
 #include "scenes/penalty/KickerStage.h"
+#include "scenes/penalty/PenaltyScreen.h"
 #include "scenes/penalty/PracticeAutoplay.h"
 #include "scenes/penalty/PracticeScore.h"
 #include "scenes/penalty/ShootOutViews.h"
@@ -35,7 +35,6 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Vector2 kReferenceScreen{1280.0f, 720.0f};
 constexpr Color kPanel{0.05f, 0.07f, 0.13f, 0.86f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f};
 constexpr Color kGold{0.99f, 0.80f, 0.24f};
@@ -79,11 +78,7 @@ bool autoplayGoesHome() {
 
 void screen(ShootOutScene& scene, PracticeScore& score) {
   engine::World& world = scene.world;
-  engine::GameObject& canvasObject = world.createObject("Screen");
-  auto& canvas = canvasObject.addComponent<engine::Canvas>();
-  canvas.setScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
-  canvas.setReferenceResolution(kReferenceScreen);
-  canvas.setMatchWidthOrHeight(0.5f);
+  engine::GameObject& canvasObject = PenaltyScreen::canvas(world, "Screen");
   const auto sprite = art::PanelSprite::make(14);
 
   engine::RectTransform& board = element(canvasObject, "Tally", {0.5f, 1.0f}, {0.0f, -kMargin}, kBoardSize);

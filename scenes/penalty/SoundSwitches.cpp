@@ -6,13 +6,13 @@
 #include "art/textures/PanelSprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/ScreenBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextStyle.h"
 #include "penalty/SoundManager.h"
+#include "scenes/penalty/PenaltyScreen.h"
 #include "shell/SoundSettings.h"
 
 namespace scenes::shootout {
@@ -22,7 +22,6 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Vector2 kReferenceScreen{1280.0f, 720.0f};
 constexpr Vector2 kSwitchSize{150.0f, 64.0f};
 constexpr float kMargin = 18.0f;
 constexpr Color kOn{0.05f, 0.07f, 0.13f, 0.86f};
@@ -48,11 +47,7 @@ void show(engine::Button& button, const Switch& s, bool on) {
 }  // namespace
 
 void SoundSwitches::build(engine::World& world) {
-  engine::GameObject& canvasObject = world.createObject("Sound switches");
-  auto& canvas = canvasObject.addComponent<engine::Canvas>();
-  canvas.setScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
-  canvas.setReferenceResolution(kReferenceScreen);
-  canvas.setMatchWidthOrHeight(0.5f);
+  engine::GameObject& canvasObject = PenaltyScreen::canvas(world, "Sound switches");
   const auto sprite = art::PanelSprite::make(14);
   const Switch switches[] = {
       {"Music switch", "MUSIC", shell::SoundSettings::musicOn,
