@@ -6,6 +6,7 @@
 #include "scenes/FootballMatch.h"
 #include "scenes/LibrarySamples.h"
 #include "scenes/MainMenu.h"
+#include "scenes/PenaltyPractice.h"
 #include "scenes/PenaltyShootOut.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
@@ -27,6 +28,7 @@ const Built kBuilt[] = {
     {shell::SceneTable::MainMenu, buildMainMenu},
     {shell::SceneTable::Football_Match, buildFootballMatch},
     {shell::SceneTable::PenaltyShootOut, buildPenaltyShootOut},
+    {shell::SceneTable::SimpleSoundLogic, buildPenaltyPractice},
     {shell::SceneTable::Sandbox, buildSandbox},
     {shell::SceneTable::Showcase, buildShowcase},
     {shell::SceneTable::StadiumPreview, buildStadiumPreview},
