@@ -2,6 +2,7 @@
 
 #include "art/GeneratedResources.h"
 #include "scenes/AgeGate.h"
+#include "scenes/Cricket.h"
 #include "scenes/FootballMatch.h"
 #include "scenes/MainMenu.h"
 #include "scenes/PenaltyShootOut.h"
@@ -25,6 +26,7 @@ const Built kBuilt[] = {
     {shell::SceneTable::MainMenu, buildMainMenu},
     {shell::SceneTable::Football_Match, buildFootballMatch},
     {shell::SceneTable::PenaltyShootOut, buildPenaltyShootOut},
+    {shell::SceneTable::Cricket, buildCricket},
     {shell::SceneTable::Sandbox, buildSandbox},
     {shell::SceneTable::Showcase, buildShowcase},
     {shell::SceneTable::StadiumPreview, buildStadiumPreview},

@@ -19,6 +19,7 @@ struct SceneTable {
   static constexpr Scene MainMenu{1, "MainMenu"};
   static constexpr Scene Football_Match{5, "Football_Match"};
   static constexpr Scene PenaltyShootOut{6, "7.SimpleMatchLogic"};
+  static constexpr Scene Cricket{8, "Cricket"};
 
   static constexpr Scene Sandbox{kDevelopment, "Sandbox"};
   static constexpr Scene Showcase{kDevelopment, "Showcase"};
