@@ -3,6 +3,7 @@
 #include "art/GeneratedResources.h"
 #include "scenes/AgeGate.h"
 #include "scenes/Cricket.h"
+#include "scenes/CricketArt.h"
 #include "scenes/FootballMatch.h"
 #include "scenes/MainMenu.h"
 #include "scenes/PenaltyShootOut.h"
@@ -31,6 +32,7 @@ const Built kBuilt[] = {
     {shell::SceneTable::Showcase, buildShowcase},
     {shell::SceneTable::StadiumPreview, buildStadiumPreview},
     {shell::SceneTable::SpriteSamples, buildSpriteSamples},
+    {shell::SceneTable::CricketArt, buildCricketArt},
 };
 
 }  // namespace
