@@ -3,7 +3,6 @@
 #include "cricket/match/CricketPilot.h"
 #include "cricket/match/GameManager1.h"
 #include "engine/app/LaunchOptions.h"
-#include "lib/sprites/AnimatedSprite.h"
 #include "scenes/cricket/ChooserBuilder.h"
 #include "scenes/cricket/CricketCast.h"
 #include "scenes/cricket/CricketScene.h"
@@ -37,7 +36,7 @@ void buildServices(CricketScene& scene) {
   pilot.singleMatch = scene.singleMatch;
   pilot.tournament = scene.tournamentButton;
   pilot.home = scene.home;
-  pilot.swingLead = float(cricketmatch::CricketCast::contactFrame()) * lib::AnimatedSprite::timePerFrame;
+  pilot.swingLead = cricketmatch::CricketCast::swingLead();
   autoplay.addComponent<shell::AdvertCloser>();
 }
 

@@ -39,8 +39,8 @@ class CricketPilot final : public engine::Behaviour {
   float swingLead = 0.0f;
   // A person's timing: the standard deviation of his contact around the ball's arrival, in seconds,
   // and how often he reads a ball's line wrong.
-  float timingError = 0.035f;
-  float wrongSideChance = 0.04f;
+  float timingError = 0.05f;
+  float wrongSideChance = 0.06f;
 
   void onFrame() override;
   void onDestroy() override;

@@ -23,7 +23,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "lib/sprites/AnimatedSprite.h"
-#include "lib/sprites/AnimatedSpriteMessage.h"
 #include "lib/sprites/SpriteSheet.h"
 #include "scenes/cricket/CricketCast.h"
 
@@ -35,25 +34,27 @@ using engine::GameObject;
 using engine::Vector3;
 namespace ground = cricket::ground;
 
-// The view: from behind the bowler, raised, looking down the pitch at the batter. Orthographic, so the
-// far end is as large as the near one; the off side, where a right swing sends the ball, is on the right.
-constexpr float kCameraPitch = 20.0f;
-constexpr float kCameraYaw = -90.0f;
-constexpr Vector3 kLooksAt{9.0f, 0.0f, 0.3f};
+// The view: side-on from the leg side, a little raised, the batter on the left facing the bowler on the
+// right. Orthographic, so the far end is as large as the near one; the off side lies up the screen.
+constexpr float kCameraPitch = 14.0f;
+constexpr float kCameraYaw = 0.0f;
+constexpr Vector3 kLooksAt{10.0f, 0.0f, 3.5f};
 constexpr float kCameraDistance = 80.0f;
-constexpr float kViewHalfHeight = 7.5f;
+constexpr float kViewHalfHeight = 8.0f;
+// The camera follows a stroke once the ball is this far from where the resting view looks.
+constexpr float kFollowBeyond = 15.0f;
 const engine::Color kSky = engine::Color::fromBytes(70, 130, 60);
 
-// Where everyone stands, in the ground's frame (Deliveries.h): the batter just leg side of his stumps,
-// the keeper a few paces back and off side so the batter does not hide him.
-constexpr Vector3 kBatter{0.1f, 0.0f, -0.45f};
-constexpr Vector3 kBowler{19.4f, 0.0f, 0.15f};
-constexpr Vector3 kNonStriker{19.9f, 0.0f, -2.1f};
-constexpr Vector3 kKeeper{-2.4f, 0.0f, 0.9f};
+// Where everyone stands, in the ground's frame (Deliveries.h). The batter and the bowler stand so that the
+// bat meets the ball at the bat's point and the ball leaves the hand at the release point; the
+// non-striker backs up on the near side, the umpire behind the bowler's stumps.
+constexpr Vector3 kNonStriker{20.6f, 0.0f, -1.6f};
+constexpr Vector3 kUmpire{23.2f, 0.0f, 0.6f};
+constexpr Vector3 kKeeper{-2.6f, 0.0f, 0.2f};
 constexpr Vector3 kFarStumps{20.8f, 0.0f, 0.0f};
 constexpr Vector3 kFielders[] = {
-    {-2.8f, 0, 3.2f}, {3.0f, 0, 11.0f},  {10.0f, 0, 10.0f},  {23.0f, 0, 6.5f},  {23.5f, 0, -6.0f},
-    {8.0f, 0, -9.5f}, {1.5f, 0, -11.5f}, {-9.0f, 0, -14.0f}, {30.0f, 0, 15.0f}, {32.0f, 0, -14.0f},
+    {-3.4f, 0, 2.2f}, {4.0f, 0, 14.0f},  {12.0f, 0, 18.0f}, {22.0f, 0, 9.0f},  {21.5f, 0, -7.5f},
+    {9.0f, 0, -9.0f}, {1.0f, 0, -10.5f}, {-6.0f, 0, 9.5f},  {16.0f, 0, 28.0f}, {3.0f, 0, 24.0f},
 };
 constexpr float kFigureShadow = 0.9f;
 // The pitch strip's left edge stands this far behind the batter's crease.
@@ -143,19 +144,7 @@ void catches(lib::AnimatedSprite& sprite) {
   GameObject& picture = sprite.gameObject();
   picture.setTag(cricket::Ball1::kHideTag);
   picture.addComponent<engine::SphereCollider>(kCatchRadius).setCenter({0.0f, 0.9f, 0.0f});
-  picture.addComponent<cricket::OnHitByBallAnimate>().animation = "Dive";
-}
-
-lib::AnimatedSpriteMessage message(int frame, const char* operation) {
-  return lib::AnimatedSpriteMessage{frame, operation};
-}
-
-void sendOnFrame(lib::SpriteSheet& sheet, const std::string& animation, int frameInAnimation,
-                 const char* operation) {
-  for (lib::SpriteAnimation& playing : sheet.animations) {
-    if (playing.name == animation)
-      playing.messages.push_back(message(playing.frameFirst + frameInAnimation, operation));
-  }
+  picture.addComponent<cricket::OnHitByBallAnimate>().animation = CricketCast::catchAnimation();
 }
 
 GameObject& stumps(CricketScene& scene, const char* name, Vector3 at) {
@@ -182,27 +171,28 @@ void buildField(CricketScene& scene) {
   auto& hits = batPoint.addComponent<cricket::HitData>();
   hits.hits = cricket::StandardHits();
 
-  const auto batters = CricketCast::teamMaterial();
-  const auto fielders = CricketCast::teamMaterial();
+  const auto batters = CricketCast::battingMaterial();
+  const auto fielders = CricketCast::fieldingMaterial();
   lib::SpriteSheet& batterSheet = CricketCast::batter(world);
-  sendOnFrame(batterSheet, "SwingLeft", CricketCast::contactFrame(), "HitNow");
-  sendOnFrame(batterSheet, "SwingRight", CricketCast::contactFrame(), "HitNow");
   lib::SpriteSheet& bowlerSheet = CricketCast::bowler(world);
-  sendOnFrame(bowlerSheet, "Pitch", CricketCast::releaseFrame(), "PitchNow");
   lib::SpriteSheet& fielderSheet = CricketCast::fielder(world);
-  lib::SpriteSheet& keeperSheet = CricketCast::keeper(world);
   scene.batterSheet = &batterSheet;
 
   GameObject& wicket = stumps(scene, "Stumps", {ground::kStumpsX, 0.0f, 0.0f});
   stumps(scene, "Bowler's stumps", kFarStumps);
-  lib::AnimatedSprite& batter = figure(scene, "Batter", batterSheet, kBatter, batters);
+  const engine::Vector2 contact = CricketCast::batContact();
+  lib::AnimatedSprite& batter = figure(scene, "Batter", batterSheet,
+                                       {ground::kBatPoint.x - contact.x, 0.0f, ground::kBatPoint.z}, batters);
   batter.gameObject().addComponent<cricket::PersonMessageHandler>();
   lib::AnimatedSprite& partner = figure(scene, "Non-striker", batterSheet, kNonStriker, batters);
   scene.striker = &batter.transform().parent()->gameObject();
   scene.nonStriker = &partner.transform().parent()->gameObject();
-  lib::AnimatedSprite& bowler = figure(scene, "Bowler", bowlerSheet, kBowler, fielders);
+  const engine::Vector2 hand = CricketCast::release();
+  lib::AnimatedSprite& bowler =
+      figure(scene, "Bowler", bowlerSheet, {ground::kRelease.x - hand.x, 0.0f, ground::kRelease.z}, fielders);
   bowler.gameObject().addComponent<cricket::PersonMessageHandler>();
-  catches(figure(scene, "Keeper", keeperSheet, kKeeper, fielders));
+  figure(scene, "Umpire", CricketCast::umpire(world), kUmpire, fielders);
+  catches(figure(scene, "Keeper", CricketCast::keeper(world), kKeeper, fielders));
   for (const Vector3& spot : kFielders) catches(figure(scene, "Fielder", fielderSheet, spot, fielders));
 
   GameObject& ballObject = world.createObject("Ball");
@@ -216,7 +206,9 @@ void buildField(CricketScene& scene) {
   ballObject.addComponent<engine::Rigidbody>().setConstraints(engine::RigidbodyConstraints::FreezeRotation);
   auto& ball = ballObject.addComponent<cricket::Ball1>();
   ballObject.setActive(false);
-  scene.camera->gameObject().addComponent<cricket::CricketCamera>().ball = &ball;
+  auto& follow = scene.camera->gameObject().addComponent<cricket::CricketCamera>();
+  follow.ball = &ball;
+  follow.freeRadius = kFollowBeyond;
 
   GameObject& directorObject = world.createObject("GameManager");
   auto& director = directorObject.addComponent<cricket::GameManager1>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cricket/match/DeliveryCaption.h"
 #include "cricket/match/GameManager1.h"
 #include "cricket/match/ShadowTextMesh.h"
 #include "engine/core/GameObject.h"
@@ -45,7 +46,7 @@ constexpr Color kOutColour{0.82f, 0.12f, 0.16f, 0.95f};
 
 // The batters' runs in the world, over their heads.
 constexpr engine::Vector3 kOverHead{0.0f, 2.25f, 0.0f};
-constexpr float kWorldTextSize = 0.055f;
+constexpr float kWorldTextSize = 0.11f;
 
 engine::Ref<engine::Text> text(MenuScreen& s, engine::GameObject& parent, const char* name, Vector2 anchor,
                                Vector2 position, Vector2 size, const std::string& words, int fontSize,
@@ -162,10 +163,10 @@ void buildScoreboard(CricketScene& scene) {
   if (scene.nonStriker) ui.otherBatterScore = runsOverHead(scene, *scene.nonStriker);
 
   engine::RectTransform& controls = s.fill(canvas, "Swing controls");
-  swingButton(scene, controls.gameObject(), "SwingLeft", "\u25C0 LEFT", "key \u2190", {0, 0}, kSwingMargin,
-              &cricket::GameManager1::SwingLeft);
-  swingButton(scene, controls.gameObject(), "SwingRight", "RIGHT \u25B6", "key \u2192", {1, 0},
-              {-kSwingMargin.x, kSwingMargin.y}, &cricket::GameManager1::SwingRight);
+  swingButton(scene, controls.gameObject(), "SwingLeft", "\u25C0 LEFT", "leg side \u00B7 key \u2190", {0, 0},
+              kSwingMargin, &cricket::GameManager1::SwingLeft);
+  swingButton(scene, controls.gameObject(), "SwingRight", "RIGHT \u25B6", "off side \u00B7 key \u2192",
+              {1, 0}, {-kSwingMargin.x, kSwingMargin.y}, &cricket::GameManager1::SwingRight);
   ui.gameplayDisplayControl = &controls.gameObject();
 
   engine::Text& runs = s.label(s.place(canvas, "ScoreThisHit", {0.5f, 0.5f}, {0, 40}, {400, 180}), "",
@@ -175,6 +176,13 @@ void buildScoreboard(CricketScene& scene) {
   runs.setRaycastTarget(false);
   runs.gameObject().setActive(false);
   ui.scoreThisHit = &runs;
+
+  engine::Text& delivery = s.label(s.place(canvas, "Delivery", {0.5f, 1.0f}, {0, -110}, {600, 40}), "",
+                                   kTextSize + 6, MenuScreen::kWhite, true);
+  delivery.setRaycastTarget(false);
+  auto& caption = canvas.addComponent<cricket::DeliveryCaption>();
+  caption.director = scene.director;
+  caption.caption = &delivery;
 
   engine::RectTransform& out = s.place(canvas, "Out", {0.5f, 0.5f}, {0, 40}, kOutBanner);
   s.panel(out, kOutColour).setRaycastTarget(false);
