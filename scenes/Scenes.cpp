@@ -2,6 +2,7 @@
 
 #include "art/GeneratedResources.h"
 #include "scenes/AgeGate.h"
+#include "scenes/Cricket.h"
 #include "scenes/CricketArt.h"
 #include "scenes/FootballMatch.h"
 #include "scenes/LibrarySamples.h"
@@ -29,6 +30,7 @@ const Built kBuilt[] = {
     {shell::SceneTable::Football_Match, buildFootballMatch},
     {shell::SceneTable::PenaltyShootOut, buildPenaltyShootOut},
     {shell::SceneTable::SimpleSoundLogic, buildPenaltyPractice},
+    {shell::SceneTable::Cricket, buildCricket},
     {shell::SceneTable::Sandbox, buildSandbox},
     {shell::SceneTable::Showcase, buildShowcase},
     {shell::SceneTable::StadiumPreview, buildStadiumPreview},

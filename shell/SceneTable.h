@@ -20,6 +20,7 @@ struct SceneTable {
   static constexpr Scene Football_Match{5, "Football_Match"};
   static constexpr Scene PenaltyShootOut{6, "7.SimpleMatchLogic"};
   static constexpr Scene SimpleSoundLogic{7, "6.SimpleSoundLogic"};
+  static constexpr Scene Cricket{8, "Cricket"};
 
   static constexpr Scene Sandbox{kDevelopment, "Sandbox"};
   static constexpr Scene Showcase{kDevelopment, "Showcase"};
