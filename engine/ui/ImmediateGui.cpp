@@ -73,9 +73,9 @@ bool ImmediateGui::horizontal() const {
   return groups_.back().kind == GroupKind::Horizontal;
 }
 
-std::uint64_t ImmediateGui::nextId() {
+std::uint64_t ImmediateGui::nextId(std::string_view kind) {
   IdLevel& level = ids_.back();
-  const std::uint64_t id = hashNumber(level.hash, level.next++);
+  const std::uint64_t id = hashBytes(hashNumber(level.hash, level.next++), kind);
   return id == 0 ? 1 : id;
 }
 
@@ -193,7 +193,7 @@ void ImmediateGui::beginGroup(GroupKind kind, const GuiStyle* style, Size size) 
   const Group& parent = groups_.back();
   Group group;
   group.kind = kind;
-  group.id = nextId();
+  group.id = nextId("group");
   if (style) {
     group.margin = style->margin;
     group.padding = style->padding;
@@ -273,7 +273,7 @@ void ImmediateGui::beginArea(Rect pixels, const GuiStyle* style) {
   if (style) drawFrame(pixels, *style, style->normal);
   Group area;
   area.kind = GroupKind::Area;
-  area.id = nextId();
+  area.id = nextId("area");
   area.outerLeft = pixels.x;
   area.outerTop = overlay_->screenHeight() - pixels.yMax();
   area.outerWidth = pixels.width;
@@ -313,8 +313,8 @@ Vector2 ImmediateGui::beginScrollView(Vector2 scroll, Size size) {
   GuiStyle frame = skin_->box;
   frame.padding = {};
   const Rect view = layoutRect(Vector2::zero(), frame, {size.width, size.height});
-  const std::uint64_t id = nextId();
-  const std::uint64_t barId = nextId();
+  const std::uint64_t id = nextId("scroll view");
+  const std::uint64_t barId = nextId("scroll bar");
   const auto last = memory_.measured.find(id);
   const float contentHeight = last == memory_.measured.end() ? 0.0f : last->second.contentHeight;
   const float maxScroll = std::max(0.0f, contentHeight - view.height);
@@ -418,7 +418,7 @@ bool ImmediateGui::button(std::string_view text, const GuiStyle& style, Size siz
 }
 
 bool ImmediateGui::button(Rect pixels, std::string_view text, const GuiStyle& style) {
-  const Interaction interaction = interact(nextId(), pixels);
+  const Interaction interaction = interact(nextId(style.name), pixels);
   const GuiStyle::State& state = stateFor(style, interaction);
   drawFrame(pixels, style, state);
   drawText(pixels, text, style, state);
@@ -430,7 +430,7 @@ bool ImmediateGui::toggle(bool on, std::string_view text, Size size) {
 }
 
 bool ImmediateGui::toggle(Rect pixels, bool on, std::string_view text, const GuiStyle& style) {
-  const Interaction interaction = interact(nextId(), pixels);
+  const Interaction interaction = interact(nextId(style.name), pixels);
   if (interaction.clicked) on = !on;
   const GuiStyle::State& state = stateFor(style, interaction);
   const Rect check(pixels.x + style.padding.left * 0.5f - kCheckSize * 0.5f,
@@ -450,7 +450,7 @@ float ImmediateGui::horizontalSlider(float value, float left, float right, Size 
 }
 
 float ImmediateGui::horizontalSlider(Rect pixels, float value, float left, float right) {
-  const Interaction interaction = interact(nextId(), pixels);
+  const Interaction interaction = interact(nextId(skin_->horizontalSlider.name), pixels);
   const GuiStyle& thumb = skin_->horizontalSliderThumb;
   const float thumbWidth = std::min(thumb.fixedWidth, pixels.width);
   const float travel = pixels.width - thumbWidth;
@@ -470,12 +470,17 @@ std::string ImmediateGui::textField(std::string_view text, Size size) {
   return textField(layoutRect(text, skin_->textField, size), text, skin_->textField);
 }
 
-std::string ImmediateGui::textArea(std::string_view text, Size size) {
-  return textField(layoutRect(text, skin_->textArea, size), text, skin_->textArea);
+std::string ImmediateGui::textField(Rect pixels, std::string_view text, const GuiStyle& style) {
+  return editableText(pixels, text, style, false);
 }
 
-std::string ImmediateGui::textField(Rect pixels, std::string_view text, const GuiStyle& style) {
-  const std::uint64_t id = nextId();
+std::string ImmediateGui::textArea(std::string_view text, Size size) {
+  return editableText(layoutRect(text, skin_->textArea, size), text, skin_->textArea, true);
+}
+
+std::string ImmediateGui::editableText(Rect pixels, std::string_view text, const GuiStyle& style,
+                                       bool multiline) {
+  const std::uint64_t id = nextId(style.name);
   const Interaction interaction = interact(id, pixels);
   if (pointer_.pressed) {
     if (interaction.held && memory_.focused != id) {
@@ -490,27 +495,29 @@ std::string ImmediateGui::textField(Rect pixels, std::string_view text, const Gu
   const bool focused = memory_.focused == id;
   if (focused) {
     memory_.focusSeen = true;
-    editFocusedText();
+    editFocusedText(multiline);
     result = memory_.editText;
   }
   const GuiStyle::State& state = focused ? style.focused : stateFor(style, interaction);
   drawFrame(pixels, style, state);
   drawText(pixels, result, style, state);
   if (focused && memory_.focused == id && (memory_.frame / kCaretBlinkFrames) % 2 == 0) {
-    const float before =
-        overlay_->measureLabel(std::string_view(result).substr(0, memory_.caret), style.fontSize, style.bold)
-            .x;
+    // The caret stands after the text before it on its own line.
+    const std::string_view before = std::string_view(result).substr(0, memory_.caret);
+    const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    const float lines = float(std::count(before.begin(), before.end(), '\n'));
+    const float along = overlay_->measureLabel(before.substr(lineStart), style.fontSize, style.bold).x;
     const float lineTop = style.alignment == TextAnchor::UpperLeft
-                              ? pixels.yMax() - style.padding.top
+                              ? pixels.yMax() - style.padding.top - lines * float(style.fontSize)
                               : pixels.center().y + float(style.fontSize) * 0.5f;
-    overlay_->fillRect({pixels.x + style.padding.left + before, lineTop - float(style.fontSize), kCaretWidth,
+    overlay_->fillRect({pixels.x + style.padding.left + along, lineTop - float(style.fontSize), kCaretWidth,
                         float(style.fontSize)},
                        state.text * tint_);
   }
   return result;
 }
 
-void ImmediateGui::editFocusedText() {
+void ImmediateGui::editFocusedText(bool multiline) {
   if (!input_) return;
   std::string& text = memory_.editText;
   std::size_t& caret = memory_.caret;
@@ -527,6 +534,9 @@ void ImmediateGui::editFocusedText() {
       const std::size_t from = previousCodePoint(text, caret);
       text.erase(from, caret - from);
       caret = from;
+    } else if ((c == '\n' || c == '\r') && multiline) {
+      text.insert(caret, 1, '\n');
+      ++caret;
     } else if (c == '\n' || c == '\r') {
       memory_.focused = 0;
       return;

@@ -32,8 +32,9 @@ class Overlay;
 //     volume = gui.horizontalSlider(volume, 0, 1);
 //   }
 //
-// A control is known from one frame to the next by its place in the call order within its id scope,
-// so a press and its release reach the same control; give repeated rows a scope each (IdScope).
+// A control is known from one frame to the next by its place in the call order within its id scope
+// and by its style, so a press and its release reach the same control; give repeated rows a scope
+// each (IdScope).
 class ImmediateGui {
  public:
   using Size = GuiSize;
@@ -99,10 +100,10 @@ class ImmediateGui {
   float horizontalSlider(float value, float left, float right, Size size = {});
   float horizontalSlider(Rect pixels, float value, float left, float right);
   // The text as edited: a press on the field gives it the keys (typing, Backspace, Delete, the arrows,
-  // Home and End) until Return, Escape or a press elsewhere.
+  // Home and End) until Return, Escape or a press elsewhere. In a text area Return starts a new line.
   std::string textField(std::string_view text, Size size = {});
-  std::string textArea(std::string_view text, Size size = {});
   std::string textField(Rect pixels, std::string_view text, const GuiStyle& style);
+  std::string textArea(std::string_view text, Size size = {});
   // Number fields: the value typed, or the old one while the text is not a number.
   int intField(int value, Size size = {});
   float floatField(float value, Size size = {});
@@ -229,7 +230,9 @@ class ImmediateGui {
   bool horizontal() const;
   // Draws a style's background and frame in one of its states over `pixels`.
   void drawFrame(Rect pixels, const GuiStyle& style, const GuiStyle::State& state);
-  std::uint64_t nextId();
+  // The id of the next control or group of this kind (a style's name): a control of another kind
+  // taking a place in the call order does not inherit what the one before it held.
+  std::uint64_t nextId(std::string_view kind);
   Rect toScreen(float left, float top, float width, float height) const;
   bool pointerInside(const Rect& pixels) const;
   Interaction interact(std::uint64_t id, const Rect& pixels);
@@ -241,7 +244,8 @@ class ImmediateGui {
   float scrollBar(std::uint64_t id, const Rect& track, float scroll, float maxScroll, float contentHeight);
   void drawText(const Rect& pixels, std::string_view text, const GuiStyle& style,
                 const GuiStyle::State& state);
-  void editFocusedText();
+  std::string editableText(Rect pixels, std::string_view text, const GuiStyle& style, bool multiline);
+  void editFocusedText(bool multiline);
   const GuiStyle::State& stateFor(const GuiStyle& style, const Interaction& interaction) const;
 
   Overlay* overlay_;

@@ -157,6 +157,17 @@ TEST_F(ImmediateGuiTest, ATextFieldTakesTheKeysFromAPressOnItUntilReturn) {
   test.step();
   EXPECT_EQ(text, "0adc") << "Return let go of the keys";
 
+  // In a text area Return starts a new line.
+  probe().draw = [&](ImmediateGui& gui) {
+    ImmediateGui::Area area(gui, {100, 100, 200, 60});
+    text = gui.textArea(text);
+  };
+  press({150, 150});
+  release({150, 150});
+  script.typeText("\ne");
+  test.step();
+  EXPECT_EQ(text, "0adc\ne");
+
   // A number field keeps its last number while the text is not one.
   int number = 7;
   probe().draw = [&](ImmediateGui& gui) {
