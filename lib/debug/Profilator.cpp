@@ -13,8 +13,10 @@ namespace lib {
 
 namespace {
 
-constexpr float kNameWidth = 150.0f;
-constexpr float kNumberWidth = 70.0f;
+// Wide enough for the longest head ("Average S") and a number in four figures ("1.662e-06"), with
+// the Remove button still on an 854-pixel screen.
+constexpr float kNameWidth = 120.0f;
+constexpr float kNumberWidth = 78.0f;
 
 const engine::Time& time() {
   return engine::World::current().time();
@@ -62,12 +64,12 @@ void Profilator::ShowAll(engine::ImmediateGui& gui) {
   for (const auto& [measured, stats] : profiles()) {
     engine::ImmediateGui::IdScope scope(gui, measured);
     engine::ImmediateGui::Horizontal row(gui);
-    drawCells(gui, {measured, fmt::format("{}", stats.last),
-                    fmt::format("{}", stats.total / float(stats.count)), fmt::format("{}", stats.most),
-                    fmt::format("{}", stats.least), fmt::format("{}", stats.framesLast),
-                    fmt::format("{}", stats.count == 0 ? 0 : stats.frames / stats.count),
-                    fmt::format("{}", stats.lastSW), fmt::format("{}", stats.count)});
-    gui.flexibleSpace();
+    drawCells(gui,
+              {measured, fmt::format("{:.4g}", stats.last),
+               fmt::format("{:.4g}", stats.total / float(stats.count)), fmt::format("{:.4g}", stats.most),
+               fmt::format("{:.4g}", stats.least), fmt::format("{}", stats.framesLast),
+               fmt::format("{}", stats.count == 0 ? 0 : stats.frames / stats.count),
+               fmt::format("{:.4g}", stats.lastSW), fmt::format("{}", stats.count)});
     if (gui.button("Remove")) removed.push_back(measured);
   }
   for (const std::string& gone : removed) profiles().erase(gone);
