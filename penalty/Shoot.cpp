@@ -17,10 +17,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
+#include "penalty/CameraManager.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/GoalKeeper.h"
 #include "penalty/SimpleMatchLogic.h"
 #include "penalty/Tags.h"
+#include "penalty/Wall.h"
 
 namespace penalty {
 
@@ -69,6 +71,7 @@ void Shoot::onStart() {
   calculateFactors();
   EventChangeBallLimit.raise(_ballControlLimit);
   reset();
+  resetCamera();
   if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->reset();
   finishToken_ = GoalDetermine::EventFinishShoot.subscribe(
       *this, [this](bool isGoal, Area area) { goalEvent(isGoal, area); });
@@ -89,7 +92,14 @@ void Shoot::calculateFactors() {
 
 void Shoot::onLateFrame() {
   // Only the height is compared: a rotation swaps both, and a change of width alone keeps the factors.
-  if (screenHeight != static_cast<float>(engine::Screen::height())) calculateFactors();
+  if (screenHeight != static_cast<float>(engine::Screen::height())) {
+    calculateFactors();
+    resetCamera();
+  }
+}
+
+void Shoot::resetCamera() {
+  if (CameraManager* camera = CameraManager::share.get()) camera->reset();
 }
 
 void Shoot::onFrame() {
@@ -176,9 +186,12 @@ void Shoot::startKicker() {
 }
 
 void Shoot::announceShot(const char* by) {
-  engine::trace::event(
-      "kick",
-      {{"count", SimpleMatchLogic::_count}, {"by", by}, {"x", _ballPostitionX}, {"z", _ballPostitionZ}});
+  const Wall* wall = Wall::share.get();
+  engine::trace::event("kick", {{"count", SimpleMatchLogic::_count},
+                                {"by", by},
+                                {"x", _ballPostitionX},
+                                {"z", _ballPostitionZ},
+                                {"wall", wall && wall->IsWall()}});
   EventShoot.raise();
 }
 

@@ -2,12 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
+#include "penalty/My_ballkick.h"
+#include "penalty/Second_cam.h"
 #include "penalty/SimpleMatchLogic.h"
+#include "penalty/Wall.h"
+#include "penalty/randomise_position.h"
+#include "shell/SceneTable.h"
 
 namespace penalty {
 
@@ -27,6 +34,10 @@ constexpr float kLeastBendShare = 0.95f;
 // The middle control point: half-way to the goal for near spots, 11 units ahead of the ball for far ones.
 constexpr float kNearSpotZ = -22.0f;
 constexpr float kFarMiddleAhead = 11.0f;
+// With no wall to clear, the heights are drawn from these ranges whatever the distance.
+constexpr float kOpenLowest = 0.145f;
+constexpr float kOpenEndHighest = 2.8f;
+constexpr float kOpenMiddleHighest = 4.3f;
 
 Vector3 bezier(Vector3 a, Vector3 b, Vector3 c, float t) {
   const float u = 1.0f - t;
@@ -53,12 +64,31 @@ void ShootAI::onDestroy() {
   if (shareAI.get() == this) shareAI.reset();
 }
 
+bool ShootAI::reloadAfterTurnOver() {
+  if (!Second_cam::Secondcam) return false;
+  Second_cam::Secondcam = false;
+  engine::World& world = gameObject().world();
+  world.loadScene(world.sceneName());
+  return true;
+}
+
 void ShootAI::reset() {
   _isShootByAI = false;
+  if (reloadAfterTurnOver()) {
+    My_ballkick::kick = false;
+    My_ballkick::factor = My_ballkick::kStartFactor;
+    return;
+  }
   Shoot::reset();
 }
 
 void ShootAI::reset(float x, float z) {
+  engine::World& world = gameObject().world();
+  if (world.sceneName() == shell::SceneTable::SimpleSoundLogic.name) {
+    if (auto* spot = world.findObjectOfType<randomise_position>()) spot->randomPOs();
+  }
+  if (SimpleMatchLogic::_count % 2 == 0 && reloadAfterTurnOver())
+    engine::log::info("restarting          lsdlskdlkdls");
   Shoot::reset(x, z);
   _isShootByAI = false;
 }
@@ -102,11 +132,11 @@ std::vector<Vector3> ShootAI::createPath(Direction direction, float curveLevel, 
   if (direction == Direction::Both) direction = random.range(0, 2) == 0 ? Direction::Left : Direction::Right;
 
   const DataShootAI h = heightsAt(dist);
-  const float yMid = random.range(h._yMid_Min, h._yMid_Max);
+  float yMid = random.range(h._yMid_Min, h._yMid_Max);
   const float t = std::fabs(yMid - h._yMid_Min) / std::fabs(h._yMid_Max - h._yMid_Min);
   const float yEndMin = mathf::lerp(h._yEnd_Min_When_Mid_Min, h._yEnd_Min_When_Mid_Max, t);
   const float yEndMax = mathf::lerp(h._yEnd_Max_When_Mid_Min, h._yEnd_Max_When_Mid_Max, t);
-  const float yEnd = random.range(yEndMin, yEndMax);
+  float yEnd = random.range(yEndMin, yEndMax);
 
   const float xr = kAimAccurateX * mathf::clamp01(difficulty);
   const float endX =
@@ -127,8 +157,13 @@ std::vector<Vector3> ShootAI::createPath(Direction direction, float curveLevel, 
   const float offset = random.range(0, 2) == 0 ? a : b;
   EventChangeCurveRange.raise(offset);
 
+  float midZ = z >= kNearSpotZ ? z / 2.0f : z + kFarMiddleAhead;
   // The table's heights are made for kicks over a wall; a scene without a wall keeps them too.
-  const float midZ = z >= kNearSpotZ ? z / 2.0f : z + kFarMiddleAhead;
+  if (const Wall* wall = Wall::share.get(); wall && !wall->IsWall()) {
+    yEnd = random.range(kOpenLowest, kOpenEndHighest);
+    yMid = random.range(kOpenLowest, kOpenMiddleHighest);
+    midZ = z / 2.0f;
+  }
 
   const Vector3 end(endX, yEnd, 0.0f);
   const Vector3 middle((x + endX) / 2.0f + offset, yMid, midZ);

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "football/menus/SelectTeamManager.h"
+#include "penalty/CameraManager.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/GoalKeeper.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
@@ -21,6 +22,9 @@
 #include "penalty/RunAfter.h"
 #include "penalty/Shoot.h"
 #include "penalty/ShootAI.h"
+#include "penalty/SlowMotion.h"
+#include "penalty/SwitchCamera.h"
+#include "penalty/Wall.h"
 #include "shell/AdsManager.h"
 
 namespace penalty {
@@ -75,6 +79,9 @@ void SimpleMatchLogic::onStart() {
     if (MyGoal == 0) whitenCircles(mycircles);
     if (AiGoal == 0) whitenCircles(EnemyCircles);
   }
+  // A match that goes on in a reloaded scene keeps the wall of its round; the ball has already set up
+  // its kick from its own start.
+  standWallForRound();
 }
 
 void SimpleMatchLogic::onDestroy() {
@@ -151,6 +158,7 @@ void SimpleMatchLogic::NextTurn() {
   Reset();
   const bool playerKicks = _count % 2 == 0;
   if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share.get()) fly->setIsAIControl(playerKicks);
+  if (SwitchCamera* views = SwitchCamera::share.get()) views->setIsFront(playerKicks);
 }
 
 void SimpleMatchLogic::Reset() {
@@ -161,10 +169,23 @@ void SimpleMatchLogic::Reset() {
       shoot->reset();
     }
   }
+  standWallForRound();
   if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share.get()) fly->reset();
   if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->reset();
   if (GoalDetermine* goal = GoalDetermine::share.get()) goal->reset();
+  if (CameraManager* camera = CameraManager::share.get()) camera->reset();
+  if (SlowMotion* slow = SlowMotion::share.get()) slow->reset();
   gameObject().world().time().setTimeScale(1.0f);
+}
+
+void SimpleMatchLogic::standWallForRound() {
+  Wall* wall = Wall::share.get();
+  if (!wall) return;
+  // Rounds 2 and 4, counting from 1, are kicked against a wall.
+  wall->setIsWall((_count / 2) % 2 == 1);
+  if (wall->IsWall()) {
+    if (Shoot* shoot = Shoot::share.get()) wall->setWall(shoot->transform().position());
+  }
 }
 
 void SimpleMatchLogic::Finalize() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <string>
 #include <vector>
 
@@ -280,6 +282,14 @@ TEST(CreateTogetherTest, ComponentsWakeOnlyOnceTheBuildHasWiredThem) {
   EXPECT_EQ(hidden->seenAtCreation, -1) << "an inactive object wakes when it is activated";
   hidden->gameObject().setActive(true);
   EXPECT_EQ(hidden->seenAtCreation, 3);
+}
+
+TEST(CreateTogetherTest, ABuildThatThrowsHoldsBackNothingAfterIt) {
+  testing_support::TestWorld test;
+  EXPECT_THROW(test.world().createTogether([] { throw std::runtime_error("broken build"); }),
+               std::runtime_error);
+  WiredAtCreation& later = test.create("Later").addComponent<WiredAtCreation>();
+  EXPECT_EQ(later.seenAtCreation, 0) << "woken at once";
 }
 
 TEST(CreateTogetherTest, SceneBuildersRunSo) {
