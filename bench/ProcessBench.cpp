@@ -29,6 +29,8 @@ constexpr unsigned long long kSeed = 1;
 
 struct Finished {
   double seconds = 0.0;
+  // User and system time of the child: on a busy machine it moves far less than the wall clock.
+  double cpuSeconds = 0.0;
   double peakMiB = 0.0;
   int status = -1;
 };
@@ -51,6 +53,8 @@ Finished run(const std::vector<std::string>& arguments) {
     wait4(child, &status, 0, &usage);
     finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     finished.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    finished.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   }
   finished.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
@@ -91,9 +95,10 @@ std::optional<long long> finalWhistleFrame() {
   return frame;
 }
 
-// Times whole runs of `arguments`, reporting each run's wall time and peak memory.
+// Times whole runs of `arguments`, reporting each run's wall time, its CPU time and peak memory.
 void timeRuns(benchmark::State& state, const std::vector<std::string>& arguments) {
   double peak = 0.0;
+  double cpu = 0.0;
   for (auto _ : state) {
     const Finished finished = run(arguments);
     if (finished.status != 0) {
@@ -102,8 +107,10 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& arguments
     }
     state.SetIterationTime(finished.seconds);
     peak = std::max(peak, finished.peakMiB);
+    cpu += finished.cpuSeconds;
   }
   state.counters["peak_MiB"] = peak;
+  state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000.0, benchmark::Counter::kAvgIterations);
 }
 
 void headlessMatchWholeProcess(benchmark::State& state) {
