@@ -9,7 +9,7 @@
 namespace art {
 
 // The stumps and the ball, painted in code. The stumps stand about 0.67 world units high (to the batter's
-// 1.7), placed by the middle of their foot; the ball is about 0.16 units across, placed by its middle.
+// 1.5), placed by the middle of their foot; the ball is about 0.16 units across, placed by its middle.
 class CricketGear {
  public:
   static constexpr int kStumpsWidth = 96;
