@@ -55,6 +55,7 @@ constexpr float kBatterX = -3.6f;
 constexpr float kBowlerX = 3.9f;
 constexpr float kDeepScale = 0.55f;
 constexpr double kBallEverySeconds = 2.5;
+constexpr float kBallFlightSeconds = 0.6f;
 
 struct SideColours {
   Color primary;
@@ -110,18 +111,29 @@ engine::GameObject& picture(World& world, const std::string& name, std::shared_p
 }
 
 // Lives on the library's host and ends with the scene: the bowler delivers, the batter swings in
-// time, one ball after another, the swings taking turns.
+// time, one ball after another, the swings taking turns; every third ball he leaves, is bowled and
+// the stumps break.
 engine::Routine deliverAgainAndAgain(engine::Ref<lib::AnimatedSprite> bowler,
-                                     engine::Ref<lib::AnimatedSprite> batter) {
+                                     engine::Ref<lib::AnimatedSprite> batter,
+                                     engine::Ref<lib::AnimatedSprite> stumps) {
   World& world = World::current();
-  bool left = true;
-  while (world.sceneName() == shell::SceneTable::CricketArtField.name && bowler && batter) {
+  for (int ball = 0; world.sceneName() == shell::SceneTable::CricketArtField.name; ++ball) {
+    if (!bowler || !batter || !stumps) co_return;
+    batter->PlayAnimation(art::CricketSprites::kIdle);
+    stumps->PlayAnimation(art::CricketGear::kStanding);
     bowler->PlayAnimation(art::CricketSprites::kPitch);
-    co_await engine::seconds(art::CricketSprites::pitchLeadSeconds() + 0.6f -
-                             art::CricketSprites::swingLeadSeconds());
-    if (!batter) co_return;
-    batter->PlayAnimation(left ? art::CricketSprites::kSwingLeft : art::CricketSprites::kSwingRight);
-    left = !left;
+    const float contact = art::CricketSprites::pitchLeadSeconds() + kBallFlightSeconds;
+    co_await engine::seconds(contact - art::CricketSprites::swingLeadSeconds());
+    if (!batter || !stumps) co_return;
+    if (ball % 3 == 2) {
+      co_await engine::seconds(art::CricketSprites::swingLeadSeconds());
+      if (!batter || !stumps) co_return;
+      stumps->PlayAnimation(art::CricketGear::kBreak);
+      batter->PlayAnimation(art::CricketSprites::kBowled);
+    } else {
+      batter->PlayAnimation(ball % 3 == 0 ? art::CricketSprites::kSwingLeft
+                                          : art::CricketSprites::kSwingRight);
+    }
     co_await engine::seconds(kBallEverySeconds);
   }
 }
@@ -232,9 +244,11 @@ void buildCricketArtField(World& world) {
          art::CricketSprites::kRun);
   figure(world, fielder, fielding, "Throwing fielder", {4.2f, -0.4f, 0.0f}, kDeepScale,
          art::CricketSprites::kThrow);
-  picture(world, "Stumps", art::CricketGear::stumpsStanding(),
-          {kBatterX - 0.55f, kFieldGround + 0.05f, 0.0f});
-  picture(world, "Broken stumps", art::CricketGear::stumpsBroken(),
+  auto& stumpsSheet = world.createObject("Stumps sheet").addComponent<lib::SpriteSheet>();
+  art::CricketGear::applyStumpsTo(stumpsSheet);
+  auto& stumps = figure(world, stumpsSheet, nullptr, "Stumps", {kBatterX - 0.55f, kFieldGround + 0.05f, 0.0f},
+                        1.0f, art::CricketGear::kStanding);
+  picture(world, "Far stumps", art::CricketGear::stumpsStanding(),
           {kBowlerX + 0.7f, kFieldGround + 0.05f, 0.0f});
   figure(world, keeper, fielding, "Keeper", {kBatterX - 1.5f, kFieldGround, 0.0f}, 1.0f,
          art::CricketSprites::kIdle);
@@ -247,7 +261,7 @@ void buildCricketArtField(World& world) {
   picture(world, "Ball", art::CricketGear::ball(), {0.4f, kFieldGround + 1.1f, 0.0f});
   picture(world, "Swing left", art::SwingIcons::left(), {-5.4f, -2.9f, 0.0f}, 0.8f);
   picture(world, "Swing right", art::SwingIcons::right(), {5.4f, -2.9f, 0.0f}, 0.8f);
-  lib::Quillon::StartFloatingRoutine(deliverAgainAndAgain(&delivering, &striker));
+  lib::Quillon::StartFloatingRoutine(deliverAgainAndAgain(&delivering, &striker, &stumps));
 }
 
 void buildCricketArtTeams(World& world) {

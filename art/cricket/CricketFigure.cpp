@@ -142,13 +142,33 @@ void leg(MaskedPainter& p, Vector2 root, Vector2 foot, Role role, const Outfit& 
   }
 }
 
-void arm(MaskedPainter& p, Vector2 shoulder, Vector2 hand, const Outfit& outfit, float shade) {
-  const Reach r = reach(shoulder, hand, CricketFigure::kUpperArm, CricketFigure::kForearm, {-0.35f, -1.0f});
+// The elbows bend down and a little back.
+Reach armReach(Vector2 shoulder, Vector2 hand) {
+  return reach(shoulder, hand, CricketFigure::kUpperArm, CricketFigure::kForearm, {-0.35f, -1.0f});
+}
+
+// The far (side -1) or near (side +1) shoulder.
+Vector2 shoulderOf(const CricketPose& pose, float side) {
+  return pose.hip + up(pose.lean) * (CricketFigure::kTorso - 4.0f) + Vector2(side < 0 ? -2.0f : 1.0f, 0.0f);
+}
+
+// The near hand's target: a batter's is just below the top hand on the handle.
+Vector2 nearHandOf(const CricketPose& pose) {
+  return pose.batReach > 0.0f ? pose.frontHand + direction(pose.bat) * 6.0f : pose.frontHand;
+}
+
+// Where a ball held in the hand sits.
+constexpr Vector2 kBallInHand{1.5f, 2.0f};
+
+// Paints an arm reaching for `hand`; returns where the hand ends up.
+Vector2 arm(MaskedPainter& p, Vector2 shoulder, Vector2 hand, const Outfit& outfit, float shade) {
+  const Reach r = armReach(shoulder, hand);
   p.limbOutline(shoulder, r.joint, 4.7f, 4.0f);
   p.limbOutline(r.joint, r.end, 3.9f, 3.3f);
   p.limbFill(r.joint, r.end, 3.9f, 3.3f, shaded(outfit.forearm, shade));
   p.limbFill(shoulder, r.joint, 4.7f, 4.0f, shaded(outfit.upperArm, shade));
   p.ellipse(r.end, {outfit.gloveRadius, outfit.gloveRadius}, shaded(outfit.glove, shade));
+  return r.end;
 }
 
 void head(MaskedPainter& p, Vector2 neck, float lean, Role role, const Outfit& outfit) {
@@ -208,35 +228,28 @@ Vector2 CricketFigure::batMiddle(const CricketPose& pose) {
   return pose.frontHand + direction(pose.bat) * ((kHandle + kBlade * 0.6f) * pose.batReach);
 }
 
-Vector2 CricketFigure::frontHandReached(const CricketPose& pose) {
-  const Vector2 shoulder = pose.hip + up(pose.lean) * (kTorso - 4.0f) + Vector2(1.0f, 0.0f);
-  return reach(shoulder, pose.frontHand, kUpperArm, kForearm, {-0.35f, -1.0f}).end;
+Vector2 CricketFigure::ballInHand(const CricketPose& pose) {
+  return armReach(shoulderOf(pose, 1.0f), nearHandOf(pose)).end + kBallInHand;
 }
 
 void CricketFigure::paint(MaskedPainter& painter, const CricketPose& pose, Role role) {
   const Outfit outfit = outfitOf(role);
   const Vector2 spine = up(pose.lean);
   const Vector2 neck = pose.hip + spine * kTorso;
-  const Vector2 farShoulder = pose.hip + spine * (kTorso - 4.0f) + Vector2(-2.0f, 0.0f);
-  const Vector2 nearShoulder = pose.hip + spine * (kTorso - 4.0f) + Vector2(1.0f, 0.0f);
   const bool batting = pose.batReach > 0.0f;
   const Vector2 farHand = batting ? pose.frontHand : pose.backHand;
-  const Vector2 nearHand = batting ? pose.frontHand + direction(pose.bat) * 6.0f : pose.frontHand;
 
   const float between = (pose.backFoot.x + pose.frontFoot.x) * 0.5f;
   painter.flatEllipse({between + 3.0f, kGround - 1.0f}, {24.0f, 3.6f}, {kShadow});
   leg(painter, pose.hip + Vector2(-1.5f, 0.0f), pose.backFoot, role, outfit, kFarShade);
-  arm(painter, farShoulder, farHand, outfit, kFarShade);
+  arm(painter, shoulderOf(pose, -1.0f), farHand, outfit, kFarShade);
   painter.limb(pose.hip, pose.hip + spine * (kTorso - 6.0f), 9.0f, 10.6f, outfit.shirt);
   shirtTrim(painter, pose.hip, spine, outfit);
   leg(painter, pose.hip + Vector2(1.5f, 0.0f), pose.frontFoot, role, outfit, 1.0f);
   head(painter, neck, pose.lean, role, outfit);
   if (batting) bat(painter, pose);
-  arm(painter, nearShoulder, nearHand, outfit, 1.0f);
-  if (pose.ball) {
-    const Vector2 hand = reach(nearShoulder, nearHand, kUpperArm, kForearm, {-0.35f, -1.0f}).end;
-    painter.ellipse(hand + Vector2(1.5f, 2.0f), {3.0f, 3.0f}, kBall);
-  }
+  const Vector2 hand = arm(painter, shoulderOf(pose, 1.0f), nearHandOf(pose), outfit, 1.0f);
+  if (pose.ball) painter.ellipse(hand + kBallInHand, {3.0f, 3.0f}, kBall);
 }
 
 }  // namespace art

@@ -27,8 +27,9 @@ class CricketFigure {
 
   // Where the bat's middle is in a pose (pixels), where the ball meets it.
   static engine::Vector2 batMiddle(const CricketPose& pose);
-  // Where the front hand ends up in a pose (pixels): the arm reaches for `frontHand` as far as it can.
-  static engine::Vector2 frontHandReached(const CricketPose& pose);
+  // Where a ball in the near hand sits in a pose (pixels): the arm reaches for the hand's target as far
+  // as it can.
+  static engine::Vector2 ballInHand(const CricketPose& pose);
 };
 
 }  // namespace art

@@ -40,7 +40,7 @@ struct WicketPose {
 };
 
 constexpr float kTop = kFootY + kStumpLength + 2.5f;
-const std::array<WicketPose, CricketGear::kBreakFrames> kBreak = {{
+const std::array<WicketPose, CricketGear::kBreakFrames> kBreakPoses = {{
     {{0, 0, 0}, {0, 0, 0}, {{{42.5f, kTop}, {53.5f, kTop}}}, {0, 0}},
     {{-3, -10, -4}, {0, 0, 0}, {{{38, 106}, {50, 109}}}, {20, -25}},
     {{-6, -22, -8}, {0, 0, 0}, {{{30, 114}, {46, 118}}}, {70, -80}},
@@ -93,11 +93,20 @@ const SpriteStrip& CricketGear::stumpsBreaking() {
   static const SpriteStrip kStrip = [] {
     CardPainter painter(kStumpsWidth * kBreakFrames, kStumpsHeight, "Stumps");
     for (int frame = 0; frame < kBreakFrames; ++frame)
-      wicket(painter, float(frame * kStumpsWidth), kBreak[std::size_t(frame)]);
+      wicket(painter, float(frame * kStumpsWidth), kBreakPoses[std::size_t(frame)]);
     return SpriteStrip::cut(painter.sprite()->texture, kStumpsWidth, kStumpsHeight,
                             {0.5f, kFootY / float(kStumpsHeight)}, kStumpsPixelsPerUnit);
   }();
   return kStrip;
+}
+
+void CricketGear::applyStumpsTo(lib::SpriteSheet& sheet) {
+  using Repeat = lib::SpriteAnimation::RepeatStyle;
+  const SpriteStrip& strip = stumpsBreaking();
+  sheet.sourceTexture = strip.texture;
+  sheet.sprites = strip.sprites;
+  sheet.animations = {{kStanding, "", 0, 0, Repeat::StayAtEnd},
+                      {kBreak, "", 0, kBreakFrames - 1, Repeat::StayAtEnd}};
 }
 
 std::shared_ptr<engine::Sprite> CricketGear::stumpsStanding() {

@@ -4,11 +4,12 @@
 
 #include "art/sprites/SpriteStrip.h"
 #include "engine/render/Sprite.h"
+#include "lib/sprites/SpriteSheet.h"
 
 namespace art {
 
 // The stumps and the ball, painted in code. The stumps stand about 0.67 world units high (to the batter's
-// 1.7), placed by the middle of their foot; the ball is about 0.16 units across, placed by its middle.
+// 1.5), placed by the middle of their foot; the ball is about 0.16 units across, placed by its middle.
 class CricketGear {
  public:
   static constexpr int kStumpsWidth = 96;
@@ -24,6 +25,12 @@ class CricketGear {
   static std::shared_ptr<engine::Sprite> stumpsBroken();
   // The break frame by frame, for an animated sprite.
   static const SpriteStrip& stumpsBreaking();
+  // Gives a sheet component the break's frames and two animations: kStanding (the first frame) and
+  // kBreak (every frame, holding the last), for an AnimatedSprite on the stumps, which OnHitByBallAnimate
+  // can play when the ball hits them.
+  static constexpr const char* kStanding = "Standing";
+  static constexpr const char* kBreak = "Break";
+  static void applyStumpsTo(lib::SpriteSheet& sheet);
   // The red ball with its seam.
   static std::shared_ptr<engine::Sprite> ball();
   // A shirt in white and light greys, to be tinted with a team's colour (the team tiles' jersey).

@@ -85,7 +85,7 @@ float CricketSprites::runUpSeconds() {
 
 engine::Vector2 CricketSprites::releaseOffset() {
   const FigureClip clip = clipNamed(CricketPoses::bowler(), kPitch);
-  return fromFeet(CricketFigure::frontHandReached(clip.poses[CricketPoses::kReleaseFrame]), clip.mirrored);
+  return fromFeet(CricketFigure::ballInHand(clip.poses[CricketPoses::kReleaseFrame]), clip.mirrored);
 }
 
 }  // namespace art

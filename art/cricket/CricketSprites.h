@@ -10,7 +10,7 @@ namespace art {
 
 // The cricket figures as animated sprites, drawn once per run: the batter (facing +x) and the fielding
 // side (bowler, fielders and umpire facing -x, the wicket-keeper +x), in frames of
-// CricketSheet::kFrameWidth x kFrameHeight pixels placed by the point between the feet, about 1.7 world
+// CricketSheet::kFrameWidth x kFrameHeight pixels placed by the point between the feet, about 1.5 world
 // units tall. Every clip runs at the sprite library's 18 frames a second.
 //
 // Recolouring: a material from battingMaterial() or fieldingMaterial() takes the team's colours as

@@ -56,6 +56,13 @@ TEST(CricketGroundTest, TheStumpsBreakFrameByFrameFromStandingToScattered) {
   EXPECT_LT(drawnAt(*strip.sprites.back(), 0.5f, 0.65f), 0.1f) << "the middle stump is knocked back";
   for (const auto& sprite : strip.sprites) EXPECT_NEAR(sprite->pivot.x, 0.5f, 1e-6f);
   EXPECT_GT(art::CricketGear::ball()->texture->pixel(16, 16).a, 0.9f);
+
+  lib::SpriteSheet sheet;
+  art::CricketGear::applyStumpsTo(sheet);
+  const auto& breaking = sheet.animations[std::size_t(sheet.indexOf(art::CricketGear::kBreak))];
+  EXPECT_EQ(breaking.frameLast - breaking.frameFirst + 1, art::CricketGear::kBreakFrames);
+  EXPECT_EQ(breaking.repeat, lib::SpriteAnimation::RepeatStyle::StayAtEnd) << "the stumps stay broken";
+  EXPECT_GE(sheet.indexOf(art::CricketGear::kStanding), 0);
 }
 
 TEST(CricketGroundTest, TheSwingButtonsAreEachOthersMirror) {
