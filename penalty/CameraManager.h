@@ -29,9 +29,8 @@ class CameraManager final : public engine::Behaviour {
   static void reflect(engine::TypeBuilder<CameraManager>& t);
 
   static inline engine::Ref<CameraManager> share;
+  // Raised by every reset, once the camera stands behind the ball.
   static inline engine::Event<> EventReset;
-  static inline engine::Event<> EventBeginIntroMovement;
-  static inline engine::Event<> EventEndIntroMovement;
 
   CameraManager() = default;
   CameraManager(const CameraManager&) = default;

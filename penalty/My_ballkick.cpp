@@ -19,9 +19,8 @@ void My_ballkick::reflect(engine::TypeBuilder<My_ballkick>& t) {
 }
 
 void My_ballkick::onCreate() {
-  // Every turn, however it was set up, starts without a kick: a flag left over from the last one would fly
-  // the camera at once and let the kicker pull the time scale while the next kick waits.
-  turnToken_ = Shoot::EventDidPrepareNewTurn.subscribe(*this, [this] { newTurn(); });
+  // Each turn's set-up clears the kick; the ball then waits for the next one on the new spot.
+  turnToken_ = Shoot::EventDidPrepareNewTurn.subscribe(*this, [this] { resetBall(); });
 }
 
 void My_ballkick::onStart() {
@@ -40,12 +39,6 @@ engine::Routine My_ballkick::snap() {
 
 void My_ballkick::resetBall() {
   startRoutine(snap());
-}
-
-void My_ballkick::newTurn() {
-  kick = false;
-  factor = kStartFactor;
-  resetBall();
 }
 
 void My_ballkick::Myreset() {

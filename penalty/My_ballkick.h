@@ -48,8 +48,6 @@ class My_ballkick final : public engine::Behaviour {
 
  private:
   engine::Routine snap();
-  // A new turn: the ball waits for the next kick on the new spot.
-  void newTurn();
 
   engine::SubscriptionToken turnToken_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "penalty/CameraManager.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/GoalKeeper.h"
+#include "penalty/My_ballkick.h"
 #include "penalty/SimpleMatchLogic.h"
 #include "penalty/Tags.h"
 #include "penalty/Wall.h"
@@ -248,6 +249,10 @@ void Shoot::reset(float x, float z) {
   _isShoot = false;
   _canControlBall = true;
   _isShooting = true;
+  // Every turn waits for its own kick: a flag left from the last one would fly the camera at once and let
+  // the kicker pull the time scale while this kick waits.
+  My_ballkick::kick = false;
+  My_ballkick::factor = My_ballkick::kStartFactor;
 
   engine::Rigidbody* ball = _ball.get();
   if (ball) {

@@ -108,5 +108,33 @@ TEST(SlowMotionTest, APauseHoldsThroughAKickAndASlowMotionShot) {
   }
 }
 
+// The kicker brings a slowed game back to normal speed while its kick flies; between kicks (the flag cleared
+// by the new turn) a slowed or paused game stays as it is.
+TEST(SlowMotionTest, TheKickerSpeedsTheGameUpOnlyWhileItsKickFlies) {
+  ShootOutWorld w;
+  auto& kicker = w.test.create(penalty::Panelty_kick::kPlayerKicker).addComponent<penalty::Panelty_kick>();
+  w.step();
+  engine::Time& time = w.world().time();
+  kicker.Mykick();
+  time.setTimeScale(0.25f);
+  w.step();
+  EXPECT_GT(time.timeScale(), 0.5f);
+
+  w.shoot().reset(0.0f, -20.0f);
+  EXPECT_FALSE(penalty::My_ballkick::kick);
+  time.setTimeScale(0.25f);
+  w.step(10);
+  EXPECT_FLOAT_EQ(time.timeScale(), 0.25f);
+
+  kicker.Mykick();
+  time.setPaused(true);
+  const double at = time.time();
+  w.step(10);
+  EXPECT_DOUBLE_EQ(time.time(), at);
+  EXPECT_FLOAT_EQ(time.effectiveTimeScale(), 0.0f);
+  time.setPaused(false);
+  penalty::My_ballkick::kick = false;
+}
+
 }  // namespace
 }  // namespace penalty_test

@@ -10,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "penalty/SimpleMatchLogic.h"
 #include "scenes/MainMenu.h"
 #include "scenes/Scenes.h"
@@ -95,6 +97,25 @@ TEST(PenaltyPracticeTest, TheMenusAutoplayLeavesAfterTwentyKicksThroughPauseAndH
   ASSERT_GE(pressed.size(), 2u);
   EXPECT_EQ(pressed[0], "Pause");
   EXPECT_EQ(pressed[1], "Home");
+}
+
+TEST(PenaltyPracticeTest, TheMenusTrainingCardIsLiveAndOpensPractice) {
+  engine::PreferenceStore::global().deleteAll();
+  testing_support::TestWorld test;
+  scenes::registerAll(test.world().scenes());
+  test.world().loadScene(SceneTable::MainMenu.name);
+  test.world().applyPendingSceneLoad();
+  test.step();
+  engine::GameObject* card = test.world().find("Training");
+  ASSERT_TRUE(card);
+  engine::Transform* words = card->transform().findDeep("Words");
+  ASSERT_TRUE(words);
+  EXPECT_EQ(words->gameObject().getComponent<engine::Text>()->text(), "PLAY");
+  EXPECT_FALSE(card->transform().findDeep("Lock"));
+  card->getComponentInChildren<engine::Button>()->onClick.raise();
+  test.step(3);
+  test.world().applyPendingSceneLoad();
+  EXPECT_EQ(test.world().sceneName(), SceneTable::SimpleSoundLogic.name);
 }
 
 }  // namespace
