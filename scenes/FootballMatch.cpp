@@ -14,6 +14,7 @@
 #include "scenes/football/BallBuilder.h"
 #include "scenes/football/ControlsBuilder.h"
 #include "scenes/football/HudBuilder.h"
+#include "scenes/football/MatchMenus.h"
 #include "scenes/football/MatchScene.h"
 #include "scenes/football/MatchSounds.h"
 #include "scenes/football/PauseScreen.h"
@@ -113,6 +114,7 @@ void buildFootballMatch(engine::World& world) {
   match::buildControls(scene);
   match::buildHud(scene);
   match::buildPauseScreen(world);
+  match::buildMatchMenus(scene);
   buildServices(scene);
   if (football::CoreGame* director = scene.director.get()) director->center = scene.centre;
 }

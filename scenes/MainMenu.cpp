@@ -14,6 +14,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Toggle.h"
+#include "football/menus/FriendlyMatch.h"
 #include "scenes/menus/MenuScreen.h"
 #include "scenes/menus/MenuServices.h"
 #include "scenes/menus/ShopPanel.h"
@@ -204,24 +205,24 @@ void buildMainMenu(engine::World& world) {
   engine::RectTransform& choice = s.fill(canvas, "SelectToPlayPanel");
   menu.SelectToPlayPanel = &choice.gameObject();
   auto comingSoon = on(menuRef, [](shell::mainmenuscript& m) { m.CommingSoonPanelActive(); });
-  const bool football = shell::SceneFlow::exists(shell::SceneFlow::kFootballMatch);
+  const bool football = shell::SceneFlow::exists(shell::SceneFlow::kFootballMatch) &&
+                        shell::SceneFlow::exists(shell::SceneTable::TeamSelection.name);
   const bool penalty = shell::SceneFlow::exists(shell::SceneTable::PenaltyShootOut.name);
   const bool training = shell::SceneFlow::exists(shell::SceneFlow::kTrainingIndex);
   const bool cricket = shell::SceneFlow::exists(shell::SceneFlow::kCricketIndex);
   const std::vector<Mode> modes = {
       {"Football friendly", "FOOTBALL", "A friendly against any team", art::MenuPictures::friendlyMatch(),
        MenuScreen::kGreen, football,
-       football ? std::function<void()>([tournamentRef] {
-         if (tournamentRef) tournamentRef->simpleGame();
-         engine::PreferenceStore::global().setString(shell::PreferenceKeys::KindCompetition, "Friendly");
-         shell::SceneFlow::load(shell::SceneFlow::kFootballMatch);
+       football ? std::function<void()>([] {
+         football::FriendlyMatch::chooseFriendly();
+         shell::SceneFlow::load(shell::SceneTable::TeamSelection.name);
        })
                 : comingSoon},
       {"Football competition", "COMPETITION", "Beat every team, win the cup",
        art::MenuPictures::competition(), MenuScreen::kGold, football,
        football ? std::function<void()>([tournamentRef, buttonsRef] {
          if (tournamentRef) tournamentRef->tournament();
-         if (buttonsRef) buttonsRef->loadscene(std::string(shell::SceneFlow::kFootballMatch));
+         if (buttonsRef) buttonsRef->loadscene(std::string(shell::SceneTable::TeamSelection.name));
        })
                 : comingSoon},
       {"Penalty shoot-out", "PENALTIES", "Shoot, then save: 5 rounds", art::MenuPictures::penalty(),

@@ -4,11 +4,14 @@
 #include "scenes/AgeGate.h"
 #include "scenes/FootballMatch.h"
 #include "scenes/MainMenu.h"
+#include "scenes/MatchStart.h"
 #include "scenes/PenaltyShootOut.h"
+#include "scenes/PlayerEntry.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
 #include "scenes/SpriteSamples.h"
 #include "scenes/StadiumPreview.h"
+#include "scenes/TeamSelection.h"
 
 namespace scenes {
 
@@ -23,6 +26,9 @@ struct Built {
 const Built kBuilt[] = {
     {shell::SceneTable::AgeGate, buildAgeGate},
     {shell::SceneTable::MainMenu, buildMainMenu},
+    {shell::SceneTable::TeamSelection, buildTeamSelection},
+    {shell::SceneTable::PlayerEntry, buildPlayerEntry},
+    {shell::SceneTable::matchstart, buildMatchStart},
     {shell::SceneTable::Football_Match, buildFootballMatch},
     {shell::SceneTable::PenaltyShootOut, buildPenaltyShootOut},
     {shell::SceneTable::Sandbox, buildSandbox},

@@ -6,8 +6,8 @@
 namespace scenes::menus {
 
 // What every menu scene starts with: the ad service (kept across scenes from the first one on), its
-// set-up, the sound switches, a camera behind the screens and the menus' own buttons and click sound.
-// Returns the menus' buttons.
-shell::buttonmanager1& buildServices(engine::World& world);
+// set-up, the sound switches, a camera behind the screens (unless the scene films a stage of its own)
+// and the menus' own buttons and click sound. Returns the menus' buttons.
+shell::buttonmanager1& buildServices(engine::World& world, bool cameraBehindScreens = true);
 
 }  // namespace scenes::menus

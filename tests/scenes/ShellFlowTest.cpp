@@ -67,7 +67,8 @@ TEST(ShellFlow, AFirstLaunchGoesThroughTheAgeGateAndMenuIntoAMatchAndBackAndTheN
   {
     testing_support::TraceLog trace;
     Launch first(adverts);
-    const std::vector<std::string> expected = {"AgeGate", "MainMenu", "Football_Match", "MainMenu"};
+    const std::vector<std::string> expected = {"AgeGate",     "MainMenu",       "TeamSelection", "matchstart",
+                                               "PlayerEntry", "Football_Match", "MainMenu"};
     EXPECT_EQ(first.playUntilScenes(trace, expected.size()), expected);
     EXPECT_TRUE(engine::PreferenceStore::global().hasKey(shell::PreferenceKeys::AgeConfirm));
     EXPECT_GE(engine::PreferenceStore::global().getInt(shell::PreferenceKeys::TotalCOins), 20)
