@@ -88,7 +88,7 @@ void buildMatchMenus(MatchScene& scene) {
   if (shell::Tournament_Manager::Tournament) {
     stageBadge(s);
     engine::trace::event("competition", {{"stage", SelectTeamManager::stageName(SelectTeamManager::myIndex)},
-                                         {"opponent", SelectTeamManager::competitionOpponent()},
+                                         {"opponent", scene.visitTeam},
                                          {"myIndex", SelectTeamManager::myIndex}});
   }
 }
