@@ -21,6 +21,7 @@
 #include "penalty/GoalKeeper.h"
 #include "penalty/SimpleMatchLogic.h"
 #include "penalty/Tags.h"
+#include "penalty/Wall.h"
 
 namespace penalty {
 
@@ -176,9 +177,12 @@ void Shoot::startKicker() {
 }
 
 void Shoot::announceShot(const char* by) {
-  engine::trace::event(
-      "kick",
-      {{"count", SimpleMatchLogic::_count}, {"by", by}, {"x", _ballPostitionX}, {"z", _ballPostitionZ}});
+  const Wall* wall = Wall::share.get();
+  engine::trace::event("kick", {{"count", SimpleMatchLogic::_count},
+                                {"by", by},
+                                {"x", _ballPostitionX},
+                                {"z", _ballPostitionZ},
+                                {"wall", wall && wall->IsWall()}});
   EventShoot.raise();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
 #include "penalty/SimpleMatchLogic.h"
+#include "penalty/Wall.h"
 
 namespace penalty {
 
@@ -27,6 +28,10 @@ constexpr float kLeastBendShare = 0.95f;
 // The middle control point: half-way to the goal for near spots, 11 units ahead of the ball for far ones.
 constexpr float kNearSpotZ = -22.0f;
 constexpr float kFarMiddleAhead = 11.0f;
+// With no wall to clear, the heights are drawn from these ranges whatever the distance.
+constexpr float kOpenLowest = 0.145f;
+constexpr float kOpenEndHighest = 2.8f;
+constexpr float kOpenMiddleHighest = 4.3f;
 
 Vector3 bezier(Vector3 a, Vector3 b, Vector3 c, float t) {
   const float u = 1.0f - t;
@@ -102,11 +107,11 @@ std::vector<Vector3> ShootAI::createPath(Direction direction, float curveLevel, 
   if (direction == Direction::Both) direction = random.range(0, 2) == 0 ? Direction::Left : Direction::Right;
 
   const DataShootAI h = heightsAt(dist);
-  const float yMid = random.range(h._yMid_Min, h._yMid_Max);
+  float yMid = random.range(h._yMid_Min, h._yMid_Max);
   const float t = std::fabs(yMid - h._yMid_Min) / std::fabs(h._yMid_Max - h._yMid_Min);
   const float yEndMin = mathf::lerp(h._yEnd_Min_When_Mid_Min, h._yEnd_Min_When_Mid_Max, t);
   const float yEndMax = mathf::lerp(h._yEnd_Max_When_Mid_Min, h._yEnd_Max_When_Mid_Max, t);
-  const float yEnd = random.range(yEndMin, yEndMax);
+  float yEnd = random.range(yEndMin, yEndMax);
 
   const float xr = kAimAccurateX * mathf::clamp01(difficulty);
   const float endX =
@@ -127,8 +132,13 @@ std::vector<Vector3> ShootAI::createPath(Direction direction, float curveLevel, 
   const float offset = random.range(0, 2) == 0 ? a : b;
   EventChangeCurveRange.raise(offset);
 
+  float midZ = z >= kNearSpotZ ? z / 2.0f : z + kFarMiddleAhead;
   // The table's heights are made for kicks over a wall; a scene without a wall keeps them too.
-  const float midZ = z >= kNearSpotZ ? z / 2.0f : z + kFarMiddleAhead;
+  if (const Wall* wall = Wall::share.get(); wall && !wall->IsWall()) {
+    yEnd = random.range(kOpenLowest, kOpenEndHighest);
+    yMid = random.range(kOpenLowest, kOpenMiddleHighest);
+    midZ = z / 2.0f;
+  }
 
   const Vector3 end(endX, yEnd, 0.0f);
   const Vector3 middle((x + endX) / 2.0f + offset, yMid, midZ);

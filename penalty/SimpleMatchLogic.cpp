@@ -21,6 +21,7 @@
 #include "penalty/RunAfter.h"
 #include "penalty/Shoot.h"
 #include "penalty/ShootAI.h"
+#include "penalty/Wall.h"
 #include "shell/AdsManager.h"
 
 namespace penalty {
@@ -75,6 +76,9 @@ void SimpleMatchLogic::onStart() {
     if (MyGoal == 0) whitenCircles(mycircles);
     if (AiGoal == 0) whitenCircles(EnemyCircles);
   }
+  // A match that goes on in a reloaded scene keeps the wall of its round; the ball has already set up
+  // its kick from its own start.
+  standWallForRound();
 }
 
 void SimpleMatchLogic::onDestroy() {
@@ -161,10 +165,21 @@ void SimpleMatchLogic::Reset() {
       shoot->reset();
     }
   }
+  standWallForRound();
   if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share.get()) fly->reset();
   if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->reset();
   if (GoalDetermine* goal = GoalDetermine::share.get()) goal->reset();
   gameObject().world().time().setTimeScale(1.0f);
+}
+
+void SimpleMatchLogic::standWallForRound() {
+  Wall* wall = Wall::share.get();
+  if (!wall) return;
+  // Rounds 2 and 4, counting from 1, are kicked against a wall.
+  wall->setIsWall((_count / 2) % 2 == 1);
+  if (wall->IsWall()) {
+    if (Shoot* shoot = Shoot::share.get()) wall->setWall(shoot->transform().position());
+  }
 }
 
 void SimpleMatchLogic::Finalize() {

@@ -76,6 +76,8 @@ class SimpleMatchLogic final : public engine::Behaviour {
   void onDestroy() override;
 
  private:
+  // The wall up for rounds 2 and 4 and placed for the ball's spot, down for the others.
+  void standWallForRound();
   void showScore();
   void paintCircle(bool mine, int round, bool goal);
   void whitenCircles(const std::vector<engine::Ref<engine::GameObject>>& circles);

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "penalty/ShootOutPilot.h"
 #include "penalty/SimpleMatchLogic.h"
+#include "scenes/penalty/DefensiveWall.h"
 #include "scenes/penalty/GoalEnd.h"
 #include "scenes/penalty/Keeper.h"
 #include "scenes/penalty/KeeperControls.h"
@@ -73,6 +74,7 @@ void buildPenaltyShootOut(engine::World& world) {
   shootout::ShotBall::build(scene);
   shootout::Keeper::build(scene);
   shootout::Kickers::build(scene);
+  shootout::DefensiveWall::build(scene);
   buildServices(scene);
   shootout::ShootOutHud::build(scene);
 }

@@ -2,6 +2,7 @@
 
 #include "art/GeneratedResources.h"
 #include "scenes/AgeGate.h"
+#include "scenes/CricketArt.h"
 #include "scenes/FootballMatch.h"
 #include "scenes/MainMenu.h"
 #include "scenes/MatchStart.h"
@@ -35,6 +36,7 @@ const Built kBuilt[] = {
     {shell::SceneTable::Showcase, buildShowcase},
     {shell::SceneTable::StadiumPreview, buildStadiumPreview},
     {shell::SceneTable::SpriteSamples, buildSpriteSamples},
+    {shell::SceneTable::CricketArt, buildCricketArt},
 };
 
 }  // namespace

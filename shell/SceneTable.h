@@ -27,6 +27,7 @@ struct SceneTable {
   static constexpr Scene Showcase{kDevelopment, "Showcase"};
   static constexpr Scene StadiumPreview{kDevelopment, "StadiumPreview"};
   static constexpr Scene SpriteSamples{kDevelopment, "SpriteSamples"};
+  static constexpr Scene CricketArt{kDevelopment, "CricketArt"};
 };
 
 }  // namespace shell

@@ -554,6 +554,30 @@ Clips makeAll() {
                                          {0.01f, -0.01f, 0}}},
                {2.4f, handsOnHips}}));
   }
+  // The defensive wall: hands guarding the body, and the jump as the ball is struck, at its highest
+  // about 0.4 s after the kick, when the ball reaches a wall 11 units away.
+  {
+    const Pose guarded =
+        stand() + Pose{{j(Sk::kRightUpperArm, -14, 0, -10), j(Sk::kLeftUpperArm, -14, 0, 10),
+                        j(Sk::kRightForearm, -58, 0, -38), j(Sk::kLeftForearm, -58, 0, 38), j(Sk::kHead, -4)},
+                       {}};
+    add(build("wall stand", 1.8f, WrapMode::Loop,
+              {{0.0f, guarded},
+               {0.9f, guarded + Pose{{j(Sk::kChest, 3), j(Sk::kHead, -6, 4), j(Sk::kRightCalf, 9)},
+                                     {0, -0.01f, 0}}},
+               {1.8f, guarded}}));
+    const Pose airborne =
+        guarded + Pose{{j(Sk::kRightThigh, -8), j(Sk::kLeftThigh, -8), j(Sk::kRightCalf, 22),
+                        j(Sk::kLeftCalf, 22), j(Sk::kRightFoot, 28), j(Sk::kLeftFoot, 28), j(Sk::kHead, -10)},
+                       {0, 0.34f, 0}};
+    add(build("wall jump", 0.9f, WrapMode::Once,
+              {{0.0f, guarded},
+               {0.12f, guarded + crouch(48.0f) + Pose{{j(Sk::kSpine, 14)}, {}}},
+               {0.26f, airborne},
+               {0.4f, airborne + Pose{{j(Sk::kRightCalf, 40), j(Sk::kLeftCalf, 40)}, {0, 0.08f, 0}}},
+               {0.6f, guarded + crouch(36.0f) + Pose{{j(Sk::kSpine, 10)}, {}}},
+               {0.9f, guarded}}));
+  }
   // The player's kicker strikes as the swipe sends the ball off: no run-up, the foot through at once.
   add(build("3D_shot", 1.0f, WrapMode::Once, strikeFromBackswing(0.15f, 1.0f), {{0.15f, "Mykick"}}));
   add(build("Aikick", 1.6f, WrapMode::Once, runUpShot(1.2f, 1.6f), {{1.2f, "Aikick"}}));
@@ -610,9 +634,11 @@ std::vector<std::shared_ptr<const AnimationClip>> ClipLibrary::clipsFor(Cast cas
                                                         "save", "save left", "save center"};
   static const std::vector<std::string_view> kicker = {"stadium rest", "3D_shot", "Aikick", "rest",
                                                        "shoot",        "win",     "lose"};
+  static const std::vector<std::string_view> wall = {"wall stand", "wall jump"};
   const std::vector<std::string_view>& chosen = cast == Cast::FieldPlayer     ? field
                                                 : cast == Cast::MatchKeeper   ? keeper
                                                 : cast == Cast::PenaltyKeeper ? penalty
+                                                : cast == Cast::Wall          ? wall
                                                                               : kicker;
   std::vector<std::shared_ptr<const AnimationClip>> clips;
   for (std::string_view name : chosen) clips.push_back(clip(name));

@@ -22,6 +22,7 @@ class ClipLibrary {
     MatchKeeper,    // the match's goalkeepers
     PenaltyKeeper,  // the shoot-out keeper, driven by an animator
     Kicker,         // the shoot-out kickers and the practice shooter
+    Wall,           // the figures of the shoot-out's defensive wall
   };
 
   // The clip of this name; null (logged) when there is none.

@@ -99,6 +99,7 @@ HumanoidRig::Materials HumanoidRig::materials(const FigureKit& kit) {
 }
 
 void HumanoidRig::recolour(Materials& set, const FigureKit& kit) {
+  set.kit = kit;
   set.shirt->setMainTexture(KitMaskTexture::make(kit.stripes));
   set.shirt->setColor("_Primary", kit.primary);
   set.shirt->setColor("_Secondary", kit.secondary);
@@ -111,6 +112,29 @@ void HumanoidRig::recolour(Materials& set, const FigureKit& kit) {
   set.skin->setColor(kit.skin);
   set.hair->setColor(kit.hair);
   set.hands->setColor(kit.gloves ? kit.gloveColor : kit.skin);
+}
+
+void HumanoidRig::setOpacity(Materials& set, float alpha) {
+  const std::shared_ptr<Material> plain[] = {set.sleeves, set.shorts, set.socks, set.boots,
+                                             set.skin,    set.hair,   set.hands, set.eyes};
+  if (alpha >= 1.0f) {
+    set.shirt->setShader(Material::kKit);
+    for (const auto& material : plain) material->setShader(Material::kDiffuse);
+    recolour(set, set.kit);
+    set.eyes->setColor(kEyeColor);
+    return;
+  }
+  // The kit shader draws only opaque: a see-through shirt shows the kit's main colour alone.
+  set.shirt->setShader(Material::kTransparentDiffuse);
+  set.shirt->setMainTexture(nullptr);
+  set.shirt->setColor(set.kit.primary);
+  for (const auto& material : plain) material->setShader(Material::kTransparentDiffuse);
+  for (const auto& material :
+       {set.shirt, set.sleeves, set.shorts, set.socks, set.boots, set.skin, set.hair, set.hands, set.eyes}) {
+    Color c = material->color();
+    c.a = alpha;
+    material->setColor(c);
+  }
 }
 
 engine::GameObject& HumanoidRig::build(engine::World& world, std::string name, const Materials& set) {

@@ -26,12 +26,17 @@ class HumanoidRig {
     std::shared_ptr<engine::Material> hair;
     std::shared_ptr<engine::Material> hands;
     std::shared_ptr<engine::Material> eyes;
+    // The kit the set is dressed in.
+    FigureKit kit;
   };
 
   // A new set of materials dressed in `kit`.
   static Materials materials(const FigureKit& kit);
   // Dresses a set in another kit; every figure wearing it changes with it.
   static void recolour(Materials& set, const FigureKit& kit);
+  // Draws every figure wearing the set see-through at `alpha` (the shirt in its main colour), or as
+  // dressed again at an alpha of 1.
+  static void setOpacity(Materials& set, float alpha);
 
   // A figure at the top level of the world, standing at the origin facing +z, its bones in the bind pose.
   static engine::GameObject& build(engine::World& world, std::string name, const Materials& set);

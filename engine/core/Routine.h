@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -14,10 +15,10 @@ using RoutineId = std::uint64_t;
 struct RoutineWait {
   enum class Kind { Nothing, GameTime, RealTime, NextFrame, EndOfFrame, Until, Child };
   Kind kind = Kind::Nothing;
-  double until = 0.0;        // GameTime, RealTime: the clock reading to resume at
-  long long frame = 0;       // NextFrame: the frame it was suspended in
+  double until = 0.0;               // GameTime, RealTime: the clock reading to resume at
+  long long frame = 0;              // NextFrame: the frame it was suspended in
   std::function<bool()> predicate;  // Until
-  RoutineId child = 0;       // Child: the routine it waits to finish
+  RoutineId child = 0;              // Child: the routine it waits to finish
 };
 
 // A routine: a C++20 coroutine that waits with `co_await seconds(t)` and the other awaiters below.
@@ -25,12 +26,14 @@ class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
+    // What the routine stopped on, for its runner to report with the routine's owner.
+    std::exception_ptr error;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception();
+    void unhandled_exception() { error = std::current_exception(); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -103,10 +106,20 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
-inline WaitGameSeconds seconds(double t) { return {t}; }
-inline WaitRealSeconds realSeconds(double t) { return {t}; }
-inline WaitNextFrame nextFrame() { return {}; }
-inline WaitEndOfFrame endOfFrame() { return {}; }
-inline WaitUntil until(std::function<bool()> predicate) { return {std::move(predicate)}; }
+inline WaitGameSeconds seconds(double t) {
+  return {t};
+}
+inline WaitRealSeconds realSeconds(double t) {
+  return {t};
+}
+inline WaitNextFrame nextFrame() {
+  return {};
+}
+inline WaitEndOfFrame endOfFrame() {
+  return {};
+}
+inline WaitUntil until(std::function<bool()> predicate) {
+  return {std::move(predicate)};
+}
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/core/Routines.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -12,16 +14,6 @@ namespace engine {
 
 namespace {
 constexpr double kWaitTolerance = 1e-9;
-}
-
-void Routine::promise_type::unhandled_exception() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    log::error(std::string("A routine stopped on an error: ") + e.what());
-  } catch (...) {
-    log::error("A routine stopped on an unknown error");
-  }
 }
 
 void Routine::ChildAwaiter::await_suspend(Handle parent) {
@@ -84,6 +76,10 @@ void Routines::resume(Entry& entry) {
   entry.handle.promise().wait = {};
   entry.handle.resume();
   entry.running = false;
+  if (const std::exception_ptr error = std::exchange(entry.handle.promise().error, nullptr)) {
+    auto* owner = dynamic_cast<Behaviour*>(Object::find(entry.owner));
+    HookGuard::call(owner, "a routine", [&error] { std::rethrow_exception(error); });
+  }
   // A routine that ended, or was stopped while it ran, is released now that it is not executing.
   if (entry.handle.done() || entry.cancelled) {
     entry.handle.destroy();
@@ -127,9 +123,13 @@ bool Routines::ownerCanRun(const Entry& entry) const {
   return owner && !owner->isDestroyed() && owner->gameObject().activeInHierarchy();
 }
 
-void Routines::resumeDue(const Time& time) { resumeWhere(time, false); }
+void Routines::resumeDue(const Time& time) {
+  resumeWhere(time, false);
+}
 
-void Routines::resumeAtEndOfFrame(const Time& time) { resumeWhere(time, true); }
+void Routines::resumeAtEndOfFrame(const Time& time) {
+  resumeWhere(time, true);
+}
 
 void Routines::resumeWhere(const Time& time, bool endOfFrame) {
   ++passes_;
@@ -145,15 +145,27 @@ void Routines::resumeWhere(const Time& time, bool endOfFrame) {
     const RoutineWait& wait = e.handle.promise().wait;
     bool due = false;
     switch (wait.kind) {
-      case RoutineWait::Kind::Nothing: due = !endOfFrame; break;
-      case RoutineWait::Kind::GameTime: due = !endOfFrame && time.time() >= wait.until - kWaitTolerance; break;
+      case RoutineWait::Kind::Nothing:
+        due = !endOfFrame;
+        break;
+      case RoutineWait::Kind::GameTime:
+        due = !endOfFrame && time.time() >= wait.until - kWaitTolerance;
+        break;
       case RoutineWait::Kind::RealTime:
         due = !endOfFrame && time.realTimeSinceStartup() >= wait.until - kWaitTolerance;
         break;
-      case RoutineWait::Kind::NextFrame: due = !endOfFrame && time.frameCount() > wait.frame; break;
-      case RoutineWait::Kind::EndOfFrame: due = endOfFrame; break;
-      case RoutineWait::Kind::Until: due = !endOfFrame && wait.predicate(); break;
-      case RoutineWait::Kind::Child: due = !endOfFrame && !isRunning(wait.child); break;
+      case RoutineWait::Kind::NextFrame:
+        due = !endOfFrame && time.frameCount() > wait.frame;
+        break;
+      case RoutineWait::Kind::EndOfFrame:
+        due = endOfFrame;
+        break;
+      case RoutineWait::Kind::Until:
+        due = !endOfFrame && wait.predicate();
+        break;
+      case RoutineWait::Kind::Child:
+        due = !endOfFrame && !isRunning(wait.child);
+        break;
     }
     if (due) resume(e);
   }

@@ -51,6 +51,9 @@ void Time::setPaused(bool paused, PauseHolder holder) {
 }
 
 void Time::startScene() {
+  // The fixed steps start in step with the scene's first frame, as they do when the game starts, so
+  // a scene plays the same whatever ran before it.
+  fixedTime_ = time_;
   timeScale_ = 1.0f;
   speedUp_ = 1.0f;
   pausedByGame_ = false;

@@ -10,10 +10,10 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kKnownShaders = {
-    Material::kDiffuse,       Material::kMobileDiffuse,     Material::kTransparentDiffuse,
-    Material::kUnlitTexture,  Material::kParticlesAdditive, Material::kKit,
-    Material::kSpritesDefault};
+constexpr std::array<std::string_view, 8> kKnownShaders = {
+    Material::kDiffuse,        Material::kMobileDiffuse,      Material::kTransparentDiffuse,
+    Material::kUnlitTexture,   Material::kParticlesAdditive,  Material::kKit,
+    Material::kSpritesDefault, Material::kSpritesMaskRecolour};
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void Material::setShader(std::string_view shaderName) {
 
 bool Material::isTransparent() const {
   return shaderName_ == kTransparentDiffuse || shaderName_ == kParticlesAdditive ||
-         shaderName_ == kSpritesDefault;
+         shaderName_ == kSpritesDefault || shaderName_ == kSpritesMaskRecolour;
 }
 
 Color Material::color(std::string_view name) const {

@@ -33,6 +33,12 @@ class Material {
   static constexpr std::string_view kKit = "Kit";
   // Sprites and screen pictures: texture times vertex colour times "_Color", blended, not lit.
   static constexpr std::string_view kSpritesDefault = "Sprites/Default";
+  // Sprites recoloured through a mask: "_MaskTex", laid out like the sprite's texture, says by its red,
+  // green and blue how much each pixel is multiplied by "_Primary", "_Secondary" and "_Skin"; where the
+  // mask is black the picture keeps its own colours. Drawn like "Sprites/Default" otherwise.
+  static constexpr std::string_view kSpritesMaskRecolour = "Sprites/MaskRecolour";
+  // The name of the mask texture "Sprites/MaskRecolour" reads.
+  static constexpr std::string_view kMaskTexture = "_MaskTex";
 
   // A material of this shader; an unknown shader name is logged and draws as "Diffuse".
   explicit Material(std::string_view shaderName = kDiffuse);

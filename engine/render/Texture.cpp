@@ -4,15 +4,9 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/core/Color32.h"
+
 namespace engine {
-
-namespace {
-
-std::uint8_t toByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
-}  // namespace
 
 std::uint64_t Texture::nextId() {
   static std::atomic<std::uint64_t> counter{0};
@@ -64,16 +58,18 @@ void Texture::setPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   paintIfDeferred();
   std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-  p[0] = toByte(color.r);
-  p[1] = toByte(color.g);
-  p[2] = toByte(color.b);
-  p[3] = toByte(color.a);
+  const Color32 bytes = Color32::fromColor(color);
+  p[0] = bytes.r;
+  p[1] = bytes.g;
+  p[2] = bytes.b;
+  p[3] = bytes.a;
   markChanged();
 }
 
 void Texture::fill(Color color) {
   paintIfDeferred();
-  const std::uint8_t rgba[4] = {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+  const Color32 bytes = Color32::fromColor(color);
+  const std::uint8_t rgba[4] = {bytes.r, bytes.g, bytes.b, bytes.a};
   for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(rgba, rgba + 4, &pixels_[i]);
   markChanged();
 }

@@ -23,6 +23,9 @@ constexpr float kRingWidth = 4.0f;
 // A move along one axis weighs a step across it this many times more, so "down" picks the control
 // below before one far to the side.
 constexpr float kAcrossWeight = 2.5f;
+// A stick pushed this far moves the focus; it must come back under the lower mark first.
+constexpr float kStickPush = 0.6f;
+constexpr float kStickRest = 0.3f;
 
 Vector2 centre(const Selectable& control) {
   const auto* rect = control.gameObject().getComponent<RectTransform>();
@@ -39,10 +42,14 @@ bool KeyboardNavigator::canReach(const Selectable& control) {
   return ui->pointerTargetAt(centre(control)) == &control.gameObject();
 }
 
+bool KeyboardNavigator::works(const Selectable& control) const {
+  return (!ownControlsOnly || control.transform().isChildOf(transform())) && canReach(control);
+}
+
 std::vector<Selectable*> KeyboardNavigator::reachable() const {
   std::vector<Selectable*> found;
   for (Selectable* control : gameObject().world().behavioursOfType<Selectable>()) {
-    if (canReach(*control)) found.push_back(control);
+    if (works(*control)) found.push_back(control);
   }
   std::sort(found.begin(), found.end(), [](Selectable* a, Selectable* b) {
     const Vector2 ca = centre(*a);
@@ -106,25 +113,40 @@ void KeyboardNavigator::step(int by) {
   focus(*controls[static_cast<std::size_t>(((index + by) % count + count) % count)]);
 }
 
+Vector2 KeyboardNavigator::stickPush() {
+  const Input& input = Input::current();
+  const Vector2 stick{input.getGamepadAxis(GamepadAxis::LeftX), input.getGamepadAxis(GamepadAxis::LeftY)};
+  const float reach = std::max(std::fabs(stick.x), std::fabs(stick.y));
+  if (reach < kStickRest) stickPushed_ = false;
+  if (stickPushed_ || reach < kStickPush) return {};
+  stickPushed_ = true;
+  if (std::fabs(stick.x) > std::fabs(stick.y)) return {stick.x > 0 ? 1.0f : -1.0f, 0.0f};
+  return {0.0f, stick.y > 0 ? 1.0f : -1.0f};
+}
+
 void KeyboardNavigator::onFrame() {
   if (!Input::exists()) return;
   const Input& input = Input::current();
-  if (!focused_ || !canReach(*focused_)) {
+  if (!focused_ || !works(*focused_)) {
     for (const Ref<Selectable>& best : preferred) {
-      if (!best || !canReach(*best)) continue;
+      if (!best || !works(*best)) continue;
       focused_ = best;
       if (!ringOffered_) ringShown_ = ringOffered_ = true;
       break;
     }
   }
-  if (input.getKeyDown(KeyCode::Escape)) onBack.raise();
+  const auto down = [&input](KeyCode key, GamepadButton button) {
+    return input.getKeyDown(key) || input.getGamepadButtonDown(button);
+  };
+  if (down(KeyCode::Escape, GamepadButton::B)) onBack.raise();
   auto* slider = dynamic_cast<Slider*>(focused_.get());
   const bool sliding = slider && slider->isInteractable();
+  const Vector2 stick = stickPush();
   if (input.getKeyDown(KeyCode::Tab)) {
     step(input.getKey(KeyCode::LeftShift) || input.getKey(KeyCode::RightShift) ? -1 : 1);
-  } else if (input.getKeyDown(KeyCode::UpArrow)) {
+  } else if (down(KeyCode::UpArrow, GamepadButton::DpadUp) || stick.y > 0) {
     move(0, 1);
-  } else if (input.getKeyDown(KeyCode::DownArrow)) {
+  } else if (down(KeyCode::DownArrow, GamepadButton::DpadDown) || stick.y < 0) {
     move(0, -1);
   } else if (sliding && (input.getKey(KeyCode::LeftArrow) || input.getKey(KeyCode::RightArrow))) {
     // Held arrows keep sliding, a whole number per frame or a fiftieth of the range.
@@ -134,12 +156,12 @@ void KeyboardNavigator::onFrame() {
     if (firstOrHeld)
       slider->setValue(slider->value() + (input.getKey(KeyCode::RightArrow) ? stepSize : -stepSize));
     ringShown_ = true;
-  } else if (input.getKeyDown(KeyCode::LeftArrow)) {
+  } else if (down(KeyCode::LeftArrow, GamepadButton::DpadLeft) || stick.x < 0) {
     move(-1, 0);
-  } else if (input.getKeyDown(KeyCode::RightArrow)) {
+  } else if (down(KeyCode::RightArrow, GamepadButton::DpadRight) || stick.x > 0) {
     move(1, 0);
   } else if (input.getKeyDown(KeyCode::Return) || input.getKeyDown(KeyCode::KeypadEnter) ||
-             input.getKeyDown(KeyCode::Space)) {
+             down(KeyCode::Space, GamepadButton::A)) {
     if (Selectable* control = focused_.get(); control && ringShown_) {
       press(*control);
     } else {

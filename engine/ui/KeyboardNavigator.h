@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Selectable.h"
 
@@ -12,9 +13,10 @@ namespace engine {
 
 class Overlay;
 
-// Works a screen's controls with the keyboard: the arrows (or Tab) move a focus ring between the
-// controls a pointer could reach now, Return or Space presses the focused one, left and right move a
-// focused slider, and Escape raises onBack. The ring shows only while the keyboard is in use.
+// Works a screen's controls with the keyboard or a pad: the arrows (or Tab, the d-pad, one push of the
+// left stick) move a focus ring between the controls a pointer could reach now, Return, Space or the
+// pad's A presses the focused one, left and right move a focused slider, and Escape or the pad's B
+// raises onBack. The ring shows only while the keys or the pad are in use.
 class KeyboardNavigator final : public Behaviour {
  public:
   static constexpr bool kCloneable = false;
@@ -24,10 +26,13 @@ class KeyboardNavigator final : public Behaviour {
   // The controls a new player would press, best first: whenever the focus has nothing it can reach, it
   // moves to the first of these that can be reached (with the ring shown the first time).
   std::vector<Ref<Selectable>> preferred;
+  // When set, only the controls under this navigator's own object are worked: a panel that stays in
+  // the scene while hidden must not take the keys and the pad from the play around it.
+  bool ownControlsOnly = false;
 
   // True when a pointer pressed on the control's centre would reach it now.
   static bool canReach(const Selectable& control);
-  // The controls a pointer could reach now, top row first, left to right.
+  // The controls this navigator works that a pointer could reach now, top row first, left to right.
   std::vector<Selectable*> reachable() const;
   Selectable* focused() const { return focused_.get(); }
   // Moves the focus to this control and shows the ring.
@@ -40,12 +45,18 @@ class KeyboardNavigator final : public Behaviour {
   void onOverlay(Overlay& overlay) override;
 
  private:
+  // True when this navigator may move the focus to the control now.
+  bool works(const Selectable& control) const;
   void move(float dx, float dy);
   void step(int by);
+  // The direction of a new push of the left stick, once per push: (0, 0) while none.
+  Vector2 stickPush();
 
   Ref<Selectable> focused_;
   bool ringShown_ = false;
   bool ringOffered_ = false;
+  // The stick must come back to the middle before its next push moves the focus again.
+  bool stickPushed_ = false;
 };
 
 }  // namespace engine

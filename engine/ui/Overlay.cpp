@@ -31,9 +31,18 @@ void Overlay::drawLabel(const Rect& pixels, std::string_view text, int pixelSize
   block->draw(painter, pixels, alignment, color);
 }
 
-Vector2 Overlay::measureLabel(std::string_view text, int pixelSize, bool bold) {
-  const TextBlock* block = labels_->get(text, pixelSize, bold, 0.0f);
+Vector2 Overlay::measureLabel(std::string_view text, int pixelSize, bool bold, float wrapWidth) {
+  if (text.empty()) return Vector2::zero();
+  const TextBlock* block = labels_->get(text, pixelSize, bold, std::round(wrapWidth));
   return block ? block->size() : Vector2::zero();
+}
+
+void Overlay::pushClip(const Rect& pixels) {
+  list_->pushClip(pixels);
+}
+
+void Overlay::popClip() {
+  list_->popClip();
 }
 
 }  // namespace engine

@@ -200,7 +200,8 @@ void UiSystem::buildDrawList(World& world, ScreenDrawList& list) {
     UiPainter painter(list, item.placement.toScreen);
     item.graphic->draw(painter, item.placement.rect);
   }
-  Overlay overlay(list, labels_, size);
+  gui_.beginFrame();
+  Overlay overlay(list, labels_, size, &gui_);
   world.runOverlayHooks(overlay);
   labels_.endFrame();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/internal/GuiMemory.h"
 #include "engine/ui/internal/LabelCache.h"
 
 namespace engine {
@@ -24,8 +25,9 @@ class World;
 
 // The screen interface of a runtime: lays the canvases out, routes the pointers to the top-most
 // target after the input poll, and at the rendering stage fills the frame's screen draw list with the
-// canvases (in sort order) and then every behaviour's onOverlay drawing. Headless runs do all of it
-// too, so layout, routing and the draw list can be checked without a GPU. The screen is Screen's size.
+// canvases (in sort order) and then every behaviour's onOverlay drawing, keeping the immediate-mode
+// controls' memory between frames. Headless runs do all of it too, so layout, routing and the draw
+// list can be checked without a GPU. The screen is Screen's size.
 class UiSystem {
  public:
   UiSystem();
@@ -83,6 +85,7 @@ class UiSystem {
   std::map<int, Pointer> touches_;
   Pointer mouse_;
   LabelCache labels_;
+  GuiMemory gui_;
 };
 
 }  // namespace engine

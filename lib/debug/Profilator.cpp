@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Overlay.h"
 
 namespace lib {
@@ -14,22 +15,14 @@ namespace {
 
 constexpr float kNameWidth = 150.0f;
 constexpr float kNumberWidth = 70.0f;
-constexpr float kRemoveWidth = 70.0f;
-constexpr float kRowHeight = 20.0f;
-constexpr int kTextSize = 12;
 
 const engine::Time& time() {
   return engine::World::current().time();
 }
 
-// One table row from the top of the screen: a name cell then number cells, left to right.
-void drawRow(engine::Overlay& overlay, float top, const std::vector<std::string>& cells) {
-  float x = 0.0f;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const float width = i == 0 ? kNameWidth : kNumberWidth;
-    overlay.drawLabel(engine::Rect(x, top - kRowHeight, width, kRowHeight), cells[i], kTextSize);
-    x += width;
-  }
+// The name cell, then number cells.
+void drawCells(engine::ImmediateGui& gui, const std::vector<std::string>& cells) {
+  for (std::size_t i = 0; i < cells.size(); ++i) gui.label(cells[i], {i == 0 ? kNameWidth : kNumberWidth});
 }
 
 }  // namespace
@@ -59,26 +52,30 @@ std::map<std::string, Profilator::p>& Profilator::profiles() {
   return byName;
 }
 
-void Profilator::ShowAll(engine::Overlay& overlay, std::optional<engine::Vector2> clickAt) {
-  float top = overlay.screenHeight();
-  drawRow(overlay, top,
-          {"Name", "Last S", "Average S", "Most S", "Least S", "Last F", "Average F", "SW Last S", "Count"});
+void Profilator::ShowAll(engine::ImmediateGui& gui) {
+  {
+    engine::ImmediateGui::Horizontal header(gui);
+    drawCells(gui, {"Name", "Last S", "Average S", "Most S", "Least S", "Last F", "Average F", "SW Last S",
+                    "Count"});
+  }
   std::vector<std::string> removed;
   for (const auto& [measured, stats] : profiles()) {
-    top -= kRowHeight;
-    drawRow(
-        overlay, top,
-        {measured, fmt::format("{}", stats.last), fmt::format("{}", stats.total / float(stats.count)),
-         fmt::format("{}", stats.most), fmt::format("{}", stats.least), fmt::format("{}", stats.framesLast),
-         fmt::format("{}", stats.count == 0 ? 0 : stats.frames / stats.count),
-         fmt::format("{}", stats.lastSW), fmt::format("{}", stats.count)});
-    const engine::Rect button(overlay.screenWidth() - kRemoveWidth, top - kRowHeight, kRemoveWidth,
-                              kRowHeight);
-    overlay.fillRect(button, engine::Color{0.3f, 0.3f, 0.3f, 0.8f});
-    overlay.drawLabel(button, "Remove", kTextSize);
-    if (clickAt && button.contains(*clickAt)) removed.push_back(measured);
+    engine::ImmediateGui::IdScope scope(gui, measured);
+    engine::ImmediateGui::Horizontal row(gui);
+    drawCells(gui, {measured, fmt::format("{}", stats.last),
+                    fmt::format("{}", stats.total / float(stats.count)), fmt::format("{}", stats.most),
+                    fmt::format("{}", stats.least), fmt::format("{}", stats.framesLast),
+                    fmt::format("{}", stats.count == 0 ? 0 : stats.frames / stats.count),
+                    fmt::format("{}", stats.lastSW), fmt::format("{}", stats.count)});
+    gui.flexibleSpace();
+    if (gui.button("Remove")) removed.push_back(measured);
   }
   for (const std::string& gone : removed) profiles().erase(gone);
+}
+
+void Profilator::ShowAll(engine::Overlay& overlay) {
+  engine::ImmediateGui gui(overlay);
+  ShowAll(gui);
 }
 
 }  // namespace lib

@@ -3,14 +3,12 @@
 #include <chrono>
 #include <limits>
 #include <map>
-#include <optional>
 #include <string>
 
-#include "engine/core/Vector2.h"
-
 namespace engine {
+class ImmediateGui;
 class Overlay;
-}
+}  // namespace engine
 
 namespace lib {
 
@@ -38,9 +36,11 @@ class Profilator {
 
   static std::map<std::string, p>& profiles();
 
-  // Draws the table of every name, with a "Remove" button per row that forgets it once the table is
-  // drawn; `clickAt` is where the pointer went down this frame, in overlay pixels, if it did.
-  static void ShowAll(engine::Overlay& overlay, std::optional<engine::Vector2> clickAt = std::nullopt);
+  // Draws the table of every name in an immediate-mode pass, with a "Remove" button at the end of each
+  // row that forgets its name once the whole table is drawn.
+  static void ShowAll(engine::ImmediateGui& gui);
+  // The same in a pass of its own over the whole screen.
+  static void ShowAll(engine::Overlay& overlay);
 
  private:
   std::chrono::steady_clock::time_point stopwatch;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Color32.h"
 
 namespace engine {
 class Image;
@@ -34,6 +36,11 @@ void GetHSL(engine::Color c, float& h, float& s, float& l);
 engine::Color ColorFromHSL(float h, float s, float l);
 // The opposite hue at the opposite lightness, as opaque as can be.
 engine::Color HighContrast(engine::Color c);
+// The same for 8-bit colours; a template so that a braced colour such as {1, 0, 0} still means Color.
+template <std::same_as<engine::Color32> C>
+C HighContrast(C c) {
+  return engine::Color32::fromColor(HighContrast(c.toColor()));
+}
 
 // (1 - r, 1 - g, 1 - b, a).
 engine::Color Inverse(engine::Color c);

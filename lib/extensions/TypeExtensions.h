@@ -59,4 +59,23 @@ constexpr bool IsNumericType() {
          !std::is_same_v<U, char>;
 }
 
+// Element i of an array field of `owner` (a value of `ownerType`), and replacing it with `value`
+// converted to the element type (an int and a float convert into each other, an int sets an
+// enumeration). Plain elements only: numbers, booleans, texts, enumerations, vectors and colours.
+// An index outside the array fails with std::out_of_range i + " is out of range of array of size " +
+// length; a field that is not an array, or a value the elements cannot hold, with std::invalid_argument.
+engine::Value GetArrayValue(const engine::TypeInfo& ownerType, const engine::FieldInfo& field,
+                            const void* owner, int i);
+void SetArrayValue(const engine::TypeInfo& ownerType, const engine::FieldInfo& field, void* owner,
+                   const engine::Value& value, int i);
+
+template <class T>
+engine::Value GetArrayValue(const engine::FieldInfo& field, const T& owner, int i) {
+  return GetArrayValue(engine::Reflection::typeOf<T>(), field, &owner, i);
+}
+template <class T>
+void SetArrayValue(const engine::FieldInfo& field, T& owner, const engine::Value& value, int i) {
+  SetArrayValue(engine::Reflection::typeOf<T>(), field, &owner, value, i);
+}
+
 }  // namespace lib

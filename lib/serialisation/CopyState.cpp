@@ -1,5 +1,7 @@
 #include "lib/serialisation/CopyState.h"
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -28,6 +30,14 @@ void CopyState(engine::Component* dest, const engine::Component* source, bool po
     to.setParent(ownParent, true);
   }
   if (parent) to.setParent(from.parent(), true);
+}
+
+void CopyAndParentTo(engine::Component* child, engine::Component* parent, bool position, bool rotation,
+                     bool scale) {
+  if (!child) throw std::invalid_argument("Null child");
+  if (!parent) throw std::invalid_argument("Null parent");
+  CopyState(child, parent, position, rotation, scale, false);
+  child->transform().setParent(&parent->transform(), true);
 }
 
 }  // namespace lib

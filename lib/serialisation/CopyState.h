@@ -12,4 +12,10 @@ namespace lib {
 void CopyState(engine::Component* dest, const engine::Component* source, bool position, bool rotation,
                bool scale, bool parent);
 
+// Puts `child` under `parent`'s object after taking the chosen parts of its placement (CopyState
+// without the parent step), keeping the world placement that gives. A missing child or parent fails
+// with std::invalid_argument "Null child" or "Null parent".
+void CopyAndParentTo(engine::Component* child, engine::Component* parent, bool position, bool rotation,
+                     bool scale);
+
 }  // namespace lib

@@ -10,9 +10,9 @@
 #include "engine/core/Trace.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ButtonNavigator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/ScreenBuilder.h"
@@ -282,10 +282,11 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, footbal
     rect->setSizeDelta({0, 0});
   }
   director.normalButtons = &normal.gameObject();
-  auto& navigator = complete.gameObject().addComponent<engine::ButtonNavigator>();
+  auto& navigator = complete.gameObject().addComponent<engine::KeyboardNavigator>();
+  navigator.ownControlsOnly = true;
   for (const engine::GameObject* choice :
        {director.nextButton.get(), director.againButton.get(), &homeButton}) {
-    navigator.buttons.emplace_back(choice->getComponent<engine::Button>());
+    navigator.preferred.emplace_back(choice->getComponent<engine::Button>());
   }
 
   // The cover shown while an advert loads, found by its name and scaled up by the director.

@@ -1,22 +1,17 @@
 #include "scenes/penalty/Keeper.h"
 
-#include <cmath>
-#include <string_view>
-
 #include "art/figures/ClipLibrary.h"
 #include "art/figures/FigureRecipe.h"
-#include "art/figures/HumanoidSkeleton.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Mathf.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "penalty/GoalKeeper.h"
 #include "penalty/GoalKeeperClone.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
 #include "penalty/GoalKeeperLevel.h"
 #include "penalty/GoalKeeperRootMotion.h"
 #include "penalty/Tags.h"
+#include "scenes/penalty/BodyColliders.h"
 
 namespace scenes::shootout {
 
@@ -24,7 +19,6 @@ namespace {
 
 using engine::AnimationCurve;
 using engine::Vector3;
-using Sk = art::HumanoidSkeleton;
 
 constexpr art::FigureKit kKeeperKit{{0.10f, 0.62f, 0.32f},
                                     {0.05f, 0.20f, 0.12f},
@@ -66,20 +60,6 @@ constexpr float kHeadRadius = 0.13f;
 const AnimationCurve kReachOverDive{{0.0f, 0.0f}, {0.18f, 1.0f}, {0.5f, 1.0f}, {0.7f, 0.0f}};
 const AnimationCurve kReachOverDistance{{0.0f, 1.0f}, {2.0f, 1.0f}, {5.0f, 0.0f}};
 
-// A collider on a bone, so that it follows the dives: a ball for the head and the gloves, a capsule
-// along the bone's y for the rest (the spine rises, the limbs hang down).
-void collide(engine::GameObject& figure, std::string_view bone, float radius, float along) {
-  engine::Transform* at = figure.transform().findDeep(bone);
-  if (!at) return;
-  if (along == 0.0f) {
-    at->gameObject().addComponent<engine::SphereCollider>(radius);
-    return;
-  }
-  at->gameObject()
-      .addComponent<engine::CapsuleCollider>(radius, std::fabs(along))
-      .setCenter(Vector3(0.0f, along / 2.0f, 0.0f));
-}
-
 void addLevels(penalty::GoalKeeperLevel& levels) {
   for (int level = 0; level < penalty::GoalKeeperLevel::kLevelCount; ++level) {
     const bool human = level == penalty::GoalKeeperLevel::kHumanLevel;
@@ -103,13 +83,7 @@ void Keeper::build(ShootOutScene& scene) {
   figure.transform().setPositionAndRotation(Vector3(0.0f, 0.0f, kStandingZ),
                                             engine::Quaternion::euler(0.0f, 180.0f, 0.0f));
   figure.addComponent<engine::Rigidbody>().setKinematic(true);
-  collide(figure, Sk::kSpine, kBodyRadius, 0.55f);
-  collide(figure, Sk::kHead, kHeadRadius, 0.0f);
-  for (std::string_view bone : {Sk::kLeftUpperArm, Sk::kRightUpperArm, Sk::kLeftForearm, Sk::kRightForearm})
-    collide(figure, bone, kLimbRadius, -0.28f);
-  for (std::string_view bone : {Sk::kLeftThigh, Sk::kRightThigh, Sk::kLeftCalf, Sk::kRightCalf})
-    collide(figure, bone, kLimbRadius + 0.02f, -0.42f);
-  for (std::string_view bone : {Sk::kLeftHand, Sk::kRightHand}) collide(figure, bone, kGloveRadius, 0.0f);
+  BodyColliders{kBodyRadius, kLimbRadius, kGloveRadius, kHeadRadius}.addTo(figure);
 
   auto& animator = figure.addComponent<engine::Animator>(art::ClipLibrary::penaltyKeeperController());
 

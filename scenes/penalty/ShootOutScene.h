@@ -15,6 +15,7 @@ class GoalDetermine;
 class GoalKeeper;
 class ShootAI;
 class SimpleMatchLogic;
+class Wall;
 }  // namespace penalty
 
 namespace scenes::shootout {
@@ -34,6 +35,7 @@ struct ShootOutScene {
   engine::Ref<penalty::SimpleMatchLogic> logic;
   engine::Ref<engine::GameObject> playerKicker;
   engine::Ref<engine::GameObject> computerKicker;
+  engine::Ref<penalty::Wall> wall;
   // Always active while the scene plays: the keeper dives sideways only while it is.
   engine::Ref<engine::GameObject> views;
 };

@@ -79,7 +79,7 @@ TEST(ClipLibraryTest, HasEveryClipTheFiguresPlayOnBonesOfTheRig) {
       EXPECT_TRUE(Sk::find(track.bone)) << name << ": " << track.bone;
   }
   for (auto cast : {ClipLibrary::Cast::FieldPlayer, ClipLibrary::Cast::MatchKeeper,
-                    ClipLibrary::Cast::PenaltyKeeper, ClipLibrary::Cast::Kicker}) {
+                    ClipLibrary::Cast::PenaltyKeeper, ClipLibrary::Cast::Kicker, ClipLibrary::Cast::Wall}) {
     for (const auto& clip : ClipLibrary::clipsFor(cast)) EXPECT_TRUE(clip);
   }
   engine::log::Capture log;

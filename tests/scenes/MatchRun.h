@@ -33,6 +33,15 @@ class MatchRun {
 
   // `visitTeam`, when given, is stored as the visiting team chosen in the menus.
   explicit MatchRun(bool autoplay, std::uint64_t seed = 1, const std::string& visitTeam = "") {
+    engine::Options options;
+    options.autoplay = autoplay;
+    engine::setLaunchOptions(options);
+    scenes::add(test.world().scenes(), shell::SceneTable::Football_Match, scenes::buildFootballMatch);
+    load(seed, visitTeam);
+  }
+  // Loads the match scene again in the same world, from the values a fresh run has, as a player who
+  // goes from one match to the next.
+  void load(std::uint64_t seed, const std::string& visitTeam = "") {
     engine::PreferenceStore::global().deleteAll();
     if (!visitTeam.empty()) engine::PreferenceStore::global().setString("Visit", visitTeam);
     engine::Random::global().seed(seed);
@@ -40,10 +49,6 @@ class MatchRun {
     football::SelectTeamManager::myIndex = 1;
     shell::Tournament_Manager::Tournament = false;
     shell::AdsManager::setNetwork(adverts);
-    engine::Options options;
-    options.autoplay = autoplay;
-    engine::setLaunchOptions(options);
-    scenes::add(test.world().scenes(), shell::SceneTable::Football_Match, scenes::buildFootballMatch);
     test.world().loadScene(shell::SceneTable::Football_Match.name);
     test.world().applyPendingSceneLoad();
   }

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/Contact.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TestAdNetwork.h"
 #include "engine/ui/Button.h"
@@ -18,6 +20,8 @@
 #include "penalty/GoalKeeperHorizontalFly.h"
 #include "penalty/Shoot.h"
 #include "penalty/SimpleMatchLogic.h"
+#include "penalty/Tags.h"
+#include "penalty/Wall.h"
 #include "scenes/PenaltyShootOut.h"
 #include "scenes/Scenes.h"
 #include "shell/AdsManager.h"
@@ -34,11 +38,12 @@ using penalty::SimpleMatchLogic;
 // kick's outcome as the match's events tell it.
 class ShootOutRun {
  public:
-  explicit ShootOutRun(std::uint64_t seed) {
+  explicit ShootOutRun(std::uint64_t seed, int count = 0) {
     engine::PreferenceStore::global().deleteAll();
     engine::Random::global().seed(seed);
     football::SelectTeamManager::myIndex = 1;
     SimpleMatchLogic::resetCounters();
+    SimpleMatchLogic::_count = count;
     shell::AdsManager::setNetwork(adverts);
     engine::Options options;
     options.autoplay = true;
@@ -52,13 +57,22 @@ class ShootOutRun {
       if (playerKicked && !goal && keeperTouched_) ++saves;
       if (playerKicked && (goal || keeperTouched_)) ++onTarget;
     });
-    kickToken_ = penalty::Shoot::EventShoot.subscribe([this] { keeperTouched_ = false; });
+    kickToken_ = penalty::Shoot::EventShoot.subscribe([this] {
+      keeperTouched_ = false;
+      const penalty::Wall* wall = penalty::Wall::share.get();
+      if (wall && wall->IsWall()) wallKicks.push_back(SimpleMatchLogic::_count);
+    });
+    contactToken_ = penalty::Shoot::EventOnContactEnter.subscribe([this](const engine::Contact& contact) {
+      const engine::GameObject* other = contact.gameObject.get();
+      if (other && other->compareTag(penalty::kTagWall)) ++wallTouches;
+    });
     touchToken_ = penalty::GoalKeeper::EventBallHitGK.subscribe([this] { keeperTouched_ = true; });
   }
   ~ShootOutRun() {
     penalty::GoalDetermine::EventFinishShoot.unsubscribe(shotToken_);
     penalty::Shoot::EventShoot.unsubscribe(kickToken_);
     penalty::GoalKeeper::EventBallHitGK.unsubscribe(touchToken_);
+    penalty::Shoot::EventOnContactEnter.unsubscribe(contactToken_);
     engine::setLaunchOptions(engine::Options{});
   }
 
@@ -86,12 +100,16 @@ class ShootOutRun {
   int aiGoals = 0;
   int onTarget = 0;
   int saves = 0;
+  // The kicks (by the match's count) taken against a wall, and the balls that met it.
+  std::vector<int> wallKicks;
+  int wallTouches = 0;
 
  private:
   bool keeperTouched_ = false;
   engine::SubscriptionToken shotToken_ = 0;
   engine::SubscriptionToken kickToken_ = 0;
   engine::SubscriptionToken touchToken_ = 0;
+  engine::SubscriptionToken contactToken_ = 0;
 };
 
 TEST(ShootOutAutoplayTest, AutoplayedShootOutsReachTheirResultWithTheGoalsTheCirclesShow) {
@@ -109,6 +127,34 @@ TEST(ShootOutAutoplayTest, AutoplayedShootOutsReachTheirResultWithTheGoalsTheCir
     EXPECT_EQ(logic->textResult->text(), expected) << seed;
     EXPECT_EQ(engine::PreferenceStore::global().getInt("coins"), won ? 250 : 0) << seed;
     EXPECT_EQ(football::SelectTeamManager::myIndex, won ? 2 : 1) << seed;
+  }
+}
+
+TEST(ShootOutAutoplayTest, RoundsTwoAndFourAreKickedOverAWallThatStopsTheBallsThatMeetIt) {
+  int touches = 0;
+  for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+    ShootOutRun run(seed);
+    ASSERT_TRUE(run.playToTheEnd(120.0)) << "seed " << seed;
+    EXPECT_EQ(run.wallKicks, (std::vector<int>{2, 3, 6, 7})) << seed;
+    touches += run.wallTouches;
+  }
+  EXPECT_GT(touches, 0);
+}
+
+TEST(ShootOutAutoplayTest, AMatchGoingOnInAReloadedSceneKeepsTheWallOfItsRound) {
+  for (const int count : {2, 4, 6}) {
+    ShootOutRun run(5, count);
+    run.test.step();
+    const penalty::Wall* wall = penalty::Wall::share.get();
+    ASSERT_NE(wall, nullptr);
+    const bool wallRound = count != 4;
+    EXPECT_EQ(wall->IsWall(), wallRound) << count;
+    const engine::Vector3 ball = penalty::Shoot::share->transform().position();
+    EXPECT_EQ(wall->_bodies.size(), wallRound ? penalty::Wall::figuresFor(penalty::Wall::angleOf(ball)) : 0u);
+    for (const auto& figure : wall->_bodies) {
+      EXPECT_TRUE(figure->activeInHierarchy()) << count;
+      EXPECT_NEAR(figure->transform().position().z, ball.z + penalty::Wall::kDistanceFromBall, 1e-3f);
+    }
   }
 }
 

@@ -147,13 +147,24 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-PhysicsScene::PhysicsScene()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<LayerDispatcher>(configuration_.get(), layers_)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                            configuration_.get())) {
+PhysicsScene::PhysicsScene() {
+  gCalculateCombinedFrictionCallback = &averageFriction;
+  gCalculateCombinedRestitutionCallback = &averageRestitution;
+  gCalculateCombinedRollingFrictionCallback = &averageRollingFriction;
+  makeBulletWorld();
+}
+
+void PhysicsScene::makeBulletWorld() {
+  world_.reset();
+  solver_.reset();
+  broadphase_.reset();
+  dispatcher_.reset();
+  configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher_ = std::make_unique<LayerDispatcher>(configuration_.get(), layers_);
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world_ = std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                          configuration_.get());
   // Each body takes its own gravity (or none) before each step; drag is ours, not Bullet's damping.
   world_->setGravity(btVector3(0, 0, 0));
   world_->setBeforeIntegration([this] { capAngularVelocities(); });
@@ -163,9 +174,15 @@ PhysicsScene::PhysicsScene()
   // Grow a moving object's broadphase box ahead of it, so that players running across the pitch do
   // not re-enter Bullet's tree at every step.
   broadphase_->setVelocityPrediction(kBroadphasePrediction);
-  gCalculateCombinedFrictionCallback = &averageFriction;
-  gCalculateCombinedRestitutionCallback = &averageRestitution;
-  gCalculateCombinedRollingFrictionCallback = &averageRollingFriction;
+  nextSerial_ = 1;
+}
+
+void PhysicsScene::startAfreshIfEmpty() {
+  // Bullet's tree, pair cache and pools keep the shape of what was simulated before even when
+  // nothing is left, and the order of contacts follows from them: an empty simulation starts as new,
+  // so that a scene played again plays the same as it did first.
+  if (colliders_.empty() && bodies_.empty() && used_) makeBulletWorld();
+  used_ = true;
 }
 
 PhysicsScene::~PhysicsScene() {
@@ -199,6 +216,7 @@ BodyProxy* PhysicsScene::findBody(ObjectId id) const {
 
 void PhysicsScene::addCollider(Collider& collider) {
   if (findCollider(collider.id())) return;
+  startAfreshIfEmpty();
   auto proxy = std::make_unique<ColliderProxy>();
   proxy->collider = collider.id();
   proxy->component = &collider;
@@ -221,6 +239,7 @@ void PhysicsScene::removeCollider(const Collider& collider) {
 
 void PhysicsScene::addBody(Rigidbody& body) {
   if (findBody(body.id())) return;
+  startAfreshIfEmpty();
   auto proxy = std::make_unique<BodyProxy>();
   proxy->body = body.id();
   proxy->component = &body;

@@ -100,6 +100,9 @@ class PhysicsScene {
   // The body proxy of a registered dynamic body, its shape up to date.
   BodyProxy* dynamicBody(const Rigidbody& body);
 
+  // Builds Bullet's world and what it stands on anew.
+  void makeBulletWorld();
+  void startAfreshIfEmpty();
   void refresh();
   void placeCollider(ColliderProxy& proxy, const Collider& collider, bool chooseBody, bool rebuildShape);
   BodyProxy* chooseBody(ColliderProxy& proxy, const Collider& collider) const;
@@ -149,6 +152,8 @@ class PhysicsScene {
   // A body came, went or changed kind: every collider chooses its body again.
   bool bodiesChanged_ = false;
   bool stepping_ = false;
+  // Something has been simulated since the Bullet world was made.
+  bool used_ = false;
 
   ContactTracker contacts_;
 };

@@ -14,6 +14,15 @@ const std::shared_ptr<Texture>& whiteTexture() {
   return kWhite;
 }
 
+const std::shared_ptr<Texture>& blackTexture() {
+  static const std::shared_ptr<Texture> kBlack = [] {
+    auto texture = Texture::create(1, 1, Color::clear());
+    texture->setName("Black");
+    return texture;
+  }();
+  return kBlack;
+}
+
 const std::shared_ptr<Texture>& defaultParticleTexture() {
   static const std::shared_ptr<Texture> kDot = [] {
     constexpr int kSize = 64;

@@ -65,6 +65,7 @@ bool GlProgram::build(ShaderFamily family, bool gles) {
   itemUv = glGetUniformLocation(program_, "uItemUv");
   materialUv = glGetUniformLocation(program_, "uMaterialUv");
   mainTex = glGetUniformLocation(program_, "uMainTex");
+  maskTex = glGetUniformLocation(program_, "uMaskTex");
   color = glGetUniformLocation(program_, "uColor");
   tint = glGetUniformLocation(program_, "uTint");
   primary = glGetUniformLocation(program_, "uPrimary");
@@ -82,6 +83,7 @@ bool GlProgram::build(ShaderFamily family, bool gles) {
   skyGround = glGetUniformLocation(program_, "uSkyGround");
   glUseProgram(program_);
   if (mainTex >= 0) glUniform1i(mainTex, 0);
+  if (maskTex >= 0) glUniform1i(maskTex, kMaskTextureUnit);
   glUseProgram(0);
   return true;
 }

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The texture unit a mask-recolouring program reads its mask from; the main texture is on unit 0.
+inline constexpr int kMaskTextureUnit = 1;
+
 // A linked shader program of one family with the locations of the uniforms the renderer sets.
 class GlProgram {
  public:
@@ -25,6 +28,7 @@ class GlProgram {
   GLint itemUv = -1;
   GLint materialUv = -1;
   GLint mainTex = -1;
+  GLint maskTex = -1;
   GLint color = -1;
   GLint tint = -1;
   GLint primary = -1;

@@ -183,6 +183,13 @@ void RendererBackend::setMaterialUniforms(const GlProgram& program, const Materi
     uniformColor(program.secondary, material.color("_Secondary"));
     uniformColor(program.skin, material.color("_Skin"));
   }
+  if (program.maskTex >= 0) {
+    // The mask has its own unit, so the main texture's binding (and what is known of it) stays.
+    const std::shared_ptr<Texture> mask = material.texture(Material::kMaskTexture);
+    glActiveTexture(GL_TEXTURE0 + kMaskTextureUnit);
+    resources_.bindTexture(mask && !mask->empty() ? *mask : *blackTexture());
+    glActiveTexture(GL_TEXTURE0);
+  }
   if (program.materialUv >= 0) {
     const Vector2 scale = material.mainTextureScale();
     const Vector2 offset = material.mainTextureOffset();

@@ -30,7 +30,7 @@ class RendererBackend {
   const Renderer::Stats& stats() const { return stats_; }
 
  private:
-  static constexpr int kFamilies = 7;
+  static constexpr int kFamilies = static_cast<int>(ShaderFamily::Sky) + 1;
 
   // The per-camera values every program reads, sent to a program once per pass.
   struct PassUniforms {

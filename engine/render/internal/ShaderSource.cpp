@@ -60,6 +60,7 @@ in float vFog;
 #endif
 
 uniform sampler2D uMainTex;
+uniform sampler2D uMaskTex;
 uniform vec4 uColor;
 uniform vec4 uTint;
 uniform vec4 uPrimary;
@@ -91,6 +92,12 @@ void main() {
   float rest = clamp(1.0 - mask.r - mask.g - mask.b, 0.0, 1.0);
   vec3 albedo = uPrimary.rgb * mask.r + uSecondary.rgb * mask.g + uSkin.rgb * mask.b + uColor.rgb * rest;
   fragColor = vec4(fog(light(albedo * vColor.rgb), uFogColor), uColor.a * vColor.a);
+#elif defined(FAMILY_MASK_RECOLOUR)
+  vec3 mask = texture(uMaskTex, vUv).rgb;
+  float own = clamp(1.0 - mask.r - mask.g - mask.b, 0.0, 1.0);
+  vec3 paint = uPrimary.rgb * mask.r + uSecondary.rgb * mask.g + uSkin.rgb * mask.b + vec3(own);
+  vec4 color = vec4(texel.rgb * paint, texel.a) * uColor * vColor;
+  fragColor = vec4(fog(color.rgb, uFogColor), color.a);
 #elif defined(FAMILY_VERTEX_LIT)
   vec4 albedo = texel * uColor * vColor;
   fragColor = vec4(mix(albedo.rgb * vLight, uFogColor, vFog), albedo.a);
@@ -159,6 +166,8 @@ std::string defines(ShaderFamily family) {
       return "#define FAMILY_KIT 1\n";
     case ShaderFamily::Additive:
       return "#define FAMILY_ADDITIVE 1\n";
+    case ShaderFamily::MaskRecolourSprite:
+      return "#define FAMILY_MASK_RECOLOUR 1\n";
     case ShaderFamily::Unlit:
     case ShaderFamily::Sprite:
     case ShaderFamily::Sky:
@@ -174,13 +183,15 @@ ShaderFamily familyOf(std::string_view shaderName) {
   if (shaderName == Material::kMobileDiffuse) return ShaderFamily::VertexLit;
   if (shaderName == Material::kUnlitTexture) return ShaderFamily::Unlit;
   if (shaderName == Material::kSpritesDefault) return ShaderFamily::Sprite;
+  if (shaderName == Material::kSpritesMaskRecolour) return ShaderFamily::MaskRecolourSprite;
   if (shaderName == Material::kParticlesAdditive) return ShaderFamily::Additive;
   return ShaderFamily::Lit;
 }
 
 BlendMode blendOf(std::string_view shaderName) {
   if (shaderName == Material::kParticlesAdditive) return BlendMode::Additive;
-  if (shaderName == Material::kTransparentDiffuse || shaderName == Material::kSpritesDefault)
+  if (shaderName == Material::kTransparentDiffuse || shaderName == Material::kSpritesDefault ||
+      shaderName == Material::kSpritesMaskRecolour)
     return BlendMode::Alpha;
   return BlendMode::Opaque;
 }

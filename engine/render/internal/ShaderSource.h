@@ -7,13 +7,14 @@ namespace engine {
 
 // The shader families the material shader names map to.
 enum class ShaderFamily {
-  Lit,        // "Diffuse", "Transparent/Diffuse": lit per pixel
-  VertexLit,  // "Mobile/Diffuse": the same light and fog worked out per vertex, cheaper per pixel
-  Kit,        // "Kit": the mask's channels pick the team colours, then lit
-  Unlit,      // "Unlit/Texture"
-  Sprite,     // "Sprites/Default", screen drawing, text, trails, debug lines
-  Additive,   // "Particles/Additive"
-  Sky,        // the sky behind cameras that clear to it
+  Lit,                 // "Diffuse", "Transparent/Diffuse": lit per pixel
+  VertexLit,           // "Mobile/Diffuse": the same light and fog worked out per vertex, cheaper per pixel
+  Kit,                 // "Kit": the mask's channels pick the team colours, then lit
+  Unlit,               // "Unlit/Texture"
+  Sprite,              // "Sprites/Default", screen drawing, text, trails, debug lines
+  MaskRecolourSprite,  // "Sprites/MaskRecolour": a sprite whose mask's channels multiply it by three colours
+  Additive,            // "Particles/Additive"
+  Sky,                 // the sky behind cameras that clear to it
 };
 
 // How the family combines with what is already drawn.

@@ -19,7 +19,10 @@ class Faulty : public engine::Behaviour {
   std::string throwIn;
 
   void onCreate() override { fail("onCreate"); }
-  void onStart() override { fail("onStart"); }
+  void onStart() override {
+    fail("onStart");
+    startRoutine(slowFail());
+  }
   void onFrame() override { fail("onFrame"); }
   void onFixedStep() override { fail("onFixedStep"); }
   void onLateFrame() override { fail("onLateFrame"); }
@@ -31,6 +34,10 @@ class Faulty : public engine::Behaviour {
  private:
   void fail(const char* hook) {
     if (throwIn == hook) throw std::runtime_error("no ball here");
+  }
+  engine::Routine slowFail() {
+    co_await engine::WaitNextFrame{};
+    fail("a routine");
   }
 };
 
@@ -73,8 +80,8 @@ TEST_P(HookBoundaryTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Hooks, HookBoundaryTest,
                          ::testing::Values(HookCase{"onCreate"}, HookCase{"onStart"}, HookCase{"onFrame"},
-                                           HookCase{"onFixedStep"}, HookCase{"onLateFrame"},
-                                           HookCase{"Kick"}));
+                                           HookCase{"onFixedStep"}, HookCase{"onLateFrame"}, HookCase{"Kick"},
+                                           HookCase{"a routine"}));
 
 // One bad frame is forgiven; a behaviour that throws frame after frame is switched off, once, with a line
 // that says so, and the log holds one line per failing frame however many fixed steps failed in it.

@@ -102,7 +102,7 @@ TEST(MaterialTest, QueuesAndBlendingFollowTheShader) {
       {Material::kDiffuse, false, 2000},           {Material::kMobileDiffuse, false, 2000},
       {Material::kTransparentDiffuse, true, 3000}, {Material::kUnlitTexture, false, 2000},
       {Material::kParticlesAdditive, true, 3000},  {Material::kKit, false, 2000},
-      {Material::kSpritesDefault, true, 3000},
+      {Material::kSpritesDefault, true, 3000},     {Material::kSpritesMaskRecolour, true, 3000},
   };
   for (const Case& c : cases) {
     Material m(c.shader);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -183,6 +184,48 @@ TEST_F(RendererPixelsTest, SpritesSitOnTheirPivotAndFlip) {
   EXPECT_EQ(pixelAt(image, at(-0.5f, 0)), Color::red()) << "flipped about the pivot, reaching left";
   EXPECT_EQ(pixelAt(image, at(-1.5f, 0)), Color::green());
   EXPECT_EQ(pixelAt(image, at(0.5f, 0)), Color::black());
+}
+
+TEST_F(RendererPixelsTest, TheMaskRecoloursEachChannelAndLeavesTheRestItsOwnColour) {
+  // Four pixels: white, mid grey and white under the red, green and blue of the mask, orange under black.
+  auto picture = engine::Texture::create(4, 1);
+  auto mask = engine::Texture::create(4, 1);
+  for (const auto& texture : {picture, mask}) texture->setFilter(engine::Texture::Filter::Point);
+  const Color orange(1.0f, 0.5f, 0.0f);
+  picture->setPixel(0, 0, Color::white());
+  picture->setPixel(1, 0, Color(0.5f, 0.5f, 0.5f));
+  picture->setPixel(2, 0, Color::white());
+  picture->setPixel(3, 0, orange);
+  mask->setPixel(0, 0, Color::red());
+  mask->setPixel(1, 0, Color::green());
+  mask->setPixel(2, 0, Color::blue());
+  mask->setPixel(3, 0, Color::black());
+  auto material = Material::create(Material::kSpritesMaskRecolour);
+  material->setTexture(Material::kMaskTexture, mask);
+  const Color primary(0.2f, 0.4f, 0.8f);
+  const Color skin(0.6f, 0.4f, 0.2f);
+  material->setColor("_Primary", primary);
+  material->setColor("_Secondary", Color(1.0f, 1.0f, 0.0f));
+  material->setColor("_Skin", skin);
+  engine::GameObject& object = render.test().create("Figure");
+  object.transform().setPosition({-2, -0.5f, 1});
+  auto& renderer = object.addComponent<engine::SpriteRenderer>(
+      engine::Sprite::create(picture, {0, 0, 4, 1}, {0, 0}, 1.0f));  // 4 x 1 units across the screen
+  renderer.setSharedMaterial(material);
+
+  const auto near = [](Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+  };
+  auto image = render.frame();
+  EXPECT_PRED2(near, pixelAt(image, at(-1.5f, 0)), primary);
+  EXPECT_PRED2(near, pixelAt(image, at(-0.5f, 0)), Color(0.5f, 0.5f, 0.0f)) << "the grey's shade is kept";
+  EXPECT_PRED2(near, pixelAt(image, at(0.5f, 0)), skin);
+  EXPECT_PRED2(near, pixelAt(image, at(1.5f, 0)), orange) << "no mask, own colour";
+
+  material->setTexture(Material::kMaskTexture, nullptr);
+  image = render.frame();
+  EXPECT_PRED2(near, pixelAt(image, at(-1.5f, 0)), Color::white()) << "without a mask nothing is recoloured";
+  EXPECT_PRED2(near, pixelAt(image, at(1.5f, 0)), orange);
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ class KeyboardNavigatorTest : public UiTestScene {
     test.step();
   }
 
+  void tap(engine::GamepadButton pad) {
+    script.pressGamepadButton(pad);
+    test.step();
+    script.releaseGamepadButton(pad);
+    test.step();
+  }
+
   std::string focusedName() const { return keys_->focused() ? keys_->focused()->gameObject().name() : ""; }
 
   engine::GameObject* canvas_ = nullptr;
@@ -59,6 +66,28 @@ TEST_F(KeyboardNavigatorTest, ArrowsMoveTheFocusToTheNearestControlThatWayAndRet
   EXPECT_EQ(pressed_, (std::vector<std::string>{"left", "left"}));
 }
 
+// A pad works the screen as the keys do; one push of the stick is one step, however long it is held.
+TEST_F(KeyboardNavigatorTest, ThePadsDpadStickAndButtonsWorkTheScreen) {
+  int backs = 0;
+  keys_->onBack.subscribe([&backs] { ++backs; });
+  tap(engine::GamepadButton::DpadRight);
+  EXPECT_EQ(focusedName(), "right");
+  script.setGamepadAxis(engine::GamepadAxis::LeftX, -1.0f);
+  test.step(5);
+  script.setGamepadAxis(engine::GamepadAxis::LeftX, 0.0f);
+  test.step();
+  EXPECT_EQ(focusedName(), "middle");
+  script.setGamepadAxis(engine::GamepadAxis::LeftY, -1.0f);
+  test.step(3);
+  script.setGamepadAxis(engine::GamepadAxis::LeftY, 0.0f);
+  test.step();
+  EXPECT_EQ(focusedName(), "below") << "the stick pulled back is down";
+  tap(engine::GamepadButton::A);
+  tap(engine::GamepadButton::B);
+  EXPECT_EQ(pressed_, (std::vector<std::string>{"below"}));
+  EXPECT_EQ(backs, 1);
+}
+
 TEST_F(KeyboardNavigatorTest, OnlyControlsAPointerCouldReachAreVisited) {
   // A panel over the top row covers it; the disabled button cannot be pressed either.
   engine::RectTransform& cover =
@@ -73,6 +102,21 @@ TEST_F(KeyboardNavigatorTest, OnlyControlsAPointerCouldReachAreVisited) {
   ASSERT_EQ(reachable.size(), 1u);
   EXPECT_EQ(reachable.front(), &onCover);
   EXPECT_FALSE(engine::KeyboardNavigator::press(*buttons_[3]));
+}
+
+TEST_F(KeyboardNavigatorTest, ANavigatorOfItsOwnControlsLeavesTheRestOfTheScreenAlone) {
+  engine::RectTransform& panel =
+      element(*canvas_, "Panel", {0, 0}, {0, 0}, {0.5f, 0.5f}, {400, 60}, {300, 60});
+  engine::Button& own = button(panel.gameObject(), "own", {150, 30});
+  auto& panelKeys = panel.gameObject().addComponent<engine::KeyboardNavigator>();
+  panelKeys.ownControlsOnly = true;
+  keys_->setEnabled(false);
+  test.step();
+  EXPECT_EQ(panelKeys.reachable(), (std::vector<engine::Selectable*>{&own}));
+  tap(engine::KeyCode::UpArrow);
+  tap(engine::KeyCode::Return);
+  EXPECT_TRUE(pressed_.empty()) << "the buttons above the panel are not its own";
+  EXPECT_EQ(panelKeys.focused(), &own);
 }
 
 TEST_F(KeyboardNavigatorTest, AFocusedSliderMovesWithLeftAndRightAndEscapeAsksToGoBack) {

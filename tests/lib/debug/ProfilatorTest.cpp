@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/ScreenDrawList.h"
-#include "engine/ui/Overlay.h"
-#include "engine/ui/internal/LabelCache.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
 #include "lib/debug/Profilator.h"
+#include "tests/support/GuiProbe.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -29,16 +29,26 @@ TEST(ProfilatorTest, MeasurementsFoldIntoPerNameStatisticsAndTheTableCanRemoveTh
   EXPECT_NEAR(shot.total, 0.07f, 1e-4f);
   EXPECT_GE(shot.lastSW, 0.0);
 
-  engine::ScreenDrawList list;
-  engine::LabelCache labels;
-  engine::Overlay overlay(list, labels, {800, 600});
-  Profilator::ShowAll(overlay);
+  engine::Screen::setSize(800, 600);
+  test.create("Table").addComponent<testing_support::GuiProbe>().draw = [](engine::ImmediateGui& gui) {
+    Profilator::ShowAll(gui);
+  };
+  test.step(2);
   EXPECT_EQ(Profilator::profiles().size(), 2u);
-  // Rows from the top: the header, "Other", then "Shot"; Remove sits at the right end.
-  Profilator::ShowAll(overlay, engine::Vector2{790, 600 - 2.5f * 20});
+  // Rows from the top: the header (24 pixels), "Other" and "Shot" (26 each, as tall as their Remove
+  // button), which sits at the right end of its row.
+  const engine::Vector2 removeShot{790, 600 - 24 - 26 - 13};
+  engine::ScriptedInput script(test.runtime().input());
+  script.moveMouse(removeShot);
+  script.pressMouse(engine::MouseButton::Left, removeShot);
+  test.step();
+  EXPECT_EQ(Profilator::profiles().size(), 2u) << "a press alone removes nothing";
+  script.releaseMouse(engine::MouseButton::Left, removeShot);
+  test.step();
   EXPECT_EQ(Profilator::profiles().count("Shot"), 0u);
   EXPECT_EQ(Profilator::profiles().count("Other"), 1u);
   Profilator::profiles().clear();
+  engine::Screen::reset();
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST(ColorExtensionsTest, HslRoundTripsAndContrast) {
   lib::GetHSL(lib::HighContrast({0.4f, 0.2f, 0.2f}), h, s, l);
   EXPECT_NEAR(h, 0.5f, 1e-5f);
   EXPECT_NEAR(l, 0.8f, 1e-5f);
+  // The 8-bit form: (102, 51, 51) is (0.4, 0.2, 0.2); alpha becomes 255.
+  EXPECT_EQ(lib::HighContrast(engine::Color32{102, 51, 51, 10}), (engine::Color32{187, 221, 221, 255}));
 }
 
 TEST(ColorExtensionsTest, ArraysInversesAndNearness) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -64,6 +67,32 @@ TEST(CopyStateTest, AMissingSideIsLoggedAndChangesNothing) {
   EXPECT_TRUE(log.contains(engine::log::Level::Error, "Null destination"));
   EXPECT_TRUE(log.contains(engine::log::Level::Error, "Null source"));
   expectNear(s.dest.localPosition(), {0, 0, 0});
+}
+
+// The message of the std::invalid_argument `call` throws; empty when it throws none.
+template <class Call>
+std::string invalidArgument(Call call) {
+  try {
+    call();
+  } catch (const std::invalid_argument& e) {
+    return e.what();
+  }
+  return {};
+}
+
+TEST(CopyStateTest, CopyAndParentToPlacesTheChildOnItsNewParentAndRefusesAMissingSide) {
+  Scene s;
+  lib::CopyAndParentTo(&s.dest, &s.sourceParent, true, true, false);
+  EXPECT_EQ(s.dest.parent(), &s.sourceParent);
+  expectNear(s.dest.localPosition(), {0, 0, 0});
+  // Scale not asked for: the world scale under the old parent is kept.
+  expectNear(s.dest.lossyScale(), {4, 4, 4});
+  expectNear(s.dest.localScale(), {2, 2, 2});
+
+  EXPECT_EQ(invalidArgument([&] { lib::CopyAndParentTo(nullptr, &s.source, true, true, true); }),
+            "Null child");
+  EXPECT_EQ(invalidArgument([&] { lib::CopyAndParentTo(&s.dest, nullptr, true, true, true); }),
+            "Null parent");
 }
 
 }  // namespace
