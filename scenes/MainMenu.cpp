@@ -8,10 +8,8 @@
 
 #include "art/menu/MenuPictures.h"
 #include "engine/app/LaunchOptions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/Resources.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Toggle.h"
 #include "football/menus/FriendlyMatch.h"
@@ -154,13 +152,7 @@ engine::Toggle& soundSwitch(MenuScreen& s, engine::GameObject& parent, const std
 
 void buildMainMenu(engine::World& world) {
   const engine::Ref<shell::buttonmanager1> buttonsRef(menus::buildServices(world));
-  engine::GameObject& music = world.createObject("Menu music");
-  music.setTag(std::string(shell::SoundSettings::kMusicTag));
-  auto& musicSource = music.addComponent<engine::AudioSource>();
-  musicSource.setClip(engine::Resources::global().get<engine::AudioClip>(kMusic));
-  musicSource.setLoop(true);
-  musicSource.setVolume(kMusicVolume);
-  musicSource.setPlayOnAwake(true);
+  engine::GameObject& music = menus::buildMusic(world, "Menu music", kMusic, kMusicVolume);
 
   MenuScreen s(world);
   s.setPressSound([buttonsRef] {

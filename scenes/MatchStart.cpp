@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/app/LaunchOptions.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/platform/Resources.h"
 #include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "football/menus/AskLocalShield.h"
@@ -15,10 +13,10 @@
 #include "football/menus/TipsTeller.h"
 #include "football/menus/anthem.h"
 #include "football/players/Intro_cam.h"
+#include "scenes/menus/MenuServices.h"
 #include "scenes/prematch/PrematchStage.h"
 #include "shell/MenuAutoplay.h"
 #include "shell/PreferenceKeys.h"
-#include "shell/SoundSettings.h"
 #include "shell/Tournament_Manager.h"
 
 namespace scenes {
@@ -78,14 +76,8 @@ void buildMatchStart(engine::World& world) {
   orbit.REferenceObj = &centre.transform();
   orbit.Angle = kOrbitDegreesPerSecond;
 
-  engine::GameObject& ceremony = world.createObject("Anthem");
-  ceremony.setTag(std::string(shell::SoundSettings::kMusicTag));
+  engine::GameObject& ceremony = menus::buildMusic(world, "Anthem", kAnthemSound, kAnthemVolume);
   auto& anthem = ceremony.addComponent<football::anthem>();
-  auto& song = ceremony.addComponent<engine::AudioSource>();
-  song.setClip(engine::Resources::global().get<engine::AudioClip>(kAnthemSound));
-  song.setLoop(true);
-  song.setVolume(kAnthemVolume);
-  song.setPlayOnAwake(true);
 
   MenuScreen s(world);
   engine::GameObject& canvas = s.canvas();

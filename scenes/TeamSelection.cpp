@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/app/LaunchOptions.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "football/menus/DifficultyChoice.h"
@@ -18,11 +16,11 @@
 #include "football/menus/OnClickUp.h"
 #include "football/menus/SelectTeamManager.h"
 #include "football/menus/TeamList.h"
+#include "scenes/menus/MenuServices.h"
 #include "scenes/prematch/PrematchStage.h"
 #include "shell/MenuAutoplay.h"
 #include "shell/PreferenceKeys.h"
 #include "shell/SceneFlow.h"
-#include "shell/SoundSettings.h"
 #include "shell/Tournament_Manager.h"
 #include "shell/buttonmanager1.h"
 
@@ -168,13 +166,7 @@ void buildTeamSelection(engine::World& world) {
   auto* buttons = world.findObjectOfType<shell::buttonmanager1>();
   const engine::Ref<shell::buttonmanager1> buttonsRef(buttons);
 
-  engine::GameObject& music = world.createObject("Menu music");
-  music.setTag(std::string(shell::SoundSettings::kMusicTag));
-  auto& musicSource = music.addComponent<engine::AudioSource>();
-  musicSource.setClip(engine::Resources::global().get<engine::AudioClip>(kMusic));
-  musicSource.setLoop(true);
-  musicSource.setVolume(kMusicVolume);
-  musicSource.setPlayOnAwake(true);
+  menus::buildMusic(world, "Menu music", kMusic, kMusicVolume);
 
   const Vector3 localAt{-kFigureAside, 0.0f, 0.0f};
   const Vector3 visitAt{kFigureAside, 0.0f, 0.0f};

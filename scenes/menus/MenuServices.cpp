@@ -35,4 +35,16 @@ shell::buttonmanager1& buildServices(engine::World& world, bool cameraBehindScre
   return buttons;
 }
 
+engine::GameObject& buildMusic(engine::World& world, const std::string& name, const std::string& clip,
+                               float volume) {
+  engine::GameObject& music = world.createObject(name);
+  music.setTag(std::string(shell::SoundSettings::kMusicTag));
+  auto& source = music.addComponent<engine::AudioSource>();
+  source.setClip(engine::Resources::global().get<engine::AudioClip>(clip));
+  source.setLoop(true);
+  source.setVolume(volume);
+  source.setPlayOnAwake(true);
+  return music;
+}
+
 }  // namespace scenes::menus
