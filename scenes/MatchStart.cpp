@@ -34,6 +34,7 @@ constexpr Vector2 kCardSize{320.0f, 330.0f};
 constexpr float kCardsAbove = 60.0f;
 // Above the advert banner the anthem shows along the bottom edge.
 constexpr float kTipFromBottom = 70.0f;
+constexpr Vector2 kTipCardSize{700.0f, 64.0f};
 constexpr float kHintsFromBottom = 138.0f;
 constexpr float kBarFromBottom = 172.0f;
 constexpr Vector2 kAnthemCardSize{580.0f, 60.0f};
@@ -112,7 +113,8 @@ void buildMatchStart(engine::World& world) {
   s.panel(fill, MenuScreen::kGold).setRaycastTarget(false);
   fill.setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
   ceremony.addComponent<AnthemProgress>().bar = &fill;
-  engine::RectTransform& tipCard = s.place(canvas, "Tip card", {0.5f, 0.0f}, {0, kTipFromBottom}, {760, 64});
+  engine::RectTransform& tipCard =
+      s.place(canvas, "Tip card", {0.5f, 0.0f}, {0, kTipFromBottom}, kTipCardSize);
   s.panel(tipCard, MenuScreen::kCard).setRaycastTarget(false);
   engine::Text& tip = s.label(s.fill(tipCard.gameObject(), "Tip", 12), "", 24, MenuScreen::kWhite);
   tip.gameObject().addComponent<football::TipsTeller>().s = kTips;

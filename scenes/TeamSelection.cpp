@@ -80,12 +80,13 @@ engine::ParticleSystem& sparkle(engine::World& world, Vector3 at, engine::Color 
   return particles;
 }
 
-// Dresses the competition's opponent figure in whoever the competition plays next: the opponent
-// changes when the player picks the team the counter has reached.
-class OpponentKit final : public engine::Behaviour {
+// Keeps the competition's next opponent stored and its figure dressed: the opponent changes when the
+// player picks the team the counter has reached.
+class CompetitionOpponent final : public engine::Behaviour {
  public:
   art::HumanoidRig::Materials materials;
   void onFrame() override {
+    SelectTeamManager::storeCompetitionOpponent();
     football::KitFigure::wear(materials,
                               football::NationalKits::kitTexture(SelectTeamManager::competitionOpponent()));
   }
@@ -212,7 +213,7 @@ void buildTeamSelection(engine::World& world) {
     visitShield.gameObject().addComponent<football::Dummylocal_manager>().shields =
         football::NationalKits::shields();
     engine::GameObject& visitFigure = *world.find("Visit figure");
-    visitFigure.addComponent<OpponentKit>().materials = visitKit;
+    visitFigure.addComponent<CompetitionOpponent>().materials = visitKit;
     local.Matchname = &subtitle;
     local.checkLEvel();
   } else {

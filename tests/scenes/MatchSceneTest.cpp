@@ -19,6 +19,7 @@
 #include "football/match/Corner_Script.h"
 #include "football/match/Goal.h"
 #include "football/match/GoalBanner.h"
+#include "football/match/KitPainter.h"
 #include "football/match/MatchPrompts.h"
 #include "football/match/ScorerTimeHUD.h"
 #include "football/menus/SelectTeamManager.h"
@@ -294,6 +295,25 @@ TEST(MatchScene, ShowsTheGoalWithTheScorerAndTheNewScoreForTheCelebration) {
     return banner->lines().empty();
   })) << "the banner outlasts the celebration";
   EXPECT_GT(framesShown * MatchRun::kFrame, 3.5);
+}
+
+// A competition match fields the stage's opponent, under its shield, even when another team was stored
+// before it loaded: the opponent is stored before the teams are read.
+TEST(MatchScene, ACompetitionMatchFieldsTheStagesOpponentWhateverWasStoredBefore) {
+  MatchRun run(false, 1, "Germany");
+  shell::Tournament_Manager::Tournament = true;
+  football::SelectTeamManager::myIndex = 3;
+  run.test.world().loadScene(shell::SceneTable::Football_Match.name);
+  run.test.step(2);
+  const auto* painter = run.test.world().findObjectOfType<football::KitPainter>();
+  ASSERT_NE(painter, nullptr);
+  EXPECT_EQ(painter->visitTeam, "Argentina");
+  const auto* selector = run.test.world().findObjectOfType<football::SelectTeamManager>();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_EQ(selector->getComponent<engine::Image>()->sprite()->name, "Argentina");
+  EXPECT_EQ(engine::PreferenceStore::global().getString("Visit"), "Argentina");
+  shell::Tournament_Manager::Tournament = false;
+  football::SelectTeamManager::myIndex = 1;
 }
 
 }  // namespace
