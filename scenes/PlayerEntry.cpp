@@ -8,10 +8,10 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/KeyboardNavigator.h"
-#include "football/menus/AskLocalShield.h"
 #include "football/menus/AskVisitShield.h"
 #include "football/menus/KitFigure.h"
 #include "football/menus/NationalKits.h"
+#include "football/menus/ShowMyTeam.h"
 #include "football/menus/WalkOut.h"
 #include "football/players/Enable_2ndcam.h"
 #include "scenes/prematch/PrematchStage.h"
@@ -69,7 +69,7 @@ void bannerSide(MenuScreen& s, engine::GameObject& banner, const char* key, floa
   engine::Image& shield = s.picture(
       s.place(banner, std::string(key) + " shield", anchor, {side * -18, 0}, kBannerShield), nullptr);
   if (side < 0) {
-    shield.gameObject().addComponent<football::AskLocalShield>().shields = football::NationalKits::shields();
+    shield.gameObject().addComponent<football::ShowMyTeam>().shields = football::NationalKits::shields();
   } else {
     shield.gameObject().addComponent<football::AskVisitShield>().shields = football::NationalKits::shields();
   }

@@ -14,6 +14,7 @@
 #include "football/menus/MenuPlayerFadeControl.h"
 #include "football/menus/NationalKits.h"
 #include "football/menus/OnClickUp.h"
+#include "football/menus/PlayMatchHUD.h"
 #include "football/menus/SelectTeamManager.h"
 #include "football/menus/TeamList.h"
 #include "scenes/menus/MenuServices.h"
@@ -225,24 +226,30 @@ void buildTeamSelection(engine::World& world) {
   }
 
   const std::vector<engine::Button*> levels = difficulty(s);
+  auto& playFriendly = canvas.addComponent<football::PlayMatchHUD>();
+  const engine::Ref<football::PlayMatchHUD> playRef(playFriendly);
   engine::Button& play = s.button(
       canvas, "Play", "PLAY  \xE2\x96\xB6", MenuScreen::kGreen, {1.0f, 0.0f}, {-kCardFromSide, 44},
       kPlayButton,
-      [setUpRef, competition] {
-        football::FriendlyMatch* match = setUpRef.get();
-        if (!match) return;
-        if (competition) {
-          SelectTeamManager::storeCompetitionOpponent();
-          match->QuickPlayNew(std::string(shell::SceneTable::matchstart.name));
-        } else {
-          match->OnClick();
+      [setUpRef, playRef, competition] {
+        if (!competition) {
+          if (playRef) playRef->OnClick();
+          return;
         }
+        SelectTeamManager::storeCompetitionOpponent();
+        if (setUpRef) setUpRef->QuickPlayNew(std::string(shell::SceneTable::matchstart.name));
       },
       32);
   const auto back = [] { shell::SceneFlow::load(shell::SceneFlow::kMainMenu); };
   s.button(canvas, "Back", "\xE2\x97\x80  BACK", MenuScreen::kGrey, {0.0f, 0.0f}, {kCardFromSide, 50},
            kBackButton, back, 26);
   prematch::keyHints(s, kKeyHints);
+  // The friendly's play button covers the whole screen while the pre-match scene loads.
+  engine::RectTransform& cover = s.fill(canvas, "Loading");
+  s.panel(cover, MenuScreen::kDim, false);
+  s.label(s.fill(cover.gameObject(), "Words"), "LOADING...", 44, MenuScreen::kWhite, true);
+  cover.gameObject().setActive(false);
+  playFriendly.loading = &cover.gameObject();
 
   auto& keys = world.createObject("Keyboard").addComponent<engine::KeyboardNavigator>();
   keys.preferred = {&play};
