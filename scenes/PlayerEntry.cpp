@@ -5,7 +5,6 @@
 #include "art/football/Shields.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "football/menus/AskVisitShield.h"
@@ -49,8 +48,7 @@ constexpr double kAutoplayWatches = 3.0;
 constexpr const char* kKeyHints = "ENTER kick off";
 
 void team(engine::World& world, const char* key, float side) {
-  const std::string name = engine::PreferenceStore::global().getString(key);
-  const auto kit = football::NationalKits::kitTexture(name);
+  const auto kit = football::NationalKits::kitTexture(prematch::storedTeam(key));
   for (int i = 0; i < kPlayersPerTeam; ++i) {
     engine::GameObject& player = world.createObject(std::string(key) + " player");
     player.transform().setPosition({kLineStart - kSpacing * static_cast<float>(i), 0.0f, side * kLineApart});
@@ -66,14 +64,15 @@ void team(engine::World& world, const char* key, float side) {
 // A team's name and shield on the banner, on one side of the "VS".
 void bannerSide(MenuScreen& s, engine::GameObject& banner, const char* key, float side) {
   const engine::Vector2 anchor{side < 0 ? 0.0f : 1.0f, 0.5f};
-  engine::Image& shield = s.picture(
-      s.place(banner, std::string(key) + " shield", anchor, {side * -18, 0}, kBannerShield), nullptr);
+  const std::string team = prematch::storedTeam(key);
+  engine::Image& shield =
+      s.picture(s.place(banner, std::string(key) + " shield", anchor, {side * -18, 0}, kBannerShield),
+                football::NationalKits::shield(team));
   if (side < 0) {
     shield.gameObject().addComponent<football::ShowMyTeam>().shields = football::NationalKits::shields();
   } else {
     shield.gameObject().addComponent<football::AskVisitShield>().shields = football::NationalKits::shields();
   }
-  const std::string team = engine::PreferenceStore::global().getString(key);
   s.label(s.place(banner, std::string(key) + " name", anchor, {side * -100, 0}, {220, 60}),
           art::Shields::code(team), 40, MenuScreen::kWhite, true,
           side < 0 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);

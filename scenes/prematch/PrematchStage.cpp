@@ -21,14 +21,12 @@ constexpr float kNameHeight = 52.0f;
 constexpr float kNameInset = 140.0f;
 constexpr engine::Vector2 kHintsSize{520.0f, 30.0f};
 
-// The team chosen under `key`, its default when none is; the kits know only the list's names, so no
-// stored text goes further than a name compared with them.
+}  // namespace
+
 std::string storedTeam(const char* key) {
   engine::PreferenceStore& prefs = engine::PreferenceStore::global();
   return prefs.hasKey(key) ? prefs.getString(key) : football::TeamFile::defaultTeam(key);
 }
-
-}  // namespace
 
 engine::GameObject& buildStage(engine::World& world, const CameraShot& shot) {
   menus::buildServices(world, false);
@@ -58,7 +56,8 @@ engine::Image& teamCard(MenuScreen& s, engine::GameObject& parent, const std::st
   const float shieldHeight = size.y - kHeadingHeight - kNameHeight - 48;
   engine::RectTransform& shield = s.place(card.gameObject(), "Shield", {0.5f, 1.0f},
                                           {0, -kHeadingHeight - 20}, {shieldHeight * 0.86f, shieldHeight});
-  engine::Image& image = s.picture(shield, nullptr);
+  // Until a display of its own shows another, the team stored now (or the default one).
+  engine::Image& image = s.picture(shield, football::NationalKits::shield(storedTeam(key.c_str())));
   // Narrow enough to leave the card's bottom corners to its arrows.
   engine::RectTransform& label =
       s.place(card.gameObject(), "Team name", {0.5f, 0.0f}, {0, 14}, {size.x - kNameInset, kNameHeight});

@@ -24,6 +24,10 @@ struct CameraShot {
   float fieldOfView;
 };
 
+// The team chosen under `key` ("Local" or "Visit"), its default when none is. The kits and shields know
+// only the list's names, so no stored text goes further than a name compared with them.
+std::string storedTeam(const char* key);
+
 // What every screen between the main menu and the match starts with: the menus' services, the
 // stadium with its crowd in the two chosen teams' colours, and the camera filming it. Returns the
 // camera's object.
