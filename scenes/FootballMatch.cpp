@@ -8,12 +8,14 @@
 #include "engine/ui/Button.h"
 #include "football/match/CoreGame.h"
 #include "football/match/TeamFile.h"
+#include "football/menus/SelectTeamManager.h"
 #include "football/players/AutoplayPilot.h"
 #include "football/players/Ball.h"
 #include "football/players/MyCamera.h"
 #include "scenes/football/BallBuilder.h"
 #include "scenes/football/ControlsBuilder.h"
 #include "scenes/football/HudBuilder.h"
+#include "scenes/football/MatchMenus.h"
 #include "scenes/football/MatchScene.h"
 #include "scenes/football/MatchSounds.h"
 #include "scenes/football/PauseScreen.h"
@@ -24,6 +26,7 @@
 #include "shell/AdvertCloser.h"
 #include "shell/MenuAutoplay.h"
 #include "shell/SoundSettings.h"
+#include "shell/Tournament_Manager.h"
 #include "shell/adInitialize.h"
 
 namespace scenes {
@@ -96,6 +99,9 @@ void buildServices(MatchScene& scene) {
 }  // namespace
 
 void buildFootballMatch(engine::World& world) {
+  // A competition match fields the stage's opponent whatever was stored before it: the teams are read
+  // now, before any of the scene's components runs.
+  if (shell::Tournament_Manager::Tournament) football::SelectTeamManager::storeCompetitionOpponent();
   MatchScene scene(world);
   takeTeam(football::TeamFile::stored(football::TeamFile::kLocalKey), scene.localTeam, scene.localSheet,
            scene.localKit);
@@ -113,6 +119,7 @@ void buildFootballMatch(engine::World& world) {
   match::buildControls(scene);
   match::buildHud(scene);
   match::buildPauseScreen(world);
+  match::buildMatchMenus(scene);
   buildServices(scene);
   if (football::CoreGame* director = scene.director.get()) director->center = scene.centre;
 }

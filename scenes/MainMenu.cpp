@@ -8,12 +8,11 @@
 
 #include "art/menu/MenuPictures.h"
 #include "engine/app/LaunchOptions.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/Resources.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Toggle.h"
+#include "football/menus/FriendlyMatch.h"
 #include "scenes/menus/MenuScreen.h"
 #include "scenes/menus/MenuServices.h"
 #include "scenes/menus/ShopPanel.h"
@@ -153,13 +152,7 @@ engine::Toggle& soundSwitch(MenuScreen& s, engine::GameObject& parent, const std
 
 void buildMainMenu(engine::World& world) {
   const engine::Ref<shell::buttonmanager1> buttonsRef(menus::buildServices(world));
-  engine::GameObject& music = world.createObject("Menu music");
-  music.setTag(std::string(shell::SoundSettings::kMusicTag));
-  auto& musicSource = music.addComponent<engine::AudioSource>();
-  musicSource.setClip(engine::Resources::global().get<engine::AudioClip>(kMusic));
-  musicSource.setLoop(true);
-  musicSource.setVolume(kMusicVolume);
-  musicSource.setPlayOnAwake(true);
+  engine::GameObject& music = menus::buildMusic(world, "Menu music", kMusic, kMusicVolume);
 
   MenuScreen s(world);
   s.setPressSound([buttonsRef] {
@@ -204,24 +197,24 @@ void buildMainMenu(engine::World& world) {
   engine::RectTransform& choice = s.fill(canvas, "SelectToPlayPanel");
   menu.SelectToPlayPanel = &choice.gameObject();
   auto comingSoon = on(menuRef, [](shell::mainmenuscript& m) { m.CommingSoonPanelActive(); });
-  const bool football = shell::SceneFlow::exists(shell::SceneFlow::kFootballMatch);
+  const bool football = shell::SceneFlow::exists(shell::SceneFlow::kFootballMatch) &&
+                        shell::SceneFlow::exists(shell::SceneTable::TeamSelection.name);
   const bool penalty = shell::SceneFlow::exists(shell::SceneTable::PenaltyShootOut.name);
   const bool training = shell::SceneFlow::exists(shell::SceneFlow::kTrainingIndex);
   const bool cricket = shell::SceneFlow::exists(shell::SceneFlow::kCricketIndex);
   const std::vector<Mode> modes = {
       {"Football friendly", "FOOTBALL", "A friendly against any team", art::MenuPictures::friendlyMatch(),
        MenuScreen::kGreen, football,
-       football ? std::function<void()>([tournamentRef] {
-         if (tournamentRef) tournamentRef->simpleGame();
-         engine::PreferenceStore::global().setString(shell::PreferenceKeys::KindCompetition, "Friendly");
-         shell::SceneFlow::load(shell::SceneFlow::kFootballMatch);
+       football ? std::function<void()>([] {
+         football::FriendlyMatch::chooseFriendly();
+         shell::SceneFlow::load(shell::SceneTable::TeamSelection.name);
        })
                 : comingSoon},
       {"Football competition", "COMPETITION", "Beat every team, win the cup",
        art::MenuPictures::competition(), MenuScreen::kGold, football,
        football ? std::function<void()>([tournamentRef, buttonsRef] {
          if (tournamentRef) tournamentRef->tournament();
-         if (buttonsRef) buttonsRef->loadscene(std::string(shell::SceneFlow::kFootballMatch));
+         if (buttonsRef) buttonsRef->loadscene(std::string(shell::SceneTable::TeamSelection.name));
        })
                 : comingSoon},
       {"Penalty shoot-out", "PENALTIES", "Shoot, then save: 5 rounds", art::MenuPictures::penalty(),

@@ -8,11 +8,14 @@
 #include "scenes/LibrarySamples.h"
 #include "scenes/MainMenu.h"
 #include "scenes/PenaltyPractice.h"
+#include "scenes/MatchStart.h"
 #include "scenes/PenaltyShootOut.h"
+#include "scenes/PlayerEntry.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
 #include "scenes/SpriteSamples.h"
 #include "scenes/StadiumPreview.h"
+#include "scenes/TeamSelection.h"
 
 namespace scenes {
 
@@ -27,6 +30,9 @@ struct Built {
 const Built kBuilt[] = {
     {shell::SceneTable::AgeGate, buildAgeGate},
     {shell::SceneTable::MainMenu, buildMainMenu},
+    {shell::SceneTable::TeamSelection, buildTeamSelection},
+    {shell::SceneTable::PlayerEntry, buildPlayerEntry},
+    {shell::SceneTable::matchstart, buildMatchStart},
     {shell::SceneTable::Football_Match, buildFootballMatch},
     {shell::SceneTable::PenaltyShootOut, buildPenaltyShootOut},
     {shell::SceneTable::SimpleSoundLogic, buildPenaltyPractice},

@@ -14,11 +14,9 @@ class SceneFlow {
   static constexpr std::string_view kFootballMatch = SceneTable::Football_Match.name;
   static constexpr int kMainMenuIndex = SceneTable::MainMenu.buildIndex;
   static constexpr int kCricketIndex = SceneTable::Cricket.buildIndex;
-  // The places the menus lead to whose scenes are not in the build yet: they join the scene table as
-  // they arrive.
-  static constexpr std::string_view kPlayerEntry = "PlayerEntry";
-  static constexpr int kAfterStadiumIndex = 2;
-  static constexpr int kTrainingIndex = 7;
+  static constexpr std::string_view kPlayerEntry = SceneTable::PlayerEntry.name;
+  static constexpr int kAfterStadiumIndex = SceneTable::TeamSelection.buildIndex;
+  static constexpr int kTrainingIndex = SceneTable::SimpleSoundLogic.buildIndex;
 
   static bool load(std::string_view name);
   static bool load(int buildIndex);

@@ -17,6 +17,9 @@ struct SceneTable {
 
   static constexpr Scene AgeGate{0, "AgeGate"};
   static constexpr Scene MainMenu{1, "MainMenu"};
+  static constexpr Scene TeamSelection{2, "TeamSelection"};
+  static constexpr Scene PlayerEntry{3, "PlayerEntry"};
+  static constexpr Scene matchstart{4, "matchstart"};
   static constexpr Scene Football_Match{5, "Football_Match"};
   static constexpr Scene PenaltyShootOut{6, "7.SimpleMatchLogic"};
   static constexpr Scene SimpleSoundLogic{7, "6.SimpleSoundLogic"};

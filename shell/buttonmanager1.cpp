@@ -8,12 +8,6 @@
 
 namespace shell {
 
-namespace {
-
-constexpr int kCompetitionStartIndex = 2;
-
-}  // namespace
-
 void buttonmanager1::onStart() {
   gameObject().world().time().setTimeScale(1.0f);
   if (engine::AudioSystem::exists()) engine::AudioSystem::current().setMasterVolume(1.0f);
@@ -24,7 +18,7 @@ void buttonmanager1::openurl(const std::string& address) {
 }
 
 void buttonmanager1::loadscene(const std::string& name) {
-  football::SelectTeamManager::myIndex = kCompetitionStartIndex;
+  football::SelectTeamManager::myIndex = football::SelectTeamManager::kFirstStage;
   SceneFlow::load(name);
 }
 

@@ -19,7 +19,7 @@ class buttonmanager1 final : public engine::Behaviour {
   // Starts every menu at normal speed and full volume.
   void onStart() override;
   void openurl(const std::string& address);
-  // A new competition starts from its first opponent after the two it skips.
+  // A new competition starts from its first stage.
   void loadscene(const std::string& name);
   void playaudio1();
 };

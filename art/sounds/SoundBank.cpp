@@ -143,6 +143,34 @@ Signal music(const Song& song, std::uint32_t seed) {
   return s;
 }
 
+// A stately hymn for the teams before kick-off: a brass tune over held chords, bass and a timpani on
+// each bar, eight bars round a loop so the scene can play it as long as the ceremony lasts.
+Signal anthemHymn() {
+  constexpr double kBeat = 60.0 / 75.0;
+  constexpr double kBar = 4.0 * kBeat;
+  // One note a beat; 0 holds the note before it.
+  constexpr int kTune[8][4] = {{67, 72, 72, 74}, {76, 76, 74, 72}, {69, 74, 74, 76}, {77, 0, 76, 74},
+                               {79, 76, 72, 76}, {74, 72, 69, 71}, {72, 76, 74, 71}, {72, 0, 0, 0}};
+  const std::vector<std::vector<int>> chords = {{48, 52, 55}, {45, 48, 52}, {50, 53, 57}, {43, 47, 50},
+                                                {48, 52, 55}, {41, 45, 48}, {43, 47, 50}, {48, 52, 55}};
+  Signal s(kRate, kBar * 8.0);
+  for (std::size_t b = 0; b < chords.size(); ++b) {
+    const double at = kBar * static_cast<double>(b);
+    for (int note : chords[b]) s.mixWrapped(voices::pad(voices::noteHz(note), kBar * 1.05), at, 0.12f);
+    s.mixWrapped(voices::bass(voices::noteHz(chords[b][0] - 12), kBar * 0.9), at, 0.3f);
+    s.mixWrapped(voices::kickDrum(), at, 0.35f);
+    for (int q = 0; q < 4; ++q) {
+      const int note = kTune[b][q];
+      if (note == 0) continue;
+      int held = 1;
+      while (q + held < 4 && kTune[b][q + held] == 0) ++held;
+      s.mixWrapped(voices::brass(voices::noteHz(note), kBeat * held * 0.95), at + q * kBeat, 0.3f);
+    }
+  }
+  s.normalize(kLoopPeak);
+  return s;
+}
+
 // A sound's recipe and the length it makes, kept as data so the clip's length is known without making it.
 struct Entry {
   std::string_view name;
@@ -281,6 +309,7 @@ const std::vector<Entry>& recipes() {
          // C, G, A minor, F at a relaxed tempo.
          return music({100.0, {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}, false}, 111);
        }},
+      {"Sound/anthem", 564480, [] { return anthemHymn(); }},
       {"Sound/BG_Football_Fast", 165375,
        [] {
          // A minor, F, C, G, driving.

@@ -43,8 +43,6 @@ namespace {
 // The match ends when the clock reaches this minute; the final sound starts after kFinalSoundMinute.
 constexpr int kFinalWhistleMinute = 61;
 constexpr int kFinalSoundMinute = 50;
-// From this competition opponent on there is no next match to offer.
-constexpr int kLastCompetitionOpponent = 4;
 // Objects of the scene looked up by name at the end of the match.
 constexpr const char* kDualJoysticksName = "DualJoysticks";
 constexpr const char* kLoadingAdsName = "loadingads";
@@ -292,24 +290,29 @@ void CoreGame::finalWhistle() {
 }
 
 void CoreGame::showResultPanels() {
+  const bool competition = shell::Tournament_Manager::Tournament;
   if (score_local > score_visiting) {
     show(winaudio, true);
     show(Youwin, true);
-    if (!shell::Tournament_Manager::Tournament) {
+    if (!competition) {
       show(nextButton, false);
     } else {
       show(normalButtons, false);
     }
-    if (SelectTeamManager::myIndex >= kLastCompetitionOpponent) {
+    // The final won: the cup, and the way home, the one way on that is left.
+    if (competition && SelectTeamManager::myIndex >= SelectTeamManager::kLastStage) {
       show(againButton, false);
       show(nextButton, false);
       show(congratsMessage, true);
+      show(normalButtons, true);
     }
   } else if (score_visiting > score_local) {
     show(Youlose, true);
     show(nextButton, false);
   } else {
     show(DrawPanel, true);
+    // A friendly has no next opponent to go on to.
+    if (!competition) show(nextButton, false);
   }
 }
 

@@ -13,10 +13,17 @@ const char* TeamFile::defaultTeam(std::string_view key) {
 }
 
 TeamFile TeamFile::resolve(std::string_view key, const std::string& stored) {
-  TeamFile file;
   const bool chosen = engine::PreferenceStore::global().hasKey(std::string(key));
-  file.storedTextRefused = chosen && !TeamSheet::isPlainTeamName(stored);
-  file.team = chosen && !file.storedTextRefused ? stored : defaultTeam(key);
+  const bool refused = chosen && !TeamSheet::isPlainTeamName(stored);
+  TeamFile file = ofTeam(chosen && !refused ? stored : defaultTeam(key));
+  file.storedTextRefused = refused;
+  return file;
+}
+
+TeamFile TeamFile::ofTeam(const std::string& team) {
+  assert(TeamSheet::isPlainTeamName(team) && "a team file is named by a plain team name");
+  TeamFile file;
+  file.team = team;
   file.resource = "Teams/" + file.team;
   engine::Resources& resources = engine::Resources::global();
   if (resources.locate(file.resource)) {

@@ -30,6 +30,8 @@ struct TeamFile {
   // The team for `key` whose stored text is `stored`: the key's default team when nothing is stored
   // under it, and also when the text is not a plain team name, since it becomes part of a resource path.
   static TeamFile resolve(std::string_view key, const std::string& stored);
+  // The file of a team known by its plain name (one of the list the menus offer).
+  static TeamFile ofTeam(const std::string& team);
   // The same for what the preference store holds under `key` now.
   static TeamFile stored(std::string_view key);
   // The default team of a key.

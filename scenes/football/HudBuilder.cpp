@@ -1,5 +1,6 @@
 #include "scenes/football/HudBuilder.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,11 @@
 #include "football/match/ResultLine.h"
 #include "football/match/ScoreHUD.h"
 #include "football/match/ScorerTimeHUD.h"
+#include "football/menus/HomeButtonHUD.h"
+#include "football/menus/SelectTeamManager.h"
 #include "scenes/football/MatchSounds.h"
 #include "shell/GiveReward.h"
+#include "shell/SceneFlow.h"
 #include "shell/SceneTable.h"
 
 namespace scenes::match {
@@ -210,19 +214,16 @@ engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScen
   return card.gameObject();
 }
 
-engine::GameObject& button(Screen& s, engine::GameObject& parent, const std::string& name,
-                           const std::string& label, Color colour, football::CoreGame& director,
-                           shell::SceneTable::Scene scene) {
+engine::Button& button(Screen& s, engine::GameObject& parent, const std::string& name,
+                       const std::string& label, Color colour, std::function<void()> press) {
   engine::Button& control = ScreenBuilder::button(
       parent, name, Placement::at({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize), s.pill, colour,
       label, {kButtonTextSize, kWhite, true, engine::TextAnchor::MiddleCenter, false});
-  // Until the football menus are there, the next match and a match again both play the match again.
-  engine::Ref<football::CoreGame> game(director);
-  control.onClick.subscribe([game, scene, name] {
+  control.onClick.subscribe([name, press = std::move(press)] {
     engine::trace::event("click", {{"object", name}});
-    if (football::CoreGame* d = game.get()) d->startLoadScene(std::string(scene.name));
+    press();
   });
-  return control.gameObject();
+  return control;
 }
 
 void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, football::KitPainter* painter,
@@ -253,16 +254,29 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, footbal
 
   engine::RectTransform& row = ScreenBuilder::element(complete.gameObject(), "Buttons", Placement::fill());
   row.gameObject().addComponent<engine::RowLayout>().spacing = kButtonSpacing;
-  director.nextButton = &button(s, row.gameObject(), "nextButton", "NEXT MATCH", kNextColour, director,
-                                shell::SceneTable::Football_Match);
-  director.againButton = &button(s, row.gameObject(), "againButton", "PLAY AGAIN", kAgainColour, director,
-                                 shell::SceneTable::Football_Match);
+  // The next competition match: the counter moves on to the next opponent, whose pre-match follows.
+  director.nextButton = &button(s, row.gameObject(), "nextButton", "NEXT MATCH", kNextColour, [] {
+                           auto* selector =
+                               engine::World::current().findObjectOfType<football::SelectTeamManager>();
+                           if (!selector) return;
+                           selector->MyDown();
+                           shell::SceneFlow::load(shell::SceneTable::matchstart.name);
+                         }).gameObject();
+  const engine::Ref<football::CoreGame> game(director);
+  director.againButton = &button(s, row.gameObject(), "againButton", "PLAY AGAIN", kAgainColour, [game] {
+                            if (football::CoreGame* d = game.get())
+                              d->startLoadScene(std::string(shell::SceneTable::Football_Match.name));
+                          }).gameObject();
   engine::RectTransform& normal =
       ScreenBuilder::element(row.gameObject(), "normalButtons",
                              Placement::at({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, kButtonSize));
-  engine::GameObject& home = button(s, normal.gameObject(), "homeButton", "HOME", kHomeColour, director,
-                                    shell::SceneTable::MainMenu);
-  if (auto* rect = home.getComponent<engine::RectTransform>()) {
+  engine::GameObject& home = normal.gameObject();
+  auto& goHome = home.addComponent<football::HomeButtonHUD>();
+  const engine::Ref<football::HomeButtonHUD> homeRef(goHome);
+  engine::GameObject& homeButton = button(s, home, "homeButton", "HOME", kHomeColour, [homeRef] {
+                                     if (homeRef) homeRef->OnClick();
+                                   }).gameObject();
+  if (auto* rect = homeButton.getComponent<engine::RectTransform>()) {
     rect->setAnchors({0, 0}, {1, 1});
     rect->setAnchoredPosition({0, 0});
     rect->setSizeDelta({0, 0});
@@ -270,7 +284,8 @@ void endScreen(Screen& s, engine::GameObject& canvas, MatchScene& scene, footbal
   director.normalButtons = &normal.gameObject();
   auto& navigator = complete.gameObject().addComponent<engine::KeyboardNavigator>();
   navigator.ownControlsOnly = true;
-  for (const engine::GameObject* choice : {director.nextButton.get(), director.againButton.get(), &home}) {
+  for (const engine::GameObject* choice :
+       {director.nextButton.get(), director.againButton.get(), &homeButton}) {
     navigator.preferred.emplace_back(choice->getComponent<engine::Button>());
   }
 

@@ -16,13 +16,15 @@ constexpr const char* kClickSound = "Sound/menu_click";
 
 }  // namespace
 
-shell::buttonmanager1& buildServices(engine::World& world) {
+shell::buttonmanager1& buildServices(engine::World& world, bool cameraBehindScreens) {
   world.createObject("AdsManager").addComponent<shell::AdsManager>();
   world.createObject("Ad set-up").addComponent<shell::adInitialize>();
-  engine::GameObject& camera = world.createObject("Menu camera");
-  auto& lens = camera.addComponent<engine::Camera>();
-  lens.setClearFlags(engine::Camera::ClearFlags::SolidColor);
-  lens.setBackgroundColor(kBehindScreens);
+  if (cameraBehindScreens) {
+    engine::GameObject& camera = world.createObject("Menu camera");
+    auto& lens = camera.addComponent<engine::Camera>();
+    lens.setClearFlags(engine::Camera::ClearFlags::SolidColor);
+    lens.setBackgroundColor(kBehindScreens);
+  }
   world.createObject("Sound settings").addComponent<shell::SoundSettings>();
   engine::GameObject& buttonsObject = world.createObject("Buttons");
   auto& click = buttonsObject.addComponent<engine::AudioSource>();
@@ -31,6 +33,18 @@ shell::buttonmanager1& buildServices(engine::World& world) {
   buttons.audioSource = &click;
   buttons.impact = engine::Resources::global().get<engine::AudioClip>(kClickSound);
   return buttons;
+}
+
+engine::GameObject& buildMusic(engine::World& world, const std::string& name, const std::string& clip,
+                               float volume) {
+  engine::GameObject& music = world.createObject(name);
+  music.setTag(std::string(shell::SoundSettings::kMusicTag));
+  auto& source = music.addComponent<engine::AudioSource>();
+  source.setClip(engine::Resources::global().get<engine::AudioClip>(clip));
+  source.setLoop(true);
+  source.setVolume(volume);
+  source.setPlayOnAwake(true);
+  return music;
 }
 
 }  // namespace scenes::menus

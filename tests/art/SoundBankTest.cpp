@@ -85,6 +85,7 @@ TEST(SoundBankTest, EveryNamedSoundIsThereAsAPlayableClip) {
                             "Sound/BG_crowd",
                             "Sound/BG_Football_Menu",
                             "Sound/BG_Football_Fast",
+                            "Sound/anthem",
                             "Sound/kick",
                             "Sound/skid",
                             "Sound/tackle",
@@ -209,7 +210,8 @@ TEST_P(SoundLoopTest, RunsRoundWithoutAClick) {
 
 INSTANTIATE_TEST_SUITE_P(Loops, SoundLoopTest,
                          ::testing::Values("Sound/BG_crowd", "Sound/crowd_loop", "Sound/crowd_whistles",
-                                           "Sound/BG_Football_Menu", "Sound/BG_Football_Fast"),
+                                           "Sound/BG_Football_Menu", "Sound/BG_Football_Fast",
+                                           "Sound/anthem"),
                          [](const auto& param) { return std::string(param.param).substr(6); });
 
 TEST(SoundBankTest, MusicLoopsLastFourBarsOfTheirTempo) {

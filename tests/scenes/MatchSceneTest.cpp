@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneList.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,14 +19,19 @@
 #include "football/match/Corner_Script.h"
 #include "football/match/Goal.h"
 #include "football/match/GoalBanner.h"
+#include "football/match/KitPainter.h"
 #include "football/match/MatchPrompts.h"
 #include "football/match/ScorerTimeHUD.h"
+#include "football/menus/SelectTeamManager.h"
 #include "football/players/AutoplayPilot.h"
 #include "football/players/GoalKeeperr.h"
 #include "football/players/MyCamera.h"
 #include "scenes/MainMenu.h"
+#include "scenes/MatchStart.h"
 #include "scenes/Scenes.h"
 #include "shell/AdsManager.h"
+#include "shell/SceneTable.h"
+#include "shell/Tournament_Manager.h"
 #include "tests/scenes/MatchRun.h"
 
 namespace scenes_test {
@@ -161,25 +167,42 @@ TEST(MatchScene, LetsTheComputerPlayTheHumansSideOnlyUnderAutoplay) {
   }
 }
 
-// Until the football menus are there, the next-match and again buttons play the match again and home
-// goes back to the main menu; the ad service carries over to the new scene and stays the only one.
+// The end screen's ways on: in the competition the next match moves on to the next opponent and its
+// pre-match, again plays the match again, and home goes back to the main menu a second later; the ad
+// service carries over to the new scene and stays the only one.
 TEST(MatchScene, LeavesTheEndScreenForTheSceneOfEachButton) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"nextButton", "Football_Match"}, {"againButton", "Football_Match"}, {"homeButton", "MainMenu"}};
-  for (const auto& [name, scene] : cases) {
-    SCOPED_TRACE(name);
+  struct Case {
+    const char* button;
+    const char* scene;
+    bool competition;
+  };
+  const Case cases[] = {{"nextButton", "matchstart", true},
+                        {"againButton", "Football_Match", false},
+                        {"homeButton", "MainMenu", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
     MatchRun run(false);
     run.test.world().scenes().add(1, "MainMenu", scenes::buildMainMenu);
+    scenes::add(run.test.world().scenes(), shell::SceneTable::matchstart, scenes::buildMatchStart);
+    if (c.competition) {
+      shell::Tournament_Manager::Tournament = true;
+      run.test.world().loadScene(shell::SceneTable::Football_Match.name);
+    }
     run.startOpenPlay();
     engine::Ref<football::CoreGame> before(run.director());
-    GameObject* button = run.test.world().find(name);
+    GameObject* button = run.test.world().find(c.button);
     ASSERT_NE(button, nullptr);
     button->getComponent<engine::Button>()->onClick.raise();
-    run.test.stepRealSeconds(0.5);
+    run.test.stepRealSeconds(1.2);
     EXPECT_FALSE(before);
-    EXPECT_EQ(run.test.world().sceneName(), scene);
+    EXPECT_EQ(run.test.world().sceneName(), c.scene);
     EXPECT_EQ(run.test.world().findObjectsOfType<shell::AdsManager>().size(), 1u);
-    if (scene != std::string_view("Football_Match")) continue;
+    if (c.competition) {
+      EXPECT_EQ(football::SelectTeamManager::myIndex, 2);
+      EXPECT_EQ(engine::PreferenceStore::global().getString("Visit"), "Brazil") << "stored before it loads";
+      shell::Tournament_Manager::Tournament = false;
+    }
+    if (c.scene != std::string_view("Football_Match")) continue;
     // The new match waits for its own first press, as the first one did.
     run.test.step(30);
     EXPECT_FALSE(football::Pass::firstpass);
@@ -272,6 +295,25 @@ TEST(MatchScene, ShowsTheGoalWithTheScorerAndTheNewScoreForTheCelebration) {
     return banner->lines().empty();
   })) << "the banner outlasts the celebration";
   EXPECT_GT(framesShown * MatchRun::kFrame, 3.5);
+}
+
+// A competition match fields the stage's opponent, under its shield, even when another team was stored
+// before it loaded: the opponent is stored before the teams are read.
+TEST(MatchScene, ACompetitionMatchFieldsTheStagesOpponentWhateverWasStoredBefore) {
+  MatchRun run(false, 1, "Germany");
+  shell::Tournament_Manager::Tournament = true;
+  football::SelectTeamManager::myIndex = 3;
+  run.test.world().loadScene(shell::SceneTable::Football_Match.name);
+  run.test.step(2);
+  const auto* painter = run.test.world().findObjectOfType<football::KitPainter>();
+  ASSERT_NE(painter, nullptr);
+  EXPECT_EQ(painter->visitTeam, "Argentina");
+  const auto* selector = run.test.world().findObjectOfType<football::SelectTeamManager>();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_EQ(selector->getComponent<engine::Image>()->sprite()->name, "Argentina");
+  EXPECT_EQ(engine::PreferenceStore::global().getString("Visit"), "Argentina");
+  shell::Tournament_Manager::Tournament = false;
+  football::SelectTeamManager::myIndex = 1;
 }
 
 }  // namespace

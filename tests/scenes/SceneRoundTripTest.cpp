@@ -41,6 +41,9 @@ TEST(SceneRoundTrip, AMatchPlayedThenLeftAndLoadedAgainFindsNothingStale) {
   MatchRun run(true, 2);
   engine::World& world = run.test.world();
   scenes::add(world.scenes(), shell::SceneTable::Sandbox, scenes::buildSandbox);
+  // A competition match: its screen carries the stage badge, in the first match as in the second.
+  shell::Tournament_Manager::Tournament = true;
+  world.loadScene(shell::SceneTable::Football_Match.name);
   run.test.step();
   const Snapshot fresh = take(world);
   ASSERT_EQ(fresh.directors, 1u);
@@ -50,7 +53,6 @@ TEST(SceneRoundTrip, AMatchPlayedThenLeftAndLoadedAgainFindsNothingStale) {
   ASSERT_TRUE(football::Pass::firstpass) << "the computer has played";
   // What a match and its player may leave set when the scene changes.
   football::SelectTeamManager::myIndex = 4;
-  shell::Tournament_Manager::Tournament = true;
   run.test.time().setTimeScale(0.6f);
   run.test.time().setPaused(true);
   engine::AudioSystem::current().setMasterVolume(0.2f);

@@ -19,7 +19,7 @@
 namespace shell {
 namespace {
 
-TEST(MainMenu, TheCompetitionButtonAlwaysStartsTheCounterAtTwo) {
+TEST(MainMenu, TheCompetitionButtonAlwaysStartsTheCounterAtTheFirstStage) {
   for (const int before : {1, 2, 5, 7}) {
     testing_support::ShellWorld w;
     football::SelectTeamManager::myIndex = before;
@@ -27,7 +27,7 @@ TEST(MainMenu, TheCompetitionButtonAlwaysStartsTheCounterAtTwo) {
     w.test.step();
     buttons.loadscene("PlayerEntry");
     w.test.step();
-    EXPECT_EQ(football::SelectTeamManager::myIndex, 2);
+    EXPECT_EQ(football::SelectTeamManager::myIndex, 1);
     EXPECT_EQ(w.scenesLoaded(), std::vector<std::string>{"PlayerEntry"});
   }
   football::SelectTeamManager::myIndex = 1;

@@ -132,11 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         //        name                 L  V  tour   idx  win   lose   draw   audio  next   again  normal congr
         PanelCase{"WinSingleMatch", 2, 1, false, 1, true, false, false, true, false, true, true, false},
         PanelCase{"WinInCompetition", 3, 0, true, 2, true, false, false, true, true, true, false, false},
-        PanelCase{"WinLastOpponent", 1, 0, true, 4, true, false, false, true, false, false, false, true},
-        PanelCase{"WinSingleAfterCompetition", 1, 0, false, 6, true, false, false, true, false, false, true,
-                  true},
+        PanelCase{"WinSemiFinal", 2, 0, true, 4, true, false, false, true, true, true, false, false},
+        PanelCase{"WinTheFinal", 1, 0, true, 6, true, false, false, true, false, false, true, true},
+        PanelCase{"WinSingleAfterCompetition", 1, 0, false, 6, true, false, false, true, false, true, true,
+                  false},
         PanelCase{"Loss", 0, 2, true, 5, false, true, false, false, false, true, true, false},
-        PanelCase{"Draw", 1, 1, true, 5, false, false, true, false, true, true, true, false}),
+        PanelCase{"Draw", 1, 1, true, 5, false, false, true, false, true, true, true, false},
+        PanelCase{"DrawSingleMatch", 0, 0, false, 2, false, false, true, false, false, true, true, false}),
     [](const ::testing::TestParamInfo<PanelCase>& c) { return std::string(c.param.name); });
 
 TEST_F(ResultPanelTest, TheFinalWhistleActsOnceWhileTheClockRunsOn) {

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Quaternion.h"
+#include "football/menus/RotateSelector.h"
+#include "tests/football/match/MatchWorld.h"
+
+namespace football::menus {
+namespace {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+void expectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+// The arrow turns to where the stick steers as the camera sees it, laid flat by its model's turn, and
+// stays as it was while the stick is centred.
+TEST(RotateSelector, PointsWhereTheStickSteersRelativeToTheCamera) {
+  football_test::MatchWorld w;
+  // The ball's own reading of the controls would overwrite the stick values set here.
+  w.ball->setEnabled(false);
+  w.director->transform().setEulerAngles({0.0f, 90.0f, 0.0f});
+  engine::GameObject& arrow = w.test.create("Arrow");
+  arrow.transform().setPosition({2.0f, 0.1f, 3.0f});
+  arrow.addComponent<RotateSelector>();
+  w.test.step();
+
+  w.ball->fHorizontal = 1.0f;
+  w.ball->fVertical = 0.0f;
+  w.test.step();
+  // Steering right with the camera facing +x is steering towards -z.
+  const Quaternion expected =
+      Quaternion::lookRotation({0.0f, 0.0f, -1.0f}) * Quaternion::euler(90.0f, 180.0f, 0.0f);
+  expectNear(arrow.transform().rotation() * Vector3::forward(), expected * Vector3::forward());
+  expectNear(arrow.transform().rotation() * Vector3::up(), expected * Vector3::up());
+
+  w.ball->fHorizontal = 0.0f;
+  const Quaternion held = arrow.transform().rotation();
+  w.test.step();
+  expectNear(arrow.transform().rotation() * Vector3::forward(), held * Vector3::forward());
+}
+
+}  // namespace
+}  // namespace football::menus
