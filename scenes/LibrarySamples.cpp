@@ -1,5 +1,6 @@
 #include "scenes/LibrarySamples.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/ImmediateGui.h"
+#include "engine/ui/Overlay.h"
+#include "lib/debug/GUIUtils.h"
 #include "lib/debug/PersistentDebugLine.h"
 #include "lib/debug/Profilator.h"
 #include "lib/debug/ProfilatorTable.h"
@@ -57,14 +61,19 @@ constexpr int kPlayText = 0;
 constexpr int kLanguageText = 4;
 constexpr int kTitleText = 12;
 constexpr int kResizeText = 13;
+constexpr int kWidgetsText = 14;
+constexpr int kBurstText = 15;
+constexpr int kStripSpeedText = 16;
 
 // The view: a camera 10 units in front of the xy plane, the profiler's table along the top.
+// The table and the widgets window keep their size in pixels while the world scales with the window:
+// the samples leave the top quarter, and the right third down to the middle, to them even at 854 x 480.
 constexpr Vector3 kCameraAt{0.0f, 0.0f, -10.0f};
 // Dark, so the profiler's white table reads over it.
 constexpr Color kBackground{0.11f, 0.14f, 0.23f};
 constexpr Color kInk{0.10f, 0.16f, 0.28f};
 constexpr Color kLightInk{0.93f, 0.95f, 1.0f};
-constexpr Vector3 kTitleAt{0.0f, 3.5f, 0.0f};
+constexpr Vector3 kTitleAt{0.0f, 2.35f, 0.0f};
 // Line heights of the texts, in world units.
 constexpr float kTitleHeight = 0.42f;
 constexpr float kCaptionHeight = 0.42f;
@@ -77,11 +86,11 @@ constexpr float kKeyHintGap = 0.35f;
 // The menus: buttons in a column on the left, turned a little towards the middle to show they are 3D.
 constexpr Vector3 kMenuAt{-6.3f, 0.0f, 0.0f};
 constexpr float kMenuTurnDegrees = -14.0f;
-constexpr float kFirstButtonY = 1.0f;
+constexpr float kFirstButtonY = 0.6f;
 constexpr float kButtonGap = 1.5f;
 constexpr Vector3 kButtonSize{3.2f, 1.0f, 0.2f};
 constexpr float kCaptionLift = -0.12f;  // towards the camera, in front of the face
-constexpr float kHeaderY = 2.3f;
+constexpr float kHeaderY = 1.9f;
 // The button faces: square faces for the nine-slice buttons, one of the button's own shape for the quad.
 constexpr int kSquareFace = 64;
 constexpr int kSquareCorner = 14;
@@ -92,20 +101,26 @@ constexpr int kWideFaceWidth = 160;
 constexpr int kWideFaceHeight = 50;
 
 // The panel in the middle grows and shrinks between these sizes, once every kResizePeriod seconds.
-constexpr Vector3 kPanelAt{0.3f, 0.2f, 0.0f};
+constexpr Vector3 kPanelAt{0.0f, -0.2f, 0.0f};
 constexpr Vector2 kPanelSmallest{4.4f, 1.4f};
-constexpr Vector2 kPanelLargest{6.0f, 3.0f};
+constexpr Vector2 kPanelLargest{5.6f, 2.6f};
 constexpr double kResizePeriod = 4.0;
 constexpr int kPanelCorner = 12;
 constexpr Color kPanelColour{0.98f, 0.70f, 0.30f};
 
 // Effects burst on the right.
-constexpr Vector3 kEffectsAt{6.6f, 0.0f, 0.0f};
+constexpr Vector3 kEffectsAt{6.6f, -2.0f, 0.0f};
 
 // The scrolling strip along the bottom.
 constexpr Vector3 kStripAt{0.0f, -3.9f, 0.0f};
 constexpr Vector3 kStripSize{19.0f, 0.9f, 1.0f};
 constexpr Vector2 kStripSpeed{0.35f, 0.0f};
+
+// The window of immediate-mode widgets, in pixels from the screen's top-right corner.
+constexpr Vector2 kWindowSize{300.0f, 176.0f};
+constexpr float kWindowTop = 122.0f;
+constexpr float kWindowMargin = 12.0f;
+constexpr float kFastestStrip = 2.0f;
 
 // The autoplay tour looks this long before each key and holds it this long.
 constexpr double kTourLook = 0.8;
@@ -272,7 +287,7 @@ GameObject& buildBurst(World& world) {
   sparks.setDuration(0.25f);
   sparks.setEmissionRate(160.0f);
   sparks.setStartLifetime(1.2f);
-  sparks.setStartSpeed(4.0f);
+  sparks.setStartSpeed(3.2f);
   sparks.setStartSize(0.3f);
   sparks.setGravityModifier(0.5f);
   sparks.setShapeAngle(35.0f);
@@ -328,7 +343,7 @@ GameObject& buildPanel(World& world, const Look& look) {
   return panel;
 }
 
-void buildStrip(World& world) {
+lib::AnimatedUV& buildStrip(World& world) {
   GameObject& strip = world.createObject("Strip");
   strip.transform().setPosition(kStripAt);
   strip.transform().setLocalScale(kStripSize);
@@ -341,14 +356,63 @@ void buildStrip(World& world) {
   auto& scrolling = strip.addComponent<lib::AnimatedUV>();
   scrolling.material = material;
   scrolling.speed = kStripSpeed;
+  return scrolling;
 }
 
 void buildArrows() {
   // Lead the eye from the menu across the samples: to the panel, on to the effects, down to the strip.
-  lib::PersistentDebugLine::RegisterArrow({-4.0f, 0.25f, 0.0f}, {-2.9f, 0.25f, 0.0f}, kArrowColour);
-  lib::PersistentDebugLine::RegisterArrow({3.5f, 0.25f, 0.0f}, {5.0f, 0.25f, 0.0f}, kArrowColour);
-  lib::PersistentDebugLine::RegisterArrow({0.3f, -2.0f, 0.0f}, {0.3f, -3.2f, 0.0f}, kArrowColour);
+  lib::PersistentDebugLine::RegisterArrow({-4.0f, -0.15f, 0.0f}, {-3.0f, -0.15f, 0.0f}, kArrowColour);
+  lib::PersistentDebugLine::RegisterArrow({3.1f, -0.9f, 0.0f}, {5.0f, -1.7f, 0.0f}, kArrowColour);
+  lib::PersistentDebugLine::RegisterArrow({0.0f, -1.8f, 0.0f}, {0.0f, -3.2f, 0.0f}, kArrowColour);
 }
+
+// The library's immediate-mode widgets working the samples: a burst, the strip's speed, the language.
+class WidgetsWindow : public engine::Behaviour {
+ public:
+  engine::Ref<lib::EffectLauncher> effects;
+  engine::Ref<lib::AnimatedUV> strip;
+  std::shared_ptr<lib::Translator> translator;
+
+  void onOverlay(engine::Overlay& overlay) override {
+    engine::ImmediateGui gui(overlay);
+    lib::GUIUtils::BeginGUI(gui);
+    const engine::Rect pixels{overlay.screenWidth() - kWindowSize.x - kWindowMargin,
+                              overlay.screenHeight() - kWindowTop - kWindowSize.y, kWindowSize.x,
+                              kWindowSize.y};
+    lib::GUIUtils::Area window(gui, pixels, &gui.skin().box);
+    open_ = lib::GUIUtils::StyledFoldout(gui, open_, translator->GetString(kWidgetsText));
+    if (!open_) return;
+    {
+      lib::GUIUtils::Horizontal row(gui);
+      if (lib::GUIUtils::Button(gui, translator->GetString(kBurstText)) && effects) {
+        effects->Launch();
+        ++bursts_;
+      }
+      gui.label(fmt::format("\u00d7 {}", bursts_));
+    }
+    if (lib::AnimatedUV* scrolling = strip.get()) {
+      const std::string label = translator->GetString(kStripSpeedText);
+      // Room for the label in either language.
+      const lib::GUIUtils::LabelWidth fit(gui, label, true);
+      const float typed = lib::GUIUtils::LayoutFloatField(gui, label, scrolling->speed.x);
+      scrolling->speed.x = gui.horizontalSlider(typed, 0.0f, kFastestStrip);
+    }
+    switch (lib::GUIUtils::ButtonList(gui, {"English", "Espa\u00f1ol"})) {
+      case 0:
+        lib::Translator::setLanguage(lib::LanguageNumbers::English);
+        break;
+      case 1:
+        lib::Translator::setLanguage(lib::LanguageNumbers::Spanish);
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  bool open_ = true;
+  int bursts_ = 0;
+};
 
 // Under --autoplay, a player at the keyboard: a burst, then the language menu and Spanish, then a burst.
 void buildTour(World& world) {
@@ -399,8 +463,13 @@ void buildLibrarySamples(World& world) {
   GameObject& panel = buildPanel(world, look);
   panel.getComponent<lib::NinesliceMeshRenderer>()->startRoutine(
       keepSamplesMoving(&panel.transform(), &effects, look.translator));
-  buildStrip(world);
+  lib::AnimatedUV& strip = buildStrip(world);
   buildArrows();
+
+  auto& widgets = camera.addComponent<WidgetsWindow>();
+  widgets.effects = &effects;
+  widgets.strip = &strip;
+  widgets.translator = look.translator;
   if (engine::launchOptions().autoplay) buildTour(world);
 }
 

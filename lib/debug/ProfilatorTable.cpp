@@ -4,6 +4,8 @@
 
 namespace lib {
 
-void ProfilatorTable::onOverlay(engine::Overlay& overlay) { Profilator::ShowAll(overlay); }
+void ProfilatorTable::onOverlay(engine::Overlay& overlay) {
+  Profilator::ShowAll(overlay);
+}
 
 }  // namespace lib

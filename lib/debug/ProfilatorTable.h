@@ -4,8 +4,7 @@
 
 namespace lib {
 
-// Shows the profiler's table over the screen while it is enabled; a click on a row's "Remove" forgets
-// that name.
+// Shows the profiler's table over the screen while it is enabled; a row's "Remove" forgets its name.
 class ProfilatorTable : public engine::Behaviour {
  public:
   void onOverlay(engine::Overlay& overlay) override;
