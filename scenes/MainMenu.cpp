@@ -17,6 +17,7 @@
 #include "scenes/menus/MenuServices.h"
 #include "scenes/menus/ShopPanel.h"
 #include "shell/BallCatalogue.h"
+#include "shell/GameSettings.h"
 #include "shell/GameTitle.h"
 #include "shell/LoadScene.h"
 #include "shell/MenuAutoplay.h"
@@ -50,7 +51,6 @@ constexpr Vector2 kLinkButton{176.0f, 46.0f};
 constexpr float kLinksFromBottom = 70.0f;
 constexpr const char* kMusic = "Sound/BG_Football_Menu";
 constexpr float kMusicVolume = 0.45f;
-constexpr const char* kShareLink = "https://turfmark.example/store/turfmark-league";
 constexpr std::array<const char*, 4> kFeatureTitles = {"Cup Winners", "Golden Boot", "Player of the Year",
                                                        "Safe Hands"};
 constexpr std::array<const char*, 4> kFeatureTexts = {
@@ -185,7 +185,7 @@ void buildMainMenu(engine::World& world) {
       22);
   // The share's subject is its object's name: the game's.
   auto& share = world.createObject(std::string(shell::kGameTitle)).addComponent<shell::SocialMedia_Sharing>();
-  share.AppstoreLink = kShareLink;
+  share.AppstoreLink = shell::GameSettings::settings().text(shell::GameSettings::kStorePageUrl);
   const engine::Ref<shell::SocialMedia_Sharing> shareRef(share);
   s.button(canvas, "ShareButton", "SHARE", MenuScreen::kBlue, {1.0f, 1.0f}, {-24, -24}, {150, 52},
            on(shareRef, [](shell::SocialMedia_Sharing& sh) { sh.ShareOnAllAppsInstalled(); }), 22);

@@ -7,6 +7,7 @@ const std::map<std::string, std::string, std::less<>>& GameSettings::builtIn() {
       {std::string(kLiveCricketScoresUrl), "https://turfmark.example/live/cricket"},
       {std::string(kLiveFootballScoresUrl), "https://turfmark.example/live/football"},
       {std::string(kRatingPageUrl), "https://turfmark.example/store/turfmark-league/rate"},
+      {std::string(kStorePageUrl), "https://turfmark.example/store/turfmark-league"},
       {std::string(kOtherGamesUrl), "https://turfmark.example/store/games"},
       {std::string(kPrivacyPolicyUrl), "https://turfmark.example/privacy"},
       {std::string(kBannerAdUnitId), "turfmark-house-banner-0001"},

@@ -16,6 +16,8 @@ struct GameSettings {
   static constexpr std::string_view kLiveFootballScoresUrl = "liveFootballScoresUrl";
   // The store page where players rate the game.
   static constexpr std::string_view kRatingPageUrl = "ratingPageUrl";
+  // The store page of this game, which a share sends to friends.
+  static constexpr std::string_view kStorePageUrl = "storePageUrl";
   // The store page of our other games.
   static constexpr std::string_view kOtherGamesUrl = "otherGamesUrl";
   // The privacy policy.
