@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -13,6 +14,7 @@
 #include "penalty/GoalKeeper.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
 #include "penalty/Shoot.h"
+#include "penalty/Wall.h"
 
 namespace penalty {
 
@@ -28,6 +30,33 @@ constexpr int kBendFrames = 2;
 // Where the finger goes down, as shares of the screen.
 constexpr float kPressHeight = 0.18f;
 constexpr float kPressSpread = 0.08f;
+
+// A swipe aimed into the wall is drawn again, up to this many times.
+constexpr int kAimAttempts = 12;
+// The wall's figures reach this high when they jump, and this far to either side of their middles.
+constexpr float kWallTop = 2.2f;
+constexpr float kWallHalfWidth = 0.35f;
+
+// Whether a ball from `spot` moving at `flat` along the ground and `lift` upward goes over or past the
+// wall's figures.
+bool clearsTheWall(const Wall& wall, Vector3 spot, Vector3 flat, float lift, float gravity) {
+  float lowest = std::numeric_limits<float>::max();
+  float highest = std::numeric_limits<float>::lowest();
+  float wallZ = spot.z;
+  for (const auto& ref : wall._bodies) {
+    if (const engine::GameObject* figure = ref.get()) {
+      const Vector3 at = figure->transform().position();
+      lowest = std::min(lowest, at.x);
+      highest = std::max(highest, at.x);
+      wallZ = at.z;
+    }
+  }
+  if (flat.z <= 0.0f || wallZ <= spot.z) return true;
+  const float t = (wallZ - spot.z) / flat.z;
+  const float x = spot.x + flat.x * t;
+  const float y = spot.y + lift * t - 0.5f * gravity * t * t;
+  return y > kWallTop || x < lowest - kWallHalfWidth || x > highest + kWallHalfWidth;
+}
 
 bool playerKicks() {
   const GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share.get();
@@ -73,18 +102,27 @@ void ShootOutPilot::planSwipe() {
   if (!shoot || !shoot->_ballParent || shoot->factorLeftRight <= 0.0f || shoot->factorUp <= 0.0f) return;
   engine::Random& random = engine::Random::global();
   const Vector3 spot = shoot->_cachedTrans->position();
-  const Vector3 aim(random.range(-aimHalfWidth, aimHalfWidth), random.range(aimLow, aimHigh), 0.0f);
   const Vector3 forward = shoot->_ballParent->forward();
   const Vector3 right = shoot->_ballParent->right();
-  const float ahead = Vector3::dot(aim - spot, forward);
-  const float aside = Vector3::dot(aim - spot, right);
-  const float flight = ahead / shoot->_zVelocity;
   const float gravity = -engine::PhysicsWorld::current().gravity().y;
-  const float lift = (aim.y - spot.y + 0.5f * gravity * flight * flight) / flight;
-  // A late push bends the ball; the first one leaves room for it, so the aim still holds.
+  const Wall* wall = Wall::share.get();
+  const bool walled = wall && wall->IsWall() && !wall->_bodies.empty();
+  // A late push bends the ball; the first one leaves room for it, so the aim still holds. Over a
+  // wall the pilot keeps the ball straight, so that it goes where it was seen to go.
   const float steerable = (-shoot->_ballControlLimit - spot.z) / shoot->_zVelocity;
-  const float bend = steerable > bendAfter + 0.1f ? random.range(-bendSpeed, bendSpeed) : 0.0f;
-  const float sideways = (aside - bend * (flight - bendAfter)) / flight;
+  const float bend = !walled && steerable > bendAfter + 0.1f ? random.range(-bendSpeed, bendSpeed) : 0.0f;
+  float lift = 0.0f;
+  float sideways = 0.0f;
+  for (int attempt = 0; attempt < kAimAttempts; ++attempt) {
+    const Vector3 aim(random.range(-aimHalfWidth, aimHalfWidth), random.range(aimLow, aimHigh), 0.0f);
+    const float ahead = Vector3::dot(aim - spot, forward);
+    const float aside = Vector3::dot(aim - spot, right);
+    const float flight = ahead / shoot->_zVelocity;
+    lift = (aim.y - spot.y + 0.5f * gravity * flight * flight) / flight;
+    sideways = (aside - bend * (flight - bendAfter)) / flight;
+    if (!walled || clearsTheWall(*wall, spot, forward * shoot->_zVelocity + right * sideways, lift, gravity))
+      break;
+  }
 
   const float perPixelSide = shoot->factorLeftRight * shoot->factorLeftRightMultiply;
   const float dx = sideways / perPixelSide;

@@ -10,7 +10,8 @@
 namespace penalty {
 
 // Plays the human's side of the shoot-out with the commands a person has: it swipes to shoot (aimed
-// somewhere round the goal, lifted and bent by chance, so that some shots miss) and, when the player
+// somewhere round the goal, lifted and bent by chance, so that some shots miss; against a wall it picks
+// an aim that goes past or over the figures it sees, though they may still jump into it) and, when the player
 // keeps goal, holds the arrow keys to step the keeper toward the shot. Added when the run asks for
 // autoplay.
 class ShootOutPilot final : public engine::Behaviour {

@@ -299,7 +299,7 @@ engine::GameObject& Stadium::build(engine::World& world, Color home, Color away)
     MeshBuilder net;
     goalFrame(frame, net);
     draw(child(world, goal, "Frame"), frame.build("Goal frame"), vertexColoured);
-    draw(child(world, goal, "Net"), net.build("Goal net"), netMaterial);
+    draw(child(world, goal, kNetName), net.build("Goal net"), netMaterial);
   }
 
   {

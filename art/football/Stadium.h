@@ -16,6 +16,7 @@ class Stadium {
   static constexpr const char* kPitchName = "Pitch";
   static constexpr const char* kGoalNorthName = "Goal North";  // at +z
   static constexpr const char* kGoalSouthName = "Goal South";  // at -z
+  static constexpr const char* kNetName = "Net";               // under each goal
   static constexpr const char* kBoardsName = "Advertising boards";
 
   // Builds the stadium under one root object and sets the sky and the ambient light; `home` and `away`

@@ -173,7 +173,8 @@ void KeyboardNavigator::onFrame() {
 
 void KeyboardNavigator::onOverlay(Overlay& overlay) {
   Selectable* control = focused_.get();
-  if (!ringShown_ || !control || !control->isInteractable()) return;
+  // Not over whatever covers the control now (an advert, a panel come up over it).
+  if (!ringShown_ || !control || !works(*control)) return;
   const auto* rect = control->gameObject().getComponent<RectTransform>();
   if (!rect) return;
   const Rect r = rect->screenRect();

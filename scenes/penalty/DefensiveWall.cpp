@@ -8,6 +8,8 @@
 #include "penalty/Tags.h"
 #include "penalty/Wall.h"
 #include "scenes/penalty/BodyColliders.h"
+#include "scenes/penalty/SideKits.h"
+#include "scenes/penalty/WallKit.h"
 
 namespace scenes::shootout {
 
@@ -15,10 +17,7 @@ namespace {
 
 using engine::Color;
 
-// The computer's side in red; each figure a different person in the same kit.
-constexpr art::FigureKit kWallKit{
-    {0.86f, 0.14f, 0.16f}, {0.98f, 0.85f, 0.20f}, {0.10f, 0.10f, 0.14f}, {0.86f, 0.14f, 0.16f},
-    {0.10f, 0.10f, 0.12f}, {0.55f, 0.38f, 0.26f}, {0.08f, 0.06f, 0.05f}, 2};
+// Each figure a different person in the same kit.
 constexpr Color kSkins[] = {{0.87f, 0.66f, 0.50f}, {0.55f, 0.38f, 0.26f}, {0.95f, 0.78f, 0.64f},
                             {0.36f, 0.24f, 0.16f}, {0.76f, 0.56f, 0.40f}, {0.66f, 0.46f, 0.32f}};
 constexpr Color kHair[] = {{0.18f, 0.12f, 0.08f}, {0.06f, 0.05f, 0.04f}, {0.62f, 0.44f, 0.20f},
@@ -33,9 +32,10 @@ void DefensiveWall::build(ShootOutScene& scene) {
   engine::World& world = scene.world;
   engine::GameObject& object = world.createObject("Wall");
   auto& wall = object.addComponent<penalty::Wall>();
+  object.addComponent<WallKit>();
   for (int i = 0; i < kFigures; ++i) {
     engine::GameObject& figure = world.createObject(fmt::format("Wall figure {}", i + 1));
-    art::FigureKit kit = kWallKit;
+    art::FigureKit kit = SideKits::kComputer;
     kit.skin = kSkins[i % std::size(kSkins)];
     kit.hair = kHair[i % std::size(kHair)];
     wall._dresses.push_back(art::makeFigure(figure, {kit, art::ClipLibrary::Cast::Wall, kShadowSize}));

@@ -4,8 +4,8 @@
 
 namespace scenes::shootout {
 
-// The defensive wall of rounds 2 and 4: a pool of figures in the defending side's kit, each with a
-// solid body that stops the ball and jumps with its clips, lined up by the wall component on the line
+// The defensive wall of rounds 2 and 4: a pool of figures in the kit of the side defending the kick, each
+// with a solid body that stops the ball and jumps with its clips, lined up by the wall component on the line
 // to a post.
 struct DefensiveWall {
   static constexpr int kFigures = 6;

@@ -6,7 +6,6 @@
 #include "art/football/PitchDimensions.h"
 #include "art/football/Stadium.h"
 #include "art/penalty/GoalIcons.h"
-#include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Material.h"
@@ -15,7 +14,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/Pole.h"
-#include "penalty/Tags.h"
 #include "scenes/penalty/FacesTheCamera.h"
 
 namespace scenes::shootout {
@@ -33,9 +31,7 @@ constexpr Vector3 kStadiumScale{GoalEnd::kHalfWidth * 2.0f / D::kGoalWidth, Goal
 constexpr Color kHomeCrowd{0.16f, 0.36f, 0.86f};
 constexpr Color kAwayCrowd{0.88f, 0.18f, 0.20f};
 
-constexpr float kPostRadius = D::kPostRadius * kStadiumScale.x;
-constexpr float kNetThickness = 0.12f;
-constexpr float kNetBackHeight = 2.1f;
+constexpr float kPostRadius = GoalEnd::kPostRadius;
 constexpr float kBallBounce = 0.45f;
 constexpr float kGrassFriction = 0.6f;
 constexpr float kGrassRollingFriction = 0.015f;
@@ -79,15 +75,6 @@ engine::Transform& point(engine::World& world, engine::GameObject& parent, const
   return object.transform();
 }
 
-engine::GameObject& solid(engine::World& world, engine::GameObject& parent, const char* name, Vector3 centre,
-                          Vector3 size, Vector3 turn = Vector3::zero()) {
-  engine::GameObject& object = child(world, parent, name);
-  object.transform().setPosition(centre);
-  object.transform().setEulerAngles(turn);
-  object.addComponent<engine::BoxCollider>(size);
-  return object;
-}
-
 void buildStadium(engine::World& world) {
   engine::GameObject& stadium = art::Stadium::build(world, kHomeCrowd, kAwayCrowd);
   // The far goal of the stadium becomes the shoot-out's goal on the line z = 0.
@@ -127,19 +114,6 @@ void buildFrame(engine::World& world, engine::GameObject& goal) {
   bar.addComponent<engine::CapsuleCollider>(kPostRadius, 2.0f * postX, engine::CapsuleCollider::Axis::X)
       .setBounciness(kBallBounce);
   bar.addComponent<penalty::Pole>(Area::Top);
-
-  const float depth = GoalEnd::kDepth;
-  const float side = postX + kNetThickness;
-  for (engine::GameObject* net :
-       {&solid(world, goal, "Net back", {0.0f, kNetBackHeight / 2.0f, depth + kNetThickness / 2.0f},
-               {2.0f * side, kNetBackHeight, kNetThickness}),
-        &solid(world, goal, "Net left", {-side, barY / 2.0f, depth / 2.0f}, {kNetThickness, barY, depth}),
-        &solid(world, goal, "Net right", {side, barY / 2.0f, depth / 2.0f}, {kNetThickness, barY, depth}),
-        &solid(world, goal, "Net roof", {0.0f, (barY + kNetBackHeight) / 2.0f + kNetThickness, depth / 2.0f},
-               {2.0f * side, kNetThickness, depth + 0.2f},
-               {std::atan2(barY - kNetBackHeight, depth) * engine::mathf::kRad2Deg, 0.0f, 0.0f})}) {
-    net->setTag(penalty::kTagNet);
-  }
 }
 
 std::shared_ptr<engine::Material> glow(Color colour) {

@@ -8,6 +8,8 @@ namespace scenes::shootout {
 // that follows where its path meets the goal plane.
 struct ShotBall {
   static constexpr float kRadius = 0.11f;
+  // Drawn a little larger than it is, so it reads from the far spots.
+  static constexpr float kDrawnScale = 1.4f;
 
   static void build(ShootOutScene& scene);
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/KeyboardNavigator.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,21 @@ TEST_F(KeyboardNavigatorTest, OnlyControlsAPointerCouldReachAreVisited) {
   ASSERT_EQ(reachable.size(), 1u);
   EXPECT_EQ(reachable.front(), &onCover);
   EXPECT_FALSE(engine::KeyboardNavigator::press(*buttons_[3]));
+}
+
+TEST_F(KeyboardNavigatorTest, TheRingIsNotDrawnOverWhatCoversTheFocusedControl) {
+  const auto ringQuads = [this] {
+    const auto& commands = test.runtime().screenDrawList().commands();
+    return std::count_if(commands.begin(), commands.end(), [](const engine::ScreenDrawList::Command& c) {
+      return c.color == engine::Color(1.0f, 0.84f, 0.2f, 1.0f);
+    });
+  };
+  tap(engine::KeyCode::DownArrow);
+  EXPECT_EQ(ringQuads(), 4);
+  engine::RectTransform& advert = element(*canvas_, "Advert", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  advert.gameObject().addComponent<engine::Image>();
+  test.step();
+  EXPECT_EQ(ringQuads(), 0);
 }
 
 TEST_F(KeyboardNavigatorTest, ANavigatorOfItsOwnControlsLeavesTheRestOfTheScreenAlone) {
