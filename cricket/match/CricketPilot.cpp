@@ -27,6 +27,11 @@ float gaussian(float spread) {
   return spread * std::sqrt(-2.0f * std::log(u)) * std::cos(6.2831853f * v);
 }
 
+// The pilot taps the middle of the screen, where the panels that wait for a tap lie.
+engine::Vector2 screenCentre() {
+  return {float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2};
+}
+
 bool shown(const engine::Ref<engine::GameObject>& object) {
   return object && object->activeInHierarchy();
 }
@@ -73,7 +78,7 @@ void CricketPilot::onDestroy() {
 void CricketPilot::releaseHeld() {
   engine::ScriptedInput script;
   if (fingerDown_) {
-    script.touchUp(kFinger, {float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
+    script.touchUp(kFinger, screenCentre());
     fingerDown_ = false;
   }
   if (keyDown_ != engine::KeyCode::None) {
@@ -119,7 +124,7 @@ void CricketPilot::answerTaps(double now) {
     lookUntil_ = now + engine::Random::global().range(float(kShortestLook), float(kLongestLook));
   if (now < lookUntil_) return;
   engine::ScriptedInput script;
-  script.touchDown(kFinger, {float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
+  script.touchDown(kFinger, screenCentre());
   fingerDown_ = true;
   // Should the tap go unheeded, the player taps again a little later.
   lookUntil_ = now + kTryAgainAfter;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/cricket/CardPainter.h"
+#include "art/cricket/CricketGear.h"
 #include "art/cricket/CricketSprites.h"
 #include "engine/core/GameObject.h"
 
@@ -13,33 +14,10 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-const Color kWillow = Color::fromBytes(226, 196, 140);
-
 lib::SpriteSheet& sheetOf(engine::World& world, const char* name, const art::CricketSheet& drawn) {
   auto& sheet = world.createObject(name).addComponent<lib::SpriteSheet>();
   drawn.applyTo(sheet);
   return sheet;
-}
-
-std::shared_ptr<engine::Sprite> paintedStumps(bool broken) {
-  art::CardPainter p(48, 64, broken ? "stumps-broken" : "stumps");
-  const float lean = broken ? 9.0f : 0.0f;
-  for (int i = -1; i <= 1; ++i) {
-    const float x = 24 + i * 9.0f;
-    p.stroke({x, 3}, {x + lean * float(i + 1) * 0.5f, 52}, 4.0f, kWillow);
-  }
-  if (broken) {
-    p.stroke({8, 58}, {16, 62}, 3.0f, kWillow);
-    p.stroke({34, 61}, {42, 57}, 3.0f, kWillow);
-  } else {
-    p.stroke({15, 54}, {23, 54}, 3.0f, kWillow);
-    p.stroke({25, 54}, {33, 54}, 3.0f, kWillow);
-  }
-  auto sprite = p.sprite();
-  sprite->pivot = {0.5f, 0.04f};
-  // The stumps stand 0.71 m.
-  sprite->pixelsPerUnit = 52.0f / 0.71f;
-  return sprite;
 }
 
 }  // namespace
@@ -89,9 +67,7 @@ std::shared_ptr<engine::Material> CricketCast::fieldingMaterial() {
 }
 
 std::shared_ptr<engine::Sprite> CricketCast::stumps(bool broken) {
-  static const auto standing = paintedStumps(false);
-  static const auto fallen = paintedStumps(true);
-  return broken ? fallen : standing;
+  return broken ? art::CricketGear::stumpsBroken() : art::CricketGear::stumpsStanding();
 }
 
 std::shared_ptr<engine::Sprite> CricketCast::ball() {
@@ -166,16 +142,7 @@ std::shared_ptr<engine::Sprite> CricketCast::rope() {
 }
 
 std::shared_ptr<engine::Sprite> CricketCast::jerseyIcon() {
-  static const auto made = [] {
-    art::CardPainter p(96, 96, "cricket-jersey");
-    const Color white = Color::white();
-    p.box(28, 8, 68, 74, white);
-    p.stroke({30, 72}, {10, 52}, 16.0f, white);
-    p.stroke({66, 72}, {86, 52}, 16.0f, white);
-    p.stroke({40, 78}, {56, 78}, 6.0f, Color(0.85f, 0.85f, 0.85f, 1));
-    return p.sprite();
-  }();
-  return made;
+  return art::CricketGear::shirt();
 }
 
 }  // namespace scenes::cricketmatch

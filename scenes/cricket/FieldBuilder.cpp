@@ -5,6 +5,7 @@
 
 #include "art/figures/GroundShadow.h"
 #include "cricket/match/Ball1.h"
+#include "cricket/match/BallShadow.h"
 #include "cricket/match/CricketCamera.h"
 #include "cricket/match/Deliveries.h"
 #include "cricket/match/GameManager1.h"
@@ -60,6 +61,8 @@ constexpr float kFigureShadow = 0.9f;
 // The pitch strip's left edge stands this far behind the batter's crease.
 constexpr float kPitchCentreX = 10.1f;
 constexpr float kFlat = -0.02f;
+// The ground's pictures draw first, under the figures' shadows.
+constexpr int kGroundOrder = -300;
 
 // The edges of play, just beyond the rope: a ring of tall walls that hide the ball.
 constexpr int kEdgeWalls = 28;
@@ -67,6 +70,9 @@ constexpr float kEdgeRadius = 66.0f;
 constexpr float kEdgeHeight = 80.0f;
 constexpr float kEdgeThickness = 4.0f;
 constexpr float kBallRadius = 0.08f;
+// The ball's shadow: over the ground's pictures, under the figures.
+constexpr float kBallShadowSize = 0.6f;
+constexpr int kBallShadowOrder = -90;
 constexpr float kBallBounce = 0.45f;
 constexpr float kGrassFriction = 0.6f;
 // Fielders and keeper take the ball: they too end its flight.
@@ -102,9 +108,9 @@ GameObject& flat(CricketScene& scene, const char* name, std::shared_ptr<engine::
 }
 
 void buildGround(CricketScene& scene) {
-  flat(scene, "Grass", CricketCast::grass(), {20.0f, kFlat * 3, 0.0f}, -30);
-  flat(scene, "Rope", CricketCast::rope(), {0.0f, kFlat * 2, 0.0f}, -29);
-  flat(scene, "Pitch", CricketCast::pitchStrip(), {kPitchCentreX, kFlat, 0.0f}, -28);
+  flat(scene, "Grass", CricketCast::grass(), {20.0f, kFlat * 3, 0.0f}, kGroundOrder);
+  flat(scene, "Rope", CricketCast::rope(), {0.0f, kFlat * 2, 0.0f}, kGroundOrder + 1);
+  flat(scene, "Pitch", CricketCast::pitchStrip(), {kPitchCentreX, kFlat, 0.0f}, kGroundOrder + 2);
   GameObject& turf = scene.world.createObject("Turf");
   turf.setTag("Ground");
   turf.transform().setPosition({0.0f, -1.0f, 0.0f});
@@ -206,6 +212,9 @@ void buildField(CricketScene& scene) {
   ballObject.addComponent<engine::Rigidbody>().setConstraints(engine::RigidbodyConstraints::FreezeRotation);
   auto& ball = ballObject.addComponent<cricket::Ball1>();
   ballObject.setActive(false);
+  GameObject& shadow = flat(scene, "Ball shadow", art::shadowSprite(), ground::kRelease, kBallShadowOrder);
+  shadow.transform().setLocalScale({kBallShadowSize, kBallShadowSize, 1.0f});
+  shadow.addComponent<cricket::BallShadow>().ball = &ball;
   auto& follow = scene.camera->gameObject().addComponent<cricket::CricketCamera>();
   follow.ball = &ball;
   follow.freeRadius = kFollowBeyond;

@@ -77,8 +77,10 @@ void nextMatchBand(CricketScene& scene, engine::GameObject& panel, const char* s
           kLineSize - 8, MenuScreen::kSubtle, true);
   mirror(s, s.place(band.gameObject(), "Target", {0.5f, 0.5f}, {-10, -16}, {160, 40}), ui.requiredRuns, 34,
          MenuScreen::kGold);
-  s.label(s.place(band.gameObject(), "Record title", {1, 1}, {-250, -10}, {200, 26}), "WON   LOST",
-          kLineSize - 8, MenuScreen::kSubtle, true);
+  s.label(s.place(band.gameObject(), "Won title", {1, 1}, {-302, -8}, {60, 24}), "WON", kLineSize - 8,
+          MenuScreen::kSubtle, true);
+  s.label(s.place(band.gameObject(), "Lost title", {1, 1}, {-236, -8}, {60, 24}), "LOST", kLineSize - 8,
+          MenuScreen::kSubtle, true);
   engine::RectTransform& won = s.place(band.gameObject(), "Won", {1, 0}, {-302, 10}, {60, 40});
   engine::RectTransform& lost = s.place(band.gameObject(), "Lost", {1, 0}, {-236, 10}, {60, 40});
   if (ownsRecord) {

@@ -16,6 +16,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Screen.h"
 #include "scenes/Cricket.h"
+#include "scenes/MainMenu.h"
 #include "scenes/Scenes.h"
 #include "shell/AdsManager.h"
 #include "shell/HouseCard.h"
@@ -161,6 +162,36 @@ TEST(CricketAutoplayTest, PerfectTimingWinsTheFirstChaseAndRandomTimingRarelyDoe
               kMatches);
   EXPECT_GE(perfect, kMatches - 1);
   EXPECT_LE(random, kMatches / 4);
+}
+
+TEST(CricketAutoplayTest, TheMenuAutoplayWalksIntoCricketPlaysARunAndComesHome) {
+  engine::PreferenceStore::global().deleteAll();
+  engine::Random::global().seed(7);
+  CricketPilot::runsStarted = 1;
+  CricketPilot::runEnded = false;
+  shell::AdsManager::setNetwork(std::make_shared<engine::HouseAdNetwork>(shell::HouseCard::cards().size()));
+  engine::Options options;
+  options.autoplay = true;
+  engine::setLaunchOptions(options);
+  engine::Screen::setSize(1280, 720);
+  testing_support::TraceLog trace;
+  testing_support::TestWorld test{1.0 / 30.0};
+  // The menu and the cricket scene alone: cricket is the one way to play the menu offers.
+  scenes::add(test.world().scenes(), shell::SceneTable::MainMenu, scenes::buildMainMenu);
+  scenes::add(test.world().scenes(), shell::SceneTable::Cricket, scenes::buildCricket);
+  test.world().loadScene(shell::SceneTable::MainMenu.name);
+  test.world().applyPendingSceneLoad();
+  std::vector<std::string> scenes;
+  const double end = test.time().time() + 900.0;
+  while (test.time().time() < end && scenes.size() < 4) {
+    test.step();
+    scenes.clear();
+    for (const auto& load : trace.events("scene")) scenes.push_back(load["name"]);
+  }
+  engine::setLaunchOptions(engine::Options{});
+  // The single match ends with the scene loaded again; from its chooser the pilot goes home.
+  EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Cricket", "Cricket", "MainMenu"}));
+  EXPECT_EQ(trace.events("innings_end").size(), 1u);
 }
 
 }  // namespace
