@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TestAdNetwork.h"
 #include "engine/ui/Button.h"
@@ -156,6 +158,26 @@ TEST(ShootOutAutoplayTest, AMatchGoingOnInAReloadedSceneKeepsTheWallOfItsRound) 
       EXPECT_NEAR(figure->transform().position().z, ball.z + penalty::Wall::kDistanceFromBall, 1e-3f);
     }
   }
+}
+
+TEST(ShootOutAutoplayTest, ABallStruckAtTheWallBouncesOffItsFigures) {
+  ShootOutRun run(6, 2);
+  run.test.step();
+  const penalty::Wall* wall = penalty::Wall::share.get();
+  ASSERT_TRUE(wall && wall->IsWall() && !wall->_bodies.empty());
+  engine::Rigidbody& ball = *penalty::Shoot::share->_ball;
+  const engine::Vector3 figure = wall->_bodies[wall->_bodies.size() / 2]->transform().position();
+  const engine::Vector3 from = ball.transform().position();
+  const engine::Vector3 chest(figure.x, 1.2f, figure.z);
+  ball.setVelocity((chest - from).normalized() * 24.0f + engine::Vector3(0.0f, 3.0f, 0.0f));
+  float farthest = from.z;
+  for (int frame = 0; frame < 45; ++frame) {
+    run.test.step();
+    farthest = std::max(farthest, ball.transform().position().z);
+  }
+  EXPECT_GE(run.wallTouches, 1);
+  EXPECT_LT(farthest, figure.z);
+  EXPECT_LT(ball.velocity().z, 0.0f);
 }
 
 TEST(ShootOutAutoplayTest, TheComputerKeeperSavesSomeButNotMostOfThePilotsShotsOnTarget) {
