@@ -1,12 +1,14 @@
 #include "penalty/AutoResetAfterShootFinish.h"
 
 #include "engine/core/GameObject.h"
+#include "penalty/CameraManager.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/GoalKeeper.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
 #include "penalty/RunAfter.h"
 #include "penalty/Shoot.h"
 #include "penalty/ShootAI.h"
+#include "penalty/SlowMotion.h"
 #include "penalty/Wall.h"
 
 namespace penalty {
@@ -44,10 +46,12 @@ void AutoResetAfterShootFinish::setUpNextKick() {
   if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share.get()) fly->reset();
   if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->reset();
   if (GoalDetermine* goal = GoalDetermine::share.get()) goal->reset();
+  if (SlowMotion* slow = SlowMotion::share.get()) slow->reset();
   if (Wall* wall = Wall::share.get()) {
     wall->setIsWall(wallSwitch);
     if (wallSwitch && shooter) wall->setWall(shooter->transform().position());
   }
+  if (CameraManager* camera = CameraManager::share.get()) camera->reset();
 }
 
 }  // namespace penalty

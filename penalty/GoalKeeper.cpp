@@ -17,6 +17,7 @@
 #include "penalty/BallTarget.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/GoalKeeperClone.h"
+#include "penalty/MyKeeperJump.h"
 #include "penalty/Shoot.h"
 #include "penalty/Tags.h"
 
@@ -81,6 +82,10 @@ void GoalKeeper::onDestroy() {
   Shoot::EventShoot.unsubscribe(shootToken_);
   GoalDetermine::EventFinishShoot.unsubscribe(finishToken_);
   if (share.get() == this) share.reset();
+}
+
+void GoalKeeper::CalculateJump() {
+  if (auto* slide = getComponent<MyKeeperJump>()) slide->target = _ballTarget;
 }
 
 void GoalKeeper::reset() {

@@ -86,6 +86,8 @@ class GoalKeeper final : public engine::Behaviour {
 
   // Idle at the standing point, no dive until the next shot.
   void reset();
+  // Hands the aim marker to the practice keeper's slide on this figure, when it has one.
+  void CalculateJump();
   void onAnimEnd_Idle() { reset(); }
   void UpdateIK();
   // Dresses the keeper in the country's kit: the texture "Uniform/UniformFootball_" + its name.

@@ -3,16 +3,22 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routines.h"
 #include "engine/core/World.h"
+#include "penalty/My_ballkick.h"
 #include "penalty/SimpleMatchLogic.h"
+#include "penalty/SlowMotion.h"
+#include "penalty/SoundManager.h"
 
 namespace penalty {
 
 namespace {
 
 constexpr float kRunUpFade = 0.2f;
+// Each frame of a kick the time scale closes this share of its gap to normal speed.
+constexpr float kBackToSpeed = 0.5f;
 
 engine::ClipPlayer* clipsOf(engine::GameObject& kicker) {
   return kicker.getComponentInChildren<engine::ClipPlayer>();
@@ -42,6 +48,8 @@ engine::Routine Panelty_kick::runUp() {
 }
 
 void Panelty_kick::Mykick() {
+  My_ballkick::kick = true;
+  SoundManager::play(SOUND_NAME::Shoot);
   if (engine::GameObject* trail = Trail.get()) trail->setActive(true);
   if (engine::GameObject* hidden = pause.get()) hidden->setActive(false);
   if (engine::GameObject* aim = line.get()) gameObject().world().destroy(*aim);
@@ -49,13 +57,25 @@ void Panelty_kick::Mykick() {
 }
 
 void Panelty_kick::Aikick() {
+  // The computer's ball leaves with its foot too: the ball the player sees follows it from here.
+  My_ballkick::kick = true;
+  SoundManager::play(SOUND_NAME::Shoot);
   if (engine::GameObject* logic = gameObject().world().find(SimpleMatchLogic::kObjectName)) {
     if (auto* match = logic->getComponent<SimpleMatchLogic>()) match->DoShootAI();
   }
 }
 
 void Panelty_kick::onFrame() {
+  speedUpAfterKick();
   aimKeeperFigure();
+}
+
+void Panelty_kick::speedUpAfterKick() {
+  if (!My_ballkick::kick) return;
+  // A slow-motion shot keeps its own speed until it is over.
+  if (const SlowMotion* slow = SlowMotion::share.get(); slow && slow->isSlowing()) return;
+  engine::Time& time = gameObject().world().time();
+  if (time.timeScale() < 1.0f) time.setTimeScale(engine::mathf::lerp(time.timeScale(), 1.0f, kBackToSpeed));
 }
 
 void Panelty_kick::aimKeeperFigure() {

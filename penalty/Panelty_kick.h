@@ -40,6 +40,8 @@ class Panelty_kick final : public engine::Behaviour {
 
  private:
   engine::Routine runUp();
+  // After the foot meets the ball, a slowed game comes back to normal speed.
+  void speedUpAfterKick();
   void aimKeeperFigure();
 };
 

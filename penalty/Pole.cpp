@@ -4,6 +4,7 @@
 #include "engine/physics/Contact.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/GoalKeeper.h"
+#include "penalty/SoundManager.h"
 #include "penalty/Tags.h"
 
 namespace penalty {
@@ -16,6 +17,7 @@ void Pole::onContactEnter(const engine::Contact& contact) {
         contact.contacts.empty() ? other->transform().position() : contact.contacts.front().point;
     goal->hitPole(_myPole, point);
   }
+  SoundManager::play(SOUND_NAME::Ball_Hit_Bar);
   if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->_isTouchedTheBall = 0;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
+#include "penalty/CameraManager.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/GoalKeeper.h"
 #include "penalty/SimpleMatchLogic.h"
@@ -70,6 +71,7 @@ void Shoot::onStart() {
   calculateFactors();
   EventChangeBallLimit.raise(_ballControlLimit);
   reset();
+  resetCamera();
   if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->reset();
   finishToken_ = GoalDetermine::EventFinishShoot.subscribe(
       *this, [this](bool isGoal, Area area) { goalEvent(isGoal, area); });
@@ -90,7 +92,14 @@ void Shoot::calculateFactors() {
 
 void Shoot::onLateFrame() {
   // Only the height is compared: a rotation swaps both, and a change of width alone keeps the factors.
-  if (screenHeight != static_cast<float>(engine::Screen::height())) calculateFactors();
+  if (screenHeight != static_cast<float>(engine::Screen::height())) {
+    calculateFactors();
+    resetCamera();
+  }
+}
+
+void Shoot::resetCamera() {
+  if (CameraManager* camera = CameraManager::share.get()) camera->reset();
 }
 
 void Shoot::onFrame() {

@@ -125,6 +125,8 @@ class Shoot : public engine::Behaviour {
   bool passesShotTest(engine::Vector3 delta);
   void steer(engine::Vector3 drag);
   void startKicker();
+  // The camera director puts the camera behind the ball again.
+  void resetCamera();
 
   bool _enableTouch = false;
   float _ballPostitionX = 0.0f;

@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
+#include "penalty/My_ballkick.h"
+#include "penalty/Second_cam.h"
 #include "penalty/SimpleMatchLogic.h"
 #include "penalty/Wall.h"
+#include "penalty/randomise_position.h"
+#include "shell/SceneTable.h"
 
 namespace penalty {
 
@@ -58,12 +64,31 @@ void ShootAI::onDestroy() {
   if (shareAI.get() == this) shareAI.reset();
 }
 
+bool ShootAI::reloadAfterTurnOver() {
+  if (!Second_cam::Secondcam) return false;
+  Second_cam::Secondcam = false;
+  engine::World& world = gameObject().world();
+  world.loadScene(world.sceneName());
+  return true;
+}
+
 void ShootAI::reset() {
   _isShootByAI = false;
+  if (reloadAfterTurnOver()) {
+    My_ballkick::kick = false;
+    My_ballkick::factor = My_ballkick::kStartFactor;
+    return;
+  }
   Shoot::reset();
 }
 
 void ShootAI::reset(float x, float z) {
+  engine::World& world = gameObject().world();
+  if (world.sceneName() == shell::SceneTable::SimpleSoundLogic.name) {
+    if (auto* spot = world.findObjectOfType<randomise_position>()) spot->randomPOs();
+  }
+  if (SimpleMatchLogic::_count % 2 == 0 && reloadAfterTurnOver())
+    engine::log::info("restarting          lsdlskdlkdls");
   Shoot::reset(x, z);
   _isShootByAI = false;
 }

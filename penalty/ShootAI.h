@@ -93,6 +93,8 @@ class ShootAI final : public Shoot {
 
  private:
   void steer();
+  // After the scene was turned over to the computer's kick, loads it again for the player's; true if so.
+  bool reloadAfterTurnOver();
   // The ball is in the computer keeper's goal: the player shoots.
   bool playerShoots() const;
 };

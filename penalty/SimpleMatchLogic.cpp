@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "football/menus/SelectTeamManager.h"
+#include "penalty/CameraManager.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/GoalKeeper.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
@@ -21,6 +22,8 @@
 #include "penalty/RunAfter.h"
 #include "penalty/Shoot.h"
 #include "penalty/ShootAI.h"
+#include "penalty/SlowMotion.h"
+#include "penalty/SwitchCamera.h"
 #include "penalty/Wall.h"
 #include "shell/AdsManager.h"
 
@@ -155,6 +158,7 @@ void SimpleMatchLogic::NextTurn() {
   Reset();
   const bool playerKicks = _count % 2 == 0;
   if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share.get()) fly->setIsAIControl(playerKicks);
+  if (SwitchCamera* views = SwitchCamera::share.get()) views->setIsFront(playerKicks);
 }
 
 void SimpleMatchLogic::Reset() {
@@ -169,6 +173,8 @@ void SimpleMatchLogic::Reset() {
   if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share.get()) fly->reset();
   if (GoalKeeper* keeper = GoalKeeper::share.get()) keeper->reset();
   if (GoalDetermine* goal = GoalDetermine::share.get()) goal->reset();
+  if (CameraManager* camera = CameraManager::share.get()) camera->reset();
+  if (SlowMotion* slow = SlowMotion::share.get()) slow->reset();
   gameObject().world().time().setTimeScale(1.0f);
 }
 

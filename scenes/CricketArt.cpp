@@ -3,16 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "art/cricket/CricketBackdrop.h"
+#include "art/cricket/CricketGear.h"
 #include "art/cricket/CricketSprites.h"
-#include "art/textures/GradientTexture.h"
+#include "art/cricket/SwingIcons.h"
 #include "cricket/match/TeamData.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
+#include "lib/Quillon.h"
 #include "lib/sprites/AnimatedSprite.h"
 #include "lib/sprites/SpriteSheet.h"
+#include "shell/SceneTable.h"
 
 namespace scenes {
 
@@ -24,19 +27,34 @@ using engine::Vector3;
 using engine::World;
 
 constexpr float kViewHalfHeight = 4.5f;
-constexpr Color kGrassDark{0.20f, 0.47f, 0.20f};
-constexpr Color kGrassLight{0.42f, 0.68f, 0.32f};
+constexpr Color kClear{0.20f, 0.47f, 0.20f};
 // The grid of every frame: 16 to a row, each cell one unit wide, from the top-left.
 constexpr int kGridColumns = 16;
 constexpr float kCellWidth = 1.0f;
 constexpr float kCellHeight = 1.2f;
 constexpr float kGridLeft = -7.5f;
-constexpr float kGridTop = 3.2f;
+constexpr float kGridTop = 3.4f;
 constexpr float kFrameScale = 0.45f;
 // The row of playing clips along the bottom.
 constexpr float kClipRowY = -3.9f;
 constexpr float kClipScale = 0.5f;
-constexpr Color kCaptionColor{0.95f, 0.97f, 0.92f};
+// The teams: seven to a row, a batter and a bowler each.
+constexpr int kTeamsPerRow = 7;
+constexpr float kTeamsLeft = -6.6f;
+constexpr float kTeamSpacing = 2.2f;
+constexpr float kTeamsTop = 1.4f;
+constexpr float kTeamRowHeight = 3.6f;
+constexpr float kTeamScale = 0.9f;
+constexpr float kShirtScale = 0.45f;
+// The field view: the camera, where the figures stand, how far back the deep fielders are (smaller),
+// and how often the bowler delivers and the batter swings.
+constexpr float kFieldHalfHeight = 3.6f;
+constexpr float kFieldHalfWidth = 6.5f;
+constexpr float kFieldGround = -2.2f;
+constexpr float kBatterX = -3.6f;
+constexpr float kBowlerX = 3.9f;
+constexpr float kDeepScale = 0.55f;
+constexpr double kBallEverySeconds = 2.5;
 
 struct SideColours {
   Color primary;
@@ -44,12 +62,15 @@ struct SideColours {
   Color skin;
 };
 
-SideColours teamColours(int index) {
+std::vector<cricket::Team> teams() {
   const std::optional<std::string> text = engine::Resources::global().loadText("CricketTeams");
-  const std::vector<cricket::Team> teams =
-      text ? cricket::TeamData::ReadTeams(*text) : std::vector<cricket::Team>{};
-  if (index >= int(teams.size())) return {Color::white(), Color::white(), Color::white()};
-  const cricket::Team& team = teams[std::size_t(index)];
+  return text ? cricket::TeamData::ReadTeams(*text) : std::vector<cricket::Team>{};
+}
+
+SideColours teamColours(int index) {
+  const std::vector<cricket::Team> all = teams();
+  if (index >= int(all.size())) return {Color::white(), Color::white(), Color::white()};
+  const cricket::Team& team = all[std::size_t(index)];
   return {team.jersey, team.sleeve, team.skin};
 }
 
@@ -60,13 +81,49 @@ std::shared_ptr<engine::Material> coloured(std::shared_ptr<engine::Material> mat
   return material;
 }
 
-void caption(World& world, const std::string& text, Vector3 at, float size) {
-  GameObject& label = world.createObject(text + " caption");
-  label.transform().setPosition(at);
-  auto& mesh = label.addComponent<engine::TextMesh>(text);
-  mesh.setFontSize(32);
-  mesh.setCharacterSize(size);
-  mesh.setColor(kCaptionColor);
+lib::SpriteSheet& sheetObject(World& world, const art::CricketSheet& sheet, const std::string& name) {
+  auto& component = world.createObject(name + " sheet").addComponent<lib::SpriteSheet>();
+  sheet.applyTo(component);
+  return component;
+}
+
+lib::AnimatedSprite& figure(World& world, lib::SpriteSheet& sheet,
+                            const std::shared_ptr<engine::Material>& material, const std::string& name,
+                            Vector3 at, float scale, const std::string& animation) {
+  GameObject& object = world.createObject(name);
+  object.transform().setPosition(at);
+  object.transform().setLocalScale({scale, scale, 1.0f});
+  object.addComponent<engine::SpriteRenderer>().setSharedMaterial(material);
+  auto& sprite = object.addComponent<lib::AnimatedSprite>();
+  sprite.sheet = &sheet;
+  sprite.startAnimation = animation;
+  return sprite;
+}
+
+engine::GameObject& picture(World& world, const std::string& name, std::shared_ptr<engine::Sprite> sprite,
+                            Vector3 at, float scale = 1.0f) {
+  GameObject& object = world.createObject(name);
+  object.transform().setPosition(at);
+  object.transform().setLocalScale({scale, scale, 1.0f});
+  object.addComponent<engine::SpriteRenderer>(std::move(sprite));
+  return object;
+}
+
+// Lives on the library's host and ends with the scene: the bowler delivers, the batter swings in
+// time, one ball after another, the swings taking turns.
+engine::Routine deliverAgainAndAgain(engine::Ref<lib::AnimatedSprite> bowler,
+                                     engine::Ref<lib::AnimatedSprite> batter) {
+  World& world = World::current();
+  bool left = true;
+  while (world.sceneName() == shell::SceneTable::CricketArtField.name && bowler && batter) {
+    bowler->PlayAnimation(art::CricketSprites::kPitch);
+    co_await engine::seconds(art::CricketSprites::pitchLeadSeconds() + 0.6f -
+                             art::CricketSprites::swingLeadSeconds());
+    if (!batter) co_return;
+    batter->PlayAnimation(left ? art::CricketSprites::kSwingLeft : art::CricketSprites::kSwingRight);
+    left = !left;
+    co_await engine::seconds(kBallEverySeconds);
+  }
 }
 
 void frameGrid(World& world, const art::CricketSheet& sheet,
@@ -105,23 +162,31 @@ void playingClips(World& world, const art::CricketSheet& sheet,
 
 }  // namespace
 
-void buildCricketArt(World& world) {
-  GameObject& camera = world.createObject("Main Camera");
-  camera.setTag("MainCamera");
-  camera.transform().setPosition({0.0f, 0.0f, -10.0f});
-  auto& view = camera.addComponent<engine::Camera>();
+void camera(World& world, float halfHeight) {
+  GameObject& object = world.createObject("Main Camera");
+  object.setTag("MainCamera");
+  object.transform().setPosition({0.0f, 0.0f, -10.0f});
+  auto& view = object.addComponent<engine::Camera>();
   view.setOrthographic(true);
-  view.setOrthographicSize(kViewHalfHeight);
+  view.setOrthographicSize(halfHeight);
   view.setClearFlags(engine::Camera::ClearFlags::SolidColor);
-  view.setBackgroundColor(kGrassDark);
+  view.setBackgroundColor(kClear);
+}
 
-  GameObject& grass = world.createObject("Grass");
-  auto& grassRenderer = grass.addComponent<engine::SpriteRenderer>(
-      engine::Sprite::create(art::GradientTexture::make(4, 64, kGrassDark, kGrassLight)));
-  grass.transform().setLocalScale({500.0f, 2.0f * kViewHalfHeight / 0.64f, 1.0f});
-  grassRenderer.setSortingOrder(-10);
+// All outfield: the horizon above the view and the pitch below it.
+void outfieldOnly(World& world) {
+  art::CricketBackdrop::Layout grass;
+  grass.bottom = -kViewHalfHeight;
+  grass.horizonY = kViewHalfHeight + 1.0f;
+  grass.top = grass.horizonY;
+  grass.groundY = -kViewHalfHeight - 2.0f;
+  art::CricketBackdrop::build(world, grass);
+}
 
-  caption(world, "cricket figures", {0.0f, 4.1f, 0.0f}, 0.09f);
+void buildCricketArt(World& world) {
+  camera(world, kViewHalfHeight);
+
+  outfieldOnly(world);
 
   const auto batting = coloured(art::CricketSprites::battingMaterial(), teamColours(0));
   const auto fielding = coloured(art::CricketSprites::fieldingMaterial(), teamColours(1));
@@ -136,6 +201,74 @@ void buildCricketArt(World& world) {
   for (const art::CricketSheet* sheet : {&art::CricketSprites::bowler(), &art::CricketSprites::fielder(),
                                          &art::CricketSprites::keeper(), &art::CricketSprites::umpire()})
     playingClips(world, *sheet, fielding, column);
+}
+
+void buildCricketArtField(World& world) {
+  camera(world, kFieldHalfHeight);
+  art::CricketBackdrop::Layout layout;
+  layout.groundY = kFieldGround;
+  layout.horizonY = 0.2f;
+  layout.bottom = -kFieldHalfHeight - 0.5f;
+  layout.top = kFieldHalfHeight + 0.5f;
+  layout.left = -kFieldHalfWidth;
+  layout.right = kFieldHalfWidth;
+  layout.pitchLeft = kBatterX - 1.6f;
+  layout.pitchRight = kBowlerX + 1.4f;
+  layout.standsHeight = 2.6f;
+  art::CricketBackdrop::build(world, layout);
+
+  const auto batting = coloured(art::CricketSprites::battingMaterial(), teamColours(2));
+  const auto fielding = coloured(art::CricketSprites::fieldingMaterial(), teamColours(3));
+  lib::SpriteSheet& batter = sheetObject(world, art::CricketSprites::batter(), "Batter");
+  lib::SpriteSheet& bowler = sheetObject(world, art::CricketSprites::bowler(), "Bowler");
+  lib::SpriteSheet& fielder = sheetObject(world, art::CricketSprites::fielder(), "Fielder");
+  lib::SpriteSheet& keeper = sheetObject(world, art::CricketSprites::keeper(), "Keeper");
+  lib::SpriteSheet& umpire = sheetObject(world, art::CricketSprites::umpire(), "Umpire");
+
+  // The deep fielders first, so the nearer figures draw over them.
+  figure(world, fielder, fielding, "Deep fielder", {-4.8f, -0.3f, 0.0f}, kDeepScale,
+         art::CricketSprites::kIdle);
+  figure(world, fielder, fielding, "Running fielder", {0.8f, -0.1f, 0.0f}, kDeepScale,
+         art::CricketSprites::kRun);
+  figure(world, fielder, fielding, "Throwing fielder", {4.2f, -0.4f, 0.0f}, kDeepScale,
+         art::CricketSprites::kThrow);
+  picture(world, "Stumps", art::CricketGear::stumpsStanding(),
+          {kBatterX - 0.55f, kFieldGround + 0.05f, 0.0f});
+  picture(world, "Broken stumps", art::CricketGear::stumpsBroken(),
+          {kBowlerX + 0.7f, kFieldGround + 0.05f, 0.0f});
+  figure(world, keeper, fielding, "Keeper", {kBatterX - 1.5f, kFieldGround, 0.0f}, 1.0f,
+         art::CricketSprites::kIdle);
+  auto& striker = figure(world, batter, batting, "Batter", {kBatterX, kFieldGround, 0.0f}, 1.0f,
+                         art::CricketSprites::kIdle);
+  figure(world, umpire, fielding, "Umpire", {kBowlerX + 1.3f, kFieldGround + 0.25f, 0.0f}, 0.95f,
+         art::CricketSprites::kIdle);
+  auto& delivering = figure(world, bowler, fielding, "Bowler", {kBowlerX, kFieldGround, 0.0f}, 1.0f,
+                            art::CricketSprites::kIdle);
+  picture(world, "Ball", art::CricketGear::ball(), {0.4f, kFieldGround + 1.1f, 0.0f});
+  picture(world, "Swing left", art::SwingIcons::left(), {-5.4f, -2.9f, 0.0f}, 0.8f);
+  picture(world, "Swing right", art::SwingIcons::right(), {5.4f, -2.9f, 0.0f}, 0.8f);
+  lib::Quillon::StartFloatingRoutine(deliverAgainAndAgain(&delivering, &striker));
+}
+
+void buildCricketArtTeams(World& world) {
+  camera(world, kViewHalfHeight);
+  outfieldOnly(world);
+  lib::SpriteSheet& batter = sheetObject(world, art::CricketSprites::batter(), "Batter");
+  lib::SpriteSheet& bowler = sheetObject(world, art::CricketSprites::bowler(), "Bowler");
+  const std::vector<cricket::Team> all = teams();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const SideColours colours{all[i].jersey, all[i].sleeve, all[i].skin};
+    const float x = kTeamsLeft + kTeamSpacing * float(i % kTeamsPerRow);
+    const float y = kTeamsTop - kTeamRowHeight * float(i / kTeamsPerRow);
+    figure(world, batter, coloured(art::CricketSprites::battingMaterial(), colours), all[i].name,
+           {x - 0.45f, y, 0}, kTeamScale, art::CricketSprites::kIdle);
+    figure(world, bowler, coloured(art::CricketSprites::fieldingMaterial(), colours), all[i].name,
+           {x + 0.45f, y, 0}, kTeamScale, art::CricketSprites::kIdle);
+    // The shirt of the team tiles, tinted.
+    picture(world, all[i].name + " shirt", art::CricketGear::shirt(), {x, y - 0.8f, 0}, kShirtScale)
+        .getComponent<engine::SpriteRenderer>()
+        ->setColor(all[i].jersey);
+  }
 }
 
 }  // namespace scenes

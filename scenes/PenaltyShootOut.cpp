@@ -1,7 +1,6 @@
 #include "scenes/PenaltyShootOut.h"
 
 #include "engine/app/LaunchOptions.h"
-#include "engine/render/Camera.h"
 #include "penalty/ShootOutPilot.h"
 #include "penalty/SimpleMatchLogic.h"
 #include "scenes/penalty/DefensiveWall.h"
@@ -12,9 +11,10 @@
 #include "scenes/penalty/Replays.h"
 #include "scenes/penalty/Kickers.h"
 #include "scenes/penalty/ShootOutHud.h"
+#include "scenes/penalty/ShootOutPresentation.h"
 #include "scenes/penalty/ShootOutScene.h"
-#include "scenes/penalty/ShootOutViews.h"
 #include "scenes/penalty/ShotBall.h"
+#include "scenes/penalty/ViewCameras.h"
 #include "shell/AdsManager.h"
 #include "shell/AdvertCloser.h"
 #include "shell/adInitialize.h"
@@ -24,33 +24,6 @@ namespace scenes {
 namespace {
 
 using shootout::ShootOutScene;
-
-constexpr float kFrontFieldOfView = 42.0f;
-constexpr float kBackFieldOfView = 54.0f;
-constexpr float kNearClip = 0.1f;
-constexpr float kFarClip = 400.0f;
-
-engine::Camera& camera(engine::World& world, engine::GameObject& parent, const char* name,
-                       float fieldOfView) {
-  engine::GameObject& object = world.createObject(name);
-  object.transform().setParent(&parent.transform(), false);
-  auto& lens = object.addComponent<engine::Camera>();
-  lens.setFieldOfView(fieldOfView);
-  lens.setNearClipPlane(kNearClip);
-  lens.setFarClipPlane(kFarClip);
-  return lens;
-}
-
-void buildViews(ShootOutScene& scene) {
-  engine::GameObject& views = scene.world.createObject("Views");
-  scene.frontCamera = &camera(scene.world, views, "Kicking view", kFrontFieldOfView);
-  scene.frontCamera->gameObject().setTag("MainCamera");
-  scene.backCamera = &camera(scene.world, views, "Keeping view", kBackFieldOfView);
-  auto& switcher = views.addComponent<shootout::ShootOutViews>();
-  switcher.front = scene.frontCamera;
-  switcher.back = scene.backCamera;
-  scene.views = &views;
-}
 
 void buildServices(ShootOutScene& scene) {
   engine::World& world = scene.world;
@@ -71,7 +44,7 @@ void buildServices(ShootOutScene& scene) {
 
 void buildPenaltyShootOut(engine::World& world) {
   ShootOutScene scene(world);
-  buildViews(scene);
+  shootout::ViewCameras::build(scene);
   shootout::GoalEnd::build(scene);
   shootout::GoalNet::build(scene);
   shootout::ShotBall::build(scene);
@@ -81,6 +54,7 @@ void buildPenaltyShootOut(engine::World& world) {
   shootout::DefensiveWall::build(scene);
   buildServices(scene);
   shootout::ShootOutHud::build(scene);
+  shootout::ShootOutPresentation::build(scene);
 }
 
 }  // namespace scenes

@@ -2,9 +2,12 @@
 
 #include "art/GeneratedResources.h"
 #include "scenes/AgeGate.h"
+#include "scenes/Cricket.h"
 #include "scenes/CricketArt.h"
 #include "scenes/FootballMatch.h"
+#include "scenes/LibrarySamples.h"
 #include "scenes/MainMenu.h"
+#include "scenes/PenaltyPractice.h"
 #include "scenes/PenaltyShootOut.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Showcase.h"
@@ -26,11 +29,16 @@ const Built kBuilt[] = {
     {shell::SceneTable::MainMenu, buildMainMenu},
     {shell::SceneTable::Football_Match, buildFootballMatch},
     {shell::SceneTable::PenaltyShootOut, buildPenaltyShootOut},
+    {shell::SceneTable::SimpleSoundLogic, buildPenaltyPractice},
+    {shell::SceneTable::Cricket, buildCricket},
     {shell::SceneTable::Sandbox, buildSandbox},
     {shell::SceneTable::Showcase, buildShowcase},
     {shell::SceneTable::StadiumPreview, buildStadiumPreview},
     {shell::SceneTable::SpriteSamples, buildSpriteSamples},
     {shell::SceneTable::CricketArt, buildCricketArt},
+    {shell::SceneTable::CricketArtField, buildCricketArtField},
+    {shell::SceneTable::CricketArtTeams, buildCricketArtTeams},
+    {shell::SceneTable::LibrarySamples, buildLibrarySamples},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/SpriteSamples.h"
 
+#include <memory>
 #include <string>
 
 #include "art/sprites/BouncingBallSheet.h"
@@ -10,11 +11,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/GuiSkin.h"
 #include "lib/Quillon.h"
 #include "lib/sprites/AnimatedSprite.h"
 #include "lib/sprites/AnimatedSpriteMessageComponent.h"
 #include "lib/sprites/AnimatedTiledSprite.h"
 #include "lib/sprites/SpriteSheet.h"
+#include "lib/sprites/SpriteSheetPanel.h"
 #include "shell/SceneTable.h"
 
 namespace scenes {
@@ -29,16 +32,18 @@ using lib::AnimatedSpriteMessage;
 using lib::SpriteAnimation;
 using Repeat = SpriteAnimation::RepeatStyle;
 
-// The view: 9 units high, the balls in a row across the middle.
-constexpr float kViewHalfHeight = 4.5f;
+// The view: 12 units high, the balls in a row across the middle of the part right of the panel.
+constexpr float kViewHalfHeight = 6.0f;
+// The camera looks left of the row by this much, so the row sits right of the sheet panel.
+constexpr float kViewShift = 3.8f;
 constexpr Color kSkyTop{0.36f, 0.58f, 0.86f};
 constexpr Color kSkyBottom{0.93f, 0.86f, 0.72f};
 constexpr float kBallRowY = 0.2f;
-constexpr float kBallSpacing = 3.1f;
+constexpr float kBallSpacing = 2.7f;
 constexpr float kBallScale = 2.0f;
 constexpr float kCaptionY = -1.55f;
 constexpr Color kCaptionColor{0.12f, 0.18f, 0.30f};
-constexpr float kTitleY = 3.5f;
+constexpr float kTitleY = 4.4f;
 // Where a ball's picture touches the ground, for its dust, in the ball's own units.
 constexpr Vector3 kDustOffset{0.0f, -0.33f, 0.0f};
 constexpr float kDustScale = 0.7f;
@@ -48,8 +53,13 @@ constexpr int kLiftFrame = 6;
 // The chained ball drops faster than the others bounce.
 constexpr float kChainSpeed = 1.5f;
 // The waves along the bottom, one unit a tile, from the left edge past the right one.
-constexpr Vector3 kWaveFrom{-8.0f, -3.6f, 0.0f};
-constexpr float kWaveTiles = 16.5f;
+constexpr Vector3 kWaveFrom{-15.0f, -4.4f, 0.0f};
+constexpr float kWaveTiles = 23.5f;
+// The sheet panel's view of the Loop ball, and the custom styles it previews.
+constexpr int kPanelBall = 0;
+constexpr Color kWarningBackground{0.62f, 0.16f, 0.14f, 0.95f};
+constexpr Color kScoreText{1.0f, 0.84f, 0.25f};
+constexpr Color kWhisperText{0.62f, 0.67f, 0.75f};
 // How often the routine on the host drops a new vanishing ball and lands the holding one again.
 constexpr double kDropEverySeconds = 2.4;
 
@@ -79,13 +89,14 @@ lib::SpriteSheet& buildSheet(World& world) {
   return sheet;
 }
 
-void caption(World& world, const std::string& text, Vector3 at, float size) {
+engine::TextMesh& caption(World& world, const std::string& text, Vector3 at, float size) {
   GameObject& label = world.createObject(text + " caption");
   label.transform().setPosition(at);
   auto& mesh = label.addComponent<engine::TextMesh>(text);
   mesh.setFontSize(48);
   mesh.setCharacterSize(size);
   mesh.setColor(kCaptionColor);
+  return mesh;
 }
 
 // A ball set up to play `animation` from its start; one made after the scene is built is already awake
@@ -127,12 +138,45 @@ engine::Routine dropAgainAndAgain(engine::Ref<lib::SpriteSheet> sheet,
   }
 }
 
+// A skin with a few custom styles for the panel to preview.
+std::shared_ptr<engine::GuiSkin> previewSkin() {
+  auto skin = std::make_shared<engine::GuiSkin>(engine::GuiSkin::standard());
+  skin->name = "Samples";
+  engine::GuiStyle title = skin->label;
+  title.name = "Title";
+  title.fontSize = 18;
+  title.bold = true;
+  engine::GuiStyle warning = skin->box;
+  warning.name = "Warning";
+  warning.normal.background = kWarningBackground;
+  warning.alignment = engine::TextAnchor::MiddleCenter;
+  engine::GuiStyle score = skin->label;
+  score.name = "Score";
+  score.normal.text = kScoreText;
+  score.alignment = engine::TextAnchor::MiddleRight;
+  engine::GuiStyle whisper = skin->label;
+  whisper.name = "Whisper";
+  whisper.fontSize = 11;
+  whisper.normal.text = kWhisperText;
+  skin->customStyles = {title, warning, score, whisper};
+  return skin;
+}
+
+void addSheetPanel(World& world, lib::SpriteSheet& sheet, lib::AnimatedSprite& target,
+                   engine::TextMesh& title) {
+  auto& panel = world.createObject("Sheet Panel").addComponent<lib::SpriteSheetPanel>();
+  panel.sheet = &sheet;
+  panel.target = &target;
+  panel.title = &title;
+  panel.previewSkin = previewSkin();
+}
+
 }  // namespace
 
 void buildSpriteSamples(World& world) {
   GameObject& camera = world.createObject("Main Camera");
   camera.setTag("MainCamera");
-  camera.transform().setPosition({0.0f, 0.0f, -10.0f});
+  camera.transform().setPosition({-kViewShift, 0.0f, -10.0f});
   auto& view = camera.addComponent<engine::Camera>();
   view.setOrthographic(true);
   view.setOrthographicSize(kViewHalfHeight);
@@ -142,11 +186,12 @@ void buildSpriteSamples(World& world) {
   GameObject& sky = world.createObject("Sky");
   auto& skyRenderer = sky.addComponent<engine::SpriteRenderer>(
       engine::Sprite::create(art::GradientTexture::make(4, 64, kSkyBottom, kSkyTop)));
-  // A 4 x 64 picture at 100 pixels per unit, stretched over the whole view.
-  sky.transform().setLocalScale({500.0f, 2.0f * kViewHalfHeight / 0.64f, 1.0f});
+  // A 4 x 64 picture at 100 pixels per unit, stretched over the whole view and well past its sides.
+  sky.transform().setPosition({-kViewShift, 0.0f, 0.0f});
+  sky.transform().setLocalScale({1000.0f, 2.0f * kViewHalfHeight / 0.64f, 1.0f});
   skyRenderer.setSortingOrder(-10);
 
-  caption(world, "sprite animation", {0.0f, kTitleY, 0.0f}, 0.12f);
+  engine::TextMesh& title = caption(world, "sprite animation", {0.0f, kTitleY, 0.0f}, 0.12f);
 
   lib::SpriteSheet& sheet = buildSheet(world);
   const struct {
@@ -159,11 +204,13 @@ void buildSpriteSamples(World& world) {
                {"DieAtEnd", "Once", 1.0f},
                {"PlayAnimation", "Drop", kChainSpeed}};
   lib::AnimatedSprite* holding = nullptr;
+  lib::AnimatedSprite* inPanel = nullptr;
   for (int column = 0; column < 5; ++column) {
     lib::AnimatedSprite& sprite =
         ball(world, sheet, balls[column].name, column, balls[column].animation, balls[column].speed);
     addDust(world, sprite.gameObject());
     if (column == 2) holding = &sprite;
+    if (column == kPanelBall) inPanel = &sprite;
     caption(world, balls[column].name, {kBallSpacing * float(column - 2), kCaptionY, 0.0f}, 0.07f);
   }
 
@@ -179,6 +226,7 @@ void buildSpriteSamples(World& world) {
   strip.startAnimation = "Roll";
   strip.tileCount = kWaveTiles;
 
+  addSheetPanel(world, sheet, *inPanel, title);
   lib::Quillon::StartFloatingRoutine(dropAgainAndAgain(&sheet, holding));
 }
 

@@ -29,6 +29,8 @@ struct Service {
   bool rewardedShowing = false;
   // The frame in which an advert was first seen covering the screen; -1 while none does.
   long long coveredSince = -1;
+  // The last frame in which an advert covered the screen, the frame that closed it included.
+  long long lastCoveredFrame = -1;
 };
 
 Service& service();
@@ -210,6 +212,7 @@ void AdsManager::onFrame() {
     s.coveredSince = -1;
     return;
   }
+  s.lastCoveredFrame = frame;
   // The press that asked for the advert must not also close it.
   if (s.coveredSince < 0) s.coveredSince = frame;
   if (frame == s.coveredSince || !engine::Input::exists()) return;
@@ -218,6 +221,13 @@ void AdsManager::onFrame() {
   for (const engine::Touch& touch : input.touches())
     touched = touched || touch.phase == engine::TouchPhase::Began;
   if (input.anyKeyDown() || touched) net.dismiss();
+}
+
+bool AdsManager::coversInput() {
+  const engine::AdvertNetwork& net = network();
+  if (net.interstitialShowing() || net.videoShowing()) return true;
+  return engine::World::exists() &&
+         service().lastCoveredFrame == engine::World::current().time().frameCount();
 }
 
 void AdsManager::onOverlay(engine::Overlay& overlay) {

@@ -39,6 +39,9 @@ class AdsManager final : public engine::Behaviour {
   void HideAdmobInterstitial();
   // True while a full-screen advert is wished for and not yet shown.
   bool interstitialPending() const;
+  // True while a full-screen advert covers the screen, and through the frame whose press closed it:
+  // a press in such a frame belongs to the advert, not to the game beneath.
+  static bool coversInput();
   // Shows a loaded rewarded video, else asks for one. Watching it to the end stores "GetReward" = "true".
   void showRewardedVideo(std::string_view caller);
 

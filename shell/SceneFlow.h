@@ -13,12 +13,12 @@ class SceneFlow {
   static constexpr std::string_view kMainMenu = SceneTable::MainMenu.name;
   static constexpr std::string_view kFootballMatch = SceneTable::Football_Match.name;
   static constexpr int kMainMenuIndex = SceneTable::MainMenu.buildIndex;
+  static constexpr int kCricketIndex = SceneTable::Cricket.buildIndex;
   // The places the menus lead to whose scenes are not in the build yet: they join the scene table as
   // they arrive.
   static constexpr std::string_view kPlayerEntry = "PlayerEntry";
   static constexpr int kAfterStadiumIndex = 2;
   static constexpr int kTrainingIndex = 7;
-  static constexpr int kCricketIndex = 8;
 
   static bool load(std::string_view name);
   static bool load(int buildIndex);

@@ -19,12 +19,17 @@ struct SceneTable {
   static constexpr Scene MainMenu{1, "MainMenu"};
   static constexpr Scene Football_Match{5, "Football_Match"};
   static constexpr Scene PenaltyShootOut{6, "7.SimpleMatchLogic"};
+  static constexpr Scene SimpleSoundLogic{7, "6.SimpleSoundLogic"};
+  static constexpr Scene Cricket{8, "Cricket"};
 
   static constexpr Scene Sandbox{kDevelopment, "Sandbox"};
   static constexpr Scene Showcase{kDevelopment, "Showcase"};
   static constexpr Scene StadiumPreview{kDevelopment, "StadiumPreview"};
   static constexpr Scene SpriteSamples{kDevelopment, "SpriteSamples"};
   static constexpr Scene CricketArt{kDevelopment, "CricketArt"};
+  static constexpr Scene CricketArtField{kDevelopment, "CricketArtField"};
+  static constexpr Scene CricketArtTeams{kDevelopment, "CricketArtTeams"};
+  static constexpr Scene LibrarySamples{kDevelopment, "LibrarySamples"};
 };
 
 }  // namespace shell

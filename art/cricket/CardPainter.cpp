@@ -12,10 +12,16 @@ using engine::Color;
 using engine::Vector2;
 
 CardPainter::CardPainter(int width, int height, std::string_view name)
-    : width_(width), height_(height), texture_(engine::Texture::create(width, height)) {
+    : width_(width),
+      height_(height),
+      texture_(engine::Texture::create(width, height)),
+      target_(texture_.get()) {
   texture_->setName(std::string(name));
   texture_->setWrap(engine::Texture::Wrap::Clamp);
 }
+
+CardPainter::CardPainter(engine::Texture& target)
+    : width_(target.width()), height_(target.height()), target_(&target) {}
 
 float CardPainter::cover(float distance) {
   return std::clamp(distance + 0.5f, 0.0f, 1.0f);
@@ -23,7 +29,7 @@ float CardPainter::cover(float distance) {
 
 void CardPainter::blend(int x, int y, Color colour, float coverage) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0.0f) return;
-  texture_->setPixel(x, y, sourceOver(colour, coverage, texture_->pixel(x, y)));
+  target_->setPixel(x, y, sourceOver(colour, coverage, target_->pixel(x, y)));
 }
 
 float CardPainter::roundedInside(float x, float y, float inset, float radius) const {
@@ -90,9 +96,9 @@ void CardPainter::words(std::string_view text, float centreX, float y, int scale
   while (fitted > 1 && BlockLetters::width(text, fitted) > width_ - 16) --fitted;
   const int left = int(centreX) - BlockLetters::width(text, fitted) / 2;
   // A soft shadow first, so the letters read on any background.
-  BlockLetters::draw(*texture_, text, left + std::max(1, fitted / 3), int(y) - std::max(1, fitted / 3),
-                     fitted, Color(0, 0, 0, 0.35f));
-  BlockLetters::draw(*texture_, text, left, int(y), fitted, colour);
+  BlockLetters::draw(*target_, text, left + std::max(1, fitted / 3), int(y) - std::max(1, fitted / 3), fitted,
+                     Color(0, 0, 0, 0.35f));
+  BlockLetters::draw(*target_, text, left, int(y), fitted, colour);
 }
 
 void CardPainter::ball(Vector2 centre, float radius) {

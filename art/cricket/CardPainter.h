@@ -15,6 +15,9 @@ namespace art {
 class CardPainter {
  public:
   CardPainter(int width, int height, std::string_view name);
+  // Paints into a texture someone else keeps (a deferred texture's recipe gets one); such a painter
+  // has no sprite() of its own.
+  explicit CardPainter(engine::Texture& target);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -46,6 +49,7 @@ class CardPainter {
   int width_;
   int height_;
   std::shared_ptr<engine::Texture> texture_;
+  engine::Texture* target_;
 };
 
 }  // namespace art

@@ -36,6 +36,8 @@ constexpr Paint kUmpireShirt{{0.97f, 0.97f, 0.99f}};
 constexpr Paint kUmpireTrousers{{0.17f, 0.18f, 0.24f}};
 constexpr Paint kUmpireHat{{0.97f, 0.95f, 0.86f}};
 constexpr Paint kUmpireSkin{{0.86f, 0.66f, 0.50f}};
+// The figure's shadow on the ground.
+constexpr Color kShadow{0.0f, 0.0f, 0.0f, 0.22f};
 // The far arm and leg are in shadow.
 constexpr float kFarShade = 0.80f;
 
@@ -157,11 +159,14 @@ void head(MaskedPainter& p, Vector2 neck, float lean, Role role, const Outfit& o
   switch (role) {
     case Role::Batter:
     case Role::Keeper:
-      p.ellipse(centre + Vector2(-1.2f, 3.2f), {9.6f, 8.2f}, kHeadwear);
-      p.limb(centre + Vector2(4.0f, 5.8f), centre + Vector2(12.0f, 4.6f), 1.7f, 1.4f, kHeadwear);
-      p.detail(centre + Vector2(7.0f, 3.4f), centre + Vector2(10.5f, -6.5f), 0.9f, kGrille);
-      p.detail(centre + Vector2(2.0f, -5.5f), centre + Vector2(10.0f, -5.0f), 0.9f, kGrille);
-      p.detail(centre + Vector2(4.0f, 0.2f), centre + Vector2(10.8f, 0.2f), 0.9f, kGrille);
+      // The shell over the crown and the back, the side guard over the ear, the peak, and the grille
+      // in front of the face.
+      p.ellipse(centre + Vector2(-2.2f, 3.8f), {9.0f, 7.6f}, kHeadwear);
+      p.ellipse(centre + Vector2(-2.5f, -1.5f), {3.6f, 4.6f}, kHeadwear);
+      p.limb(centre + Vector2(4.0f, 6.0f), centre + Vector2(12.0f, 4.8f), 1.7f, 1.4f, kHeadwear);
+      p.detail(centre + Vector2(9.6f, 3.6f), centre + Vector2(8.4f, -7.4f), 0.8f, kGrille);
+      p.detail(centre + Vector2(2.5f, -1.0f), centre + Vector2(10.0f, -1.0f), 0.8f, kGrille);
+      p.detail(centre + Vector2(2.0f, -5.2f), centre + Vector2(9.2f, -5.2f), 0.8f, kGrille);
       break;
     case Role::Umpire:
       p.ellipse(centre + Vector2(0.0f, 7.5f), {7.6f, 4.8f}, kUmpireHat);
@@ -169,11 +174,21 @@ void head(MaskedPainter& p, Vector2 neck, float lean, Role role, const Outfit& o
       break;
     case Role::Bowler:
     case Role::Fielder:
-      p.flatEllipse(centre + Vector2(-5.5f, -1.0f), {3.4f, 5.0f}, kHair);
+      p.flatEllipse(centre + Vector2(-7.0f, 0.5f), {2.2f, 3.6f}, kHair);
       p.ellipse(centre + Vector2(-0.6f, 4.6f), {8.8f, 5.6f}, kHeadwear);
       p.limb(centre + Vector2(4.5f, 5.0f), centre + Vector2(13.0f, 4.2f), 1.9f, 1.5f, kHeadwear);
       break;
   }
+}
+
+// The kit's second colour down the front of the shirt and round the collar.
+void shirtTrim(MaskedPainter& p, Vector2 hip, Vector2 spine, const Outfit& outfit) {
+  if (outfit.shirt.channel != PaintChannel::Primary) return;
+  const Vector2 front(spine.y, -spine.x);
+  const Vector2 neck = hip + spine * CricketFigure::kTorso;
+  p.detail(hip + spine * 5.0f + front * 7.2f, hip + spine * (CricketFigure::kTorso - 9.0f) + front * 8.6f,
+           1.3f, kSleeve);
+  p.detail(neck - spine * 5.5f - front * 3.5f, neck - spine * 4.5f + front * 5.5f, 1.7f, kSleeve);
 }
 
 void bat(MaskedPainter& p, const CricketPose& pose) {
@@ -208,9 +223,12 @@ void CricketFigure::paint(MaskedPainter& painter, const CricketPose& pose, Role 
   const Vector2 farHand = batting ? pose.frontHand : pose.backHand;
   const Vector2 nearHand = batting ? pose.frontHand + direction(pose.bat) * 6.0f : pose.frontHand;
 
+  const float between = (pose.backFoot.x + pose.frontFoot.x) * 0.5f;
+  painter.flatEllipse({between + 3.0f, kGround - 1.0f}, {24.0f, 3.6f}, {kShadow});
   leg(painter, pose.hip + Vector2(-1.5f, 0.0f), pose.backFoot, role, outfit, kFarShade);
   arm(painter, farShoulder, farHand, outfit, kFarShade);
   painter.limb(pose.hip, pose.hip + spine * (kTorso - 6.0f), 9.0f, 10.6f, outfit.shirt);
+  shirtTrim(painter, pose.hip, spine, outfit);
   leg(painter, pose.hip + Vector2(1.5f, 0.0f), pose.frontFoot, role, outfit, 1.0f);
   head(painter, neck, pose.lean, role, outfit);
   if (batting) bat(painter, pose);

@@ -35,9 +35,11 @@ std::vector<CricketPose> breathing(const CricketPose& p, float depth, float batT
 CricketPose running(float phase, bool ball) {
   const auto foot = [](float p) {
     p -= std::floor(p);
-    if (p < 0.5f) return Vector2(78.0f - 28.0f * (p / 0.5f), kFoot);
+    constexpr float back = 64.0f - CricketPoses::kStridePixels * 0.5f;
+    if (p < 0.5f) return Vector2(back + CricketPoses::kStridePixels * (1.0f - p / 0.5f), kFoot);
     const float swing = (p - 0.5f) / 0.5f;
-    return Vector2(50.0f + 28.0f * swing, kFoot + 14.0f * std::sin(engine::mathf::kPi * swing));
+    return Vector2(back + CricketPoses::kStridePixels * swing,
+                   kFoot + 14.0f * std::sin(engine::mathf::kPi * swing));
   };
   const float turn = std::cos(2.0f * engine::mathf::kPi * phase);
   CricketPose p;
@@ -52,8 +54,9 @@ CricketPose running(float phase, bool ball) {
 }
 
 std::vector<CricketPose> runCycle(bool ball) {
+  constexpr int kRunFrames = CricketPoses::kRunFrames;
   std::vector<CricketPose> poses;
-  for (int k = 0; k < 6; ++k) poses.push_back(running(float(k) / 6.0f, ball));
+  for (int k = 0; k < kRunFrames; ++k) poses.push_back(running(float(k) / float(kRunFrames), ball));
   return poses;
 }
 
@@ -205,14 +208,14 @@ std::vector<FigureClip> CricketPoses::fielder() {
 }
 
 std::vector<FigureClip> CricketPoses::keeper() {
-  const CricketPose crouch = figure({62, 38}, 40, {50, kFoot}, {74, kFoot}, {74, 38}, {78, 36});
+  const CricketPose crouch = figure({58, 40}, 35, {53, kFoot}, {68, kFoot}, {72, 36}, {76, 34});
   FigureClip idle{CricketSprites::kIdle, Role::Keeper, false, breathing(crouch, 1.2f)};
   FigureClip caught{CricketSprites::kCatch,
                     Role::Keeper,
                     false,
-                    {crouch, figure({64, 48}, 25, {50, kFoot}, {74, kFoot}, {82, 58}, {84, 56}),
-                     figure({66, 54}, 12, {52, kFoot}, {76, kFoot}, {86, 68}, {88, 66}, true),
-                     figure({64, 54}, 10, {52, kFoot}, {76, kFoot}, {78, 64}, {80, 62}, true)},
+                    {crouch, figure({62, 48}, 25, {53, kFoot}, {70, kFoot}, {82, 58}, {84, 56}),
+                     figure({64, 54}, 12, {54, kFoot}, {72, kFoot}, {86, 68}, {88, 66}, true),
+                     figure({63, 54}, 10, {54, kFoot}, {72, kFoot}, {78, 64}, {80, 62}, true)},
                     Repeat::StayAtEnd};
   return {idle, caught};
 }

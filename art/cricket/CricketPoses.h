@@ -16,6 +16,10 @@ class CricketPoses {
   // the hand, counted from the clip's first frame.
   static constexpr int kSwingContactFrame = 4;
   static constexpr int kReleaseFrame = 10;
+  // The run: a stride of this many frames, in which each foot pushes back along the ground by
+  // `kStridePixels` in the first half; the delivery starts with one stride of it.
+  static constexpr int kRunFrames = 6;
+  static constexpr float kStridePixels = 28.0f;
 
   static std::vector<FigureClip> batter();
   static std::vector<FigureClip> bowler();

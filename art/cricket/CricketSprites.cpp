@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "art/cricket/CricketPoses.h"
+#include "lib/sprites/AnimatedSprite.h"
 
 namespace art {
 
@@ -70,6 +71,16 @@ float CricketSprites::pitchLeadSeconds() {
 engine::Vector2 CricketSprites::batContactOffset(const char* swing) {
   const FigureClip clip = clipNamed(CricketPoses::batter(), swing);
   return fromFeet(CricketFigure::batMiddle(clip.poses[CricketPoses::kSwingContactFrame]), clip.mirrored);
+}
+
+float CricketSprites::runSpeed() {
+  // A foot on the ground moves back a stride in half the run's frames.
+  const float strideSeconds = float(CricketPoses::kRunFrames) * 0.5f * lib::AnimatedSprite::timePerFrame;
+  return CricketPoses::kStridePixels / CricketSheet::kPixelsPerUnit / strideSeconds;
+}
+
+float CricketSprites::runUpSeconds() {
+  return float(CricketPoses::kRunFrames) * lib::AnimatedSprite::timePerFrame;
 }
 
 engine::Vector2 CricketSprites::releaseOffset() {

@@ -59,6 +59,10 @@ class CricketSprites {
   // bowler's hand at kPitchNow: world units from the sprite's placing point, unscaled, as drawn.
   static engine::Vector2 batContactOffset(const char* swing);
   static engine::Vector2 releaseOffset();
+  // The running clips (kRunUp, kRun and the first runUpSeconds() of kPitch) run on the spot: moving the
+  // figure at runSpeed() world units a second (unscaled) keeps its feet from sliding on the ground.
+  static float runSpeed();
+  static float runUpSeconds();
 };
 
 }  // namespace art

@@ -17,6 +17,7 @@ constexpr int kSize = 128;
 constexpr Color kGold{1.0f, 0.82f, 0.22f};
 constexpr Color kBallWhite{0.97f, 0.97f, 0.95f};
 constexpr Color kBallPatch{0.10f, 0.10f, 0.12f};
+constexpr Color kTargetRed{0.90f, 0.16f, 0.14f};
 
 // A texture drawn from a function of the point in [-1, 1] x [-1, 1] to its colour and coverage.
 std::shared_ptr<engine::Texture> draw(const std::function<Color(float x, float y)>& shade) {
@@ -87,6 +88,19 @@ std::shared_ptr<engine::Texture> GoalIcons::zoneGlow() {
   return draw([](float x, float y) {
     const float edge = std::max(std::fabs(x), std::fabs(y));
     return withAlpha(Color::white(), engine::mathf::clamp01((1.0f - edge) * 4.0f));
+  });
+}
+
+std::shared_ptr<engine::Texture> GoalIcons::practiceTarget() {
+  return draw([](float x, float y) {
+    const float r = std::hypot(x, y);
+    const float outer = cover(0.1f - std::fabs(r - 0.84f));
+    const float inner = cover(0.09f - std::fabs(r - 0.56f));
+    const float rim = cover(0.03f - std::fabs(r - 0.97f));
+    const float bull = cover(0.24f - r);
+    Color c = std::max(inner, rim) > outer ? Color::white() : kTargetRed;
+    if (bull > 0.0f) c = Color::lerp(kTargetRed, kGold, bull);
+    return withAlpha(c, std::max({outer, inner, rim, bull}));
   });
 }
 

@@ -15,6 +15,9 @@ class GoalIcons {
   static std::shared_ptr<engine::Texture> criticalCentre();
   // A soft glow for the highlight of a zone: full in the middle, fading to the edges.
   static std::shared_ptr<engine::Texture> zoneGlow();
+  // The practice target hung in the goal: red and white rings round a gold bull, open between the rings
+  // so the net shows through.
+  static std::shared_ptr<engine::Texture> practiceTarget();
 };
 
 }  // namespace art

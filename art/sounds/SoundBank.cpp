@@ -75,6 +75,8 @@ Signal cheer(double seconds, std::uint32_t seed) {
 
 Signal refereeWhistle(double seconds, std::uint32_t seed) {
   Signal s = voices::peaWhistle(seconds, 2950.0, seed);
+  // The breath stops quickly but not at once: a blast cut dead clicks.
+  s.fadeOut(0.08);
   s.normalize(kEffectPeak);
   return s;
 }

@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/Runtime.h"
 #include "engine/core/Log.h"
@@ -52,6 +54,7 @@ constexpr std::size_t kWarmMatches = 10;
 struct MatchResult {
   unsigned long long seed = 0;
   int goals = 0;
+  int localGoals = 0;
   bool ended = false;
   bool finite = true;
   long residentKb = 0;
@@ -94,6 +97,7 @@ MatchResult playMatch(engine::Runtime& runtime, unsigned long long seed) {
   }
   result.ended = director && director->end;
   result.goals = director ? director->score_local + director->score_visiting : -1;
+  result.localGoals = director ? director->score_local : -1;
   result.residentKb = residentKb();
   return result;
 }
@@ -111,9 +115,8 @@ MatchResult playMatch(engine::Runtime& runtime, unsigned long long seed) {
   scenes::registerAll(runtime.world().scenes());
   for (const unsigned long long seed : seeds) {
     const MatchResult r = playMatch(runtime, seed);
-    const std::string line = std::to_string(r.seed) + " " + std::to_string(r.goals) + " " +
-                             std::to_string(r.ended) + " " + std::to_string(r.finite) + " " +
-                             std::to_string(r.residentKb) + "\n";
+    const std::string line = fmt::format("{} {} {} {} {} {}\n", r.seed, r.goals, r.localGoals, int{r.ended},
+                                         int{r.finite}, r.residentKb);
     if (::write(out, line.data(), line.size()) < 0) std::_Exit(3);
   }
   std::_Exit(0);
@@ -162,7 +165,8 @@ void supervise(std::vector<unsigned long long> seeds, Report& report) {
       MatchResult r;
       int ended = 0;
       int finite = 0;
-      if (std::sscanf(line, "%llu %d %d %d %ld", &r.seed, &r.goals, &ended, &finite, &r.residentKb) != 5)
+      if (std::sscanf(line, "%llu %d %d %d %d %ld", &r.seed, &r.goals, &r.localGoals, &ended, &finite,
+                      &r.residentKb) != 6)
         break;
       r.ended = ended != 0;
       r.finite = finite != 0;
@@ -240,9 +244,15 @@ int main(int argc, char** argv) {
   std::vector<unsigned long long> nonFinite;
   std::vector<unsigned long long> unended;
   long long goals = 0;
+  long long localGoals = 0;
+  std::size_t localScored = 0;
+  std::size_t visitorsScored = 0;
   for (const MatchResult& match : all.matches) {
     ++goalsPerMatch[match.goals];
     goals += match.goals;
+    localGoals += match.localGoals;
+    localScored += match.localGoals > 0 ? 1 : 0;
+    visitorsScored += match.goals > match.localGoals ? 1 : 0;
     if (!match.finite) nonFinite.push_back(match.seed);
     if (!match.ended) unended.push_back(match.seed);
   }
@@ -270,9 +280,12 @@ int main(int argc, char** argv) {
   }
   std::printf("goals per match:");
   for (const auto& [count, times] : goalsPerMatch) std::printf("  %d: %d", count, times);
-  std::printf(
-      "\nmean goals per match: %.2f\n",
-      all.matches.empty() ? 0.0 : static_cast<double>(goals) / static_cast<double>(all.matches.size()));
+  const double played = all.matches.empty() ? 1.0 : static_cast<double>(all.matches.size());
+  std::printf("\nmean goals per match: %.2f (home %.2f, visitors %.2f)\n",
+              static_cast<double>(goals) / played, static_cast<double>(localGoals) / played,
+              static_cast<double>(goals - localGoals) / played);
+  // The pilot plays the home side as a fair person would: both sides should score in many matches.
+  std::printf("matches the home side scored in: %zu, the visitors: %zu\n", localScored, visitorsScored);
   const bool clean = all.crashedSeeds.empty() && nonFinite.empty() && unended.empty() &&
                      all.matches.size() == static_cast<std::size_t>(matches);
   return clean ? 0 : 1;

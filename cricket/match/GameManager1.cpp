@@ -46,6 +46,8 @@ double now() {
 }
 
 bool tapped() {
+  // The press that closes an advert shown between balls is the advert's, not an answer to the match.
+  if (shell::AdsManager::coversInput()) return false;
   const engine::Input& input = engine::Input::current();
   if (input.anyKeyDown()) return true;
   return std::any_of(input.touches().begin(), input.touches().end(),
@@ -233,6 +235,7 @@ engine::Routine GameManager1::EndOfInnings() {
                                        {"won", won_},
                                        {"overs", uiInfo.overStatus ? uiInfo.overStatus->text() : ""}});
   if (won_) {
+    show(uiInfo.enableToShowWin, true);
     requestAdvert();
   } else {
     show(uiInfo.enableToShowLoss, true);

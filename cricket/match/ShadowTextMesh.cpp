@@ -8,6 +8,7 @@ namespace cricket {
 
 void ShadowTextMesh::onStart() {
   myMesh_ = getComponent<engine::TextMesh>();
+  myText_ = getComponent<engine::Text>();
 }
 
 void ShadowTextMesh::onFrame() {
@@ -15,6 +16,7 @@ void ShadowTextMesh::onFrame() {
   if (target == nullptr || target->text() == lastText_) return;
   lastText_ = target->text();
   if (myMesh_) myMesh_->setText(lastText_);
+  if (myText_) myText_->setText(lastText_);
 }
 
 }  // namespace cricket

@@ -12,8 +12,9 @@ class TextMesh;
 
 namespace cricket {
 
-// A text in the world that mirrors a screen text: the batters' runs beside the pitch follow their lines
-// of the batting card. Pointing `shadowTarget` at another text makes it follow that one.
+// A text that mirrors a screen text: the batters' runs beside the pitch follow their lines of the
+// batting card, and a panel can repeat what the scoreboard says. Its own text is the object's text in
+// the world or on the screen. Pointing `shadowTarget` at another text makes it follow that one.
 class ShadowTextMesh final : public engine::Behaviour {
  public:
   engine::Ref<engine::Text> shadowTarget;
@@ -24,6 +25,7 @@ class ShadowTextMesh final : public engine::Behaviour {
  private:
   std::string lastText_;
   engine::Ref<engine::TextMesh> myMesh_;
+  engine::Ref<engine::Text> myText_;
 };
 
 }  // namespace cricket

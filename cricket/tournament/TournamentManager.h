@@ -55,6 +55,8 @@ class TournamentManager final : public engine::Behaviour {
   static int RequiredRuns();
   // The next pool opponent; -1 when none is left.
   static int GetCurrentOpponent();
+  // The player's team in the run; -1 before the first.
+  static int PlayerTeam() { return playerTeam; }
 
   // The knockout brackets, each empty until its stage starts.
   const std::vector<Bracket>& quarterFinals() const { return quarterFinals_; }

@@ -61,14 +61,18 @@ class Behaviour : public Component {
 
   bool hasStarted() const { return started_; }
 
-  // The hooks the runtime calls every frame or fixed step. A behaviour is called only for those its
-  // type overrides: a scene holds hundreds of behaviours, most of which have none of them.
+  // The hooks the runtime calls every frame or fixed step, and the touches the physics tells. A
+  // behaviour is called only for those its type overrides: a scene holds hundreds of behaviours, most
+  // of which have none of them, and every collider is a behaviour that hears no touch.
   enum Hook : std::uint8_t {
     kFixedStepHook = 1,
     kFrameHook = 2,
     kLateFrameHook = 4,
     kOverlayHook = 8,
-    kEveryHook = 15,
+    // Any of the contact hooks, and any of the trigger hooks.
+    kContactHook = 16,
+    kTriggerHook = 32,
+    kEveryHook = 63,
   };
   // The hooks among those that T overrides.
   template <class T>
@@ -105,6 +109,18 @@ constexpr std::uint8_t Behaviour::hooksOf() {
   if (!std::is_same_v<decltype(&T::onFrame), void (Behaviour::*)()>) hooks |= kFrameHook;
   if (!std::is_same_v<decltype(&T::onLateFrame), void (Behaviour::*)()>) hooks |= kLateFrameHook;
   if (!std::is_same_v<decltype(&T::onOverlay), void (Behaviour::*)(Overlay&)>) hooks |= kOverlayHook;
+  using ContactHook = void (Behaviour::*)(const Contact&);
+  if (!std::is_same_v<decltype(&T::onContactEnter), ContactHook> ||
+      !std::is_same_v<decltype(&T::onContactStay), ContactHook> ||
+      !std::is_same_v<decltype(&T::onContactExit), ContactHook>) {
+    hooks |= kContactHook;
+  }
+  using TriggerHook = void (Behaviour::*)(Collider&);
+  if (!std::is_same_v<decltype(&T::onTriggerEnter), TriggerHook> ||
+      !std::is_same_v<decltype(&T::onTriggerStay), TriggerHook> ||
+      !std::is_same_v<decltype(&T::onTriggerExit), TriggerHook>) {
+    hooks |= kTriggerHook;
+  }
   return hooks;
 }
 

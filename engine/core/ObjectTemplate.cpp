@@ -1,7 +1,5 @@
 #include "engine/core/ObjectTemplate.h"
 
-#include <exception>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -11,21 +9,17 @@ GameObject& ObjectTemplate::prototype(World& world) {
   GameObject* built = prototype_.get();
   if (built && &built->world() == &world) return *built;
   GameObject* root = nullptr;
-  std::exception_ptr failure;
-  // The recipe's objects may be made at the top level and parented after; holding their creation
-  // hooks until the recipe is done keeps every one of them asleep under the inactive root.
-  world.createTogether([&] {
-    root = &world.createObject(name_);
-    root->setActive(false);
-    try {
+  try {
+    // The recipe's objects may be made at the top level and parented after; holding their creation
+    // hooks until the recipe is done keeps every one of them asleep under the inactive root.
+    world.createTogether([&] {
+      root = &world.createObject(name_);
+      root->setActive(false);
       recipe_(*root);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  });
-  if (failure) {
-    world.destroy(*root);
-    std::rethrow_exception(failure);
+    });
+  } catch (...) {
+    if (root) world.destroy(*root);
+    throw;
   }
   world.keepAcrossScenes(*root);
   prototype_ = root;

@@ -189,9 +189,16 @@ void World::propagateActivity(GameObject& object, bool parentActive) {
 
 void World::createTogether(const std::function<void()>& build) {
   const std::size_t firstNew = behaviours_.size();
-  ++heldCreation_;
-  build();
-  --heldCreation_;
+  // A build that throws must not leave every later component of the run held back.
+  struct Hold {
+    int& count;
+    explicit Hold(int& held) : count(held) { ++count; }
+    ~Hold() { --count; }
+  };
+  {
+    Hold hold(heldCreation_);
+    build();
+  }
   if (heldCreation_ > 0) return;
   // In the order the components were added; the list only grows while a frame is not being flushed.
   for (std::size_t i = firstNew; i < behaviours_.size(); ++i) {

@@ -6,19 +6,16 @@ namespace engine {
 
 void CapsuleCollider::setRadius(float radius) {
   if (radius < 0.0f) log::warning("CapsuleCollider: a negative radius is taken as 0");
-  radius_ = radius < 0.0f ? 0.0f : radius;
-  shapeChanged();
+  changeShape(radius_, radius < 0.0f ? 0.0f : radius);
 }
 
 void CapsuleCollider::setHeight(float height) {
   if (height < 0.0f) log::warning("CapsuleCollider: a negative height is taken as 0");
-  height_ = height < 0.0f ? 0.0f : height;
-  shapeChanged();
+  changeShape(height_, height < 0.0f ? 0.0f : height);
 }
 
 void CapsuleCollider::setDirection(Axis direction) {
-  direction_ = direction;
-  shapeChanged();
+  changeShape(direction_, direction);
 }
 
 }  // namespace engine

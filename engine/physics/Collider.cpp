@@ -12,29 +12,23 @@
 namespace engine {
 
 void Collider::setTrigger(bool trigger) {
-  if (isTrigger_ == trigger) return;
-  isTrigger_ = trigger;
-  shapeChanged();
+  changeShape(isTrigger_, trigger);
 }
 
 void Collider::setCenter(Vector3 center) {
-  center_ = center;
-  shapeChanged();
+  changeShape(center_, center);
 }
 
 void Collider::setBounciness(float bounciness) {
-  bounciness_ = std::clamp(bounciness, 0.0f, 1.0f);
-  shapeChanged();
+  changeShape(bounciness_, std::clamp(bounciness, 0.0f, 1.0f));
 }
 
 void Collider::setFriction(float friction) {
-  friction_ = internal::notNegative(friction, "Collider", "friction");
-  shapeChanged();
+  changeShape(friction_, internal::notNegative(friction, "Collider", "friction"));
 }
 
 void Collider::setRollingFriction(float rollingFriction) {
-  rollingFriction_ = internal::notNegative(rollingFriction, "Collider", "rolling friction");
-  shapeChanged();
+  changeShape(rollingFriction_, internal::notNegative(rollingFriction, "Collider", "rolling friction"));
 }
 
 int Collider::layer() const {

@@ -53,8 +53,14 @@ class Collider : public Behaviour {
  protected:
   Collider() = default;
   Collider(const Collider&) = default;
-  // Subclasses call this from every setter that changes the shape.
-  void shapeChanged() { ++revision_; }
+  // Sets a value of the shape or its material. An unchanged value changes nothing: game code that sets
+  // the same size every frame must not have the physics rebuild the shape and forget its motion.
+  template <class T>
+  void changeShape(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    ++revision_;
+  }
 
  private:
   Vector3 center_;

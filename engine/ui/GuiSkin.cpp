@@ -1,7 +1,5 @@
 #include "engine/ui/GuiSkin.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -30,7 +28,8 @@ GuiSkin makeStandard() {
   skin.name = "Standard";
 
   skin.label = makeStyle("label");
-  skin.label.padding = {2, 2, 3, 3};
+  // As tall as a button or a field, so a row of them lines up.
+  skin.label.padding = {2, 2, 4, 4};
 
   skin.box = makeStyle("box");
   skin.box.normal.background = skin.box.hover.background = kPanel;
@@ -85,12 +84,6 @@ GuiSkin makeStandard() {
 }
 
 }  // namespace
-
-const GuiStyle* GuiSkin::findStyle(std::string_view styleName) const {
-  const auto it = std::find_if(customStyles.begin(), customStyles.end(),
-                               [styleName](const GuiStyle& style) { return style.name == styleName; });
-  return it == customStyles.end() ? nullptr : &*it;
-}
 
 const GuiSkin& GuiSkin::standard() {
   static const GuiSkin skin = makeStandard();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/ui/GuiStyle.h"
@@ -23,9 +22,6 @@ struct GuiSkin {
   GuiStyle verticalScrollbar;
   GuiStyle verticalScrollbarThumb;
   std::vector<GuiStyle> customStyles;
-
-  // The custom style of that name; null when the skin has none.
-  const GuiStyle* findStyle(std::string_view styleName) const;
 
   // The development look: light text on dark, translucent panels, blue buttons.
   static const GuiSkin& standard();

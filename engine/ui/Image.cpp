@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include <algorithm>
+#include "engine/render/SliceLines.h"
 
 namespace engine {
 
@@ -39,23 +39,15 @@ void Image::draw(UiPainter& painter, const Rect& rect) {
 
 void Image::drawSliced(UiPainter& painter, const Rect& rect, Color color) {
   const Sprite& s = *sprite_;
-  const Rect uv = s.uvRect();
-  // Borders larger than the rectangle shrink together, so opposite corners meet but never overlap.
-  const float fitX = std::min(1.0f, rect.width / std::max(1e-6f, s.borderLeft + s.borderRight));
-  const float fitY = std::min(1.0f, rect.height / std::max(1e-6f, s.borderBottom + s.borderTop));
-  const float xs[4] = {rect.xMin(), rect.xMin() + s.borderLeft * fitX, rect.xMax() - s.borderRight * fitX,
-                       rect.xMax()};
-  const float ys[4] = {rect.yMin(), rect.yMin() + s.borderBottom * fitY, rect.yMax() - s.borderTop * fitY,
-                       rect.yMax()};
-  const float us[4] = {uv.xMin(), uv.xMin() + s.borderLeft / float(s.texture->width()),
-                       uv.xMax() - s.borderRight / float(s.texture->width()), uv.xMax()};
-  const float vs[4] = {uv.yMin(), uv.yMin() + s.borderBottom / float(s.texture->height()),
-                       uv.yMax() - s.borderTop / float(s.texture->height()), uv.yMax()};
+  // One canvas unit per sprite pixel on the screen; pixels over the texture's size on it.
+  const float width = float(s.texture->width());
+  const float height = float(s.texture->height());
+  const SliceLines lines = SliceLines::cut(
+      rect, {s.borderLeft, s.borderBottom, s.borderRight, s.borderTop}, s.uvRect(),
+      {s.borderLeft / width, s.borderBottom / height, s.borderRight / width, s.borderTop / height});
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      painter.quad(Rect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]), color,
-                   s.texture, Rect(us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]),
-                   material());
+      painter.quad(lines.cell(column, row), color, s.texture, lines.textureCell(column, row), material());
     }
   }
 }

@@ -97,12 +97,7 @@ bool ImmediateGui::pointerInside(const Rect& pixels) const {
   return clips_.empty() || clips_.back().contains(pointer_.position);
 }
 
-ImmediateGui::Interaction ImmediateGui::interact(Rect pixels) {
-  return interact(nextId(), pixels);
-}
-
 ImmediateGui::Interaction ImmediateGui::interact(std::uint64_t id, const Rect& pixels) {
-  ++controls_;
   Interaction result;
   const bool inside = pointerInside(pixels);
   if (memory_.active == id) {
@@ -402,7 +397,6 @@ void ImmediateGui::label(std::string_view text, const GuiStyle& style, Size size
 }
 
 void ImmediateGui::label(Rect pixels, std::string_view text, const GuiStyle& style) {
-  ++controls_;
   drawFrame(pixels, style, style.normal);
   drawText(pixels, text, style, style.normal);
 }
@@ -424,7 +418,7 @@ bool ImmediateGui::button(std::string_view text, const GuiStyle& style, Size siz
 }
 
 bool ImmediateGui::button(Rect pixels, std::string_view text, const GuiStyle& style) {
-  const Interaction interaction = interact(pixels);
+  const Interaction interaction = interact(nextId(), pixels);
   const GuiStyle::State& state = stateFor(style, interaction);
   drawFrame(pixels, style, state);
   drawText(pixels, text, style, state);
@@ -436,7 +430,7 @@ bool ImmediateGui::toggle(bool on, std::string_view text, Size size) {
 }
 
 bool ImmediateGui::toggle(Rect pixels, bool on, std::string_view text, const GuiStyle& style) {
-  const Interaction interaction = interact(pixels);
+  const Interaction interaction = interact(nextId(), pixels);
   if (interaction.clicked) on = !on;
   const GuiStyle::State& state = stateFor(style, interaction);
   const Rect check(pixels.x + style.padding.left * 0.5f - kCheckSize * 0.5f,
@@ -456,7 +450,7 @@ float ImmediateGui::horizontalSlider(float value, float left, float right, Size 
 }
 
 float ImmediateGui::horizontalSlider(Rect pixels, float value, float left, float right) {
-  const Interaction interaction = interact(pixels);
+  const Interaction interaction = interact(nextId(), pixels);
   const GuiStyle& thumb = skin_->horizontalSliderThumb;
   const float thumbWidth = std::min(thumb.fixedWidth, pixels.width);
   const float travel = pixels.width - thumbWidth;

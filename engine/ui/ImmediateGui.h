@@ -37,12 +37,6 @@ class Overlay;
 class ImmediateGui {
  public:
   using Size = GuiSize;
-  // What the pointer did to a control this frame.
-  struct Interaction {
-    bool hover = false;
-    bool held = false;
-    bool clicked = false;
-  };
 
   // Pixels the wheel scrolls per step.
   static constexpr float kWheelStep = 30.0f;
@@ -63,8 +57,6 @@ class ImmediateGui {
   // Pixels added on the left of everything placed in a vertical group from now on.
   float indent() const { return indent_; }
   void setIndent(float pixels) { indent_ = pixels; }
-  // Controls drawn in this pass so far.
-  int controlCount() const { return controls_; }
 
   // Groups: an area at a screen rectangle (clipped to it), vertical and horizontal groups in the
   // layout, and a scroll view of a fixed height whose content moves by `scroll` (pixels down from its
@@ -89,8 +81,6 @@ class ImmediateGui {
   Rect layoutRect(Vector2 contentSize, const GuiStyle& style, Size size = {});
   // The same for a control showing `text`, measured (and wrapped, with a word-wrapping style).
   Rect layoutRect(std::string_view text, const GuiStyle& style, Size size = {});
-  // Takes the next control id and reports what the pointer did to a control at `pixels`.
-  Interaction interact(Rect pixels);
 
   // Controls in the layout, and the same at a screen rectangle of the caller's choosing.
   void label(std::string_view text, Size size = {});
@@ -116,9 +106,6 @@ class ImmediateGui {
   // Number fields: the value typed, or the old one while the text is not a number.
   int intField(int value, Size size = {});
   float floatField(float value, Size size = {});
-
-  // Draws a style's background and frame in one of its states over `pixels`.
-  void drawFrame(Rect pixels, const GuiStyle& style, const GuiStyle::State& state);
 
   // Scopes that open a group (or an indentation, a tint, an id scope) and close it when they end.
   class Area {
@@ -204,6 +191,12 @@ class ImmediateGui {
   };
 
  private:
+  // What the pointer did to a control this frame.
+  struct Interaction {
+    bool hover = false;
+    bool held = false;
+    bool clicked = false;
+  };
   enum class GroupKind { Root, Area, Vertical, Horizontal, Scroll };
   // An open group, in layout space: pixels right and down from the screen's top-left.
   struct Group {
@@ -234,6 +227,8 @@ class ImmediateGui {
   };
 
   bool horizontal() const;
+  // Draws a style's background and frame in one of its states over `pixels`.
+  void drawFrame(Rect pixels, const GuiStyle& style, const GuiStyle::State& state);
   std::uint64_t nextId();
   Rect toScreen(float left, float top, float width, float height) const;
   bool pointerInside(const Rect& pixels) const;
@@ -258,7 +253,6 @@ class ImmediateGui {
   bool pointerPresent_ = false;
   Color tint_ = Color::white();
   float indent_ = 0.0f;
-  int controls_ = 0;
   std::vector<Group> groups_;
   std::vector<IdLevel> ids_;
   std::vector<Rect> clips_;

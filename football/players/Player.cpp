@@ -30,6 +30,8 @@ namespace {
 constexpr float kCrossFade = 0.3f;
 // The alert chaser turns to the ball carrier over this long.
 constexpr float kAlertTurnSeconds = 0.5f;
+// Below this speed against the player (units/s) a ball he meets is gathered at the first touch.
+constexpr float kGatherAtFirstTouchSpeed = 10.0f;
 
 // An event that calls the player's operation of this name when its clip passes `time`.
 engine::ClipEvent clipEvent(float time, const char* operation) {
@@ -554,7 +556,11 @@ void Player::_eventTackle() {
 
 void Player::onContactStay(const engine::Contact& contact) {
   GameObject* other = contact.gameObject.get();
-  if (!other || !other->compareTag(kTagBall) || temporallyUnselectable || !Ball) return;
+  if (other && other->compareTag(kTagBall)) gatherBall();
+}
+
+void Player::gatherBall() {
+  if (temporallyUnselectable || !Ball) return;
   football::Ball& ball = *Ball;
   ball.isPassing = false;
   ball.passingDest.reset();
@@ -588,6 +594,10 @@ void Player::onContactEnter(const engine::Contact& contact) {
     }
     Ball->isPassing = false;
     Ball->passingDest.reset();
+    // A running player pushes the ball away within the step he meets it, so the touch may never last
+    // into a second step: a ball met this slowly is his at once. A faster one (a shot, a hard pass)
+    // glances off him unless it stays against him.
+    if (contact.relativeVelocity.magnitude() < kGatherAtFirstTouchSpeed) gatherBall();
     return;
   }
 

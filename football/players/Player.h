@@ -151,6 +151,9 @@ class Player : public engine::Behaviour {
   void computerChaser();
   void computerAttacker();
   void stepState();
+  // A touch of the ball: it is his to dribble, unless he may not have it now (a restart he takes, a pass
+  // he waits for).
+  void gatherBall();
 
   void TurnControlPlayer(engine::Vector3 point);
   void SelectWalkOrPlay(float acceleration);

@@ -24,6 +24,9 @@ engine::Ref<PersistentDebugLine>& instance() {
 
 void ensureHost() {
   if (PersistentDebugLine* host = instance().get(); host && !host->isDestroyed()) return;
+  // A new host starts empty now, not when it wakes: inside a scene build it wakes only once the build
+  // is done, after the lines the build registers.
+  list().clear();
   instance() = engine::World::current().createObject("Line Drawer").addComponent<PersistentDebugLine>();
 }
 
@@ -63,7 +66,9 @@ const std::vector<PersistentDebugLine::Handle>& PersistentDebugLine::segments() 
 }
 
 void PersistentDebugLine::onCreate() {
-  list().clear();
+  // The host made on demand emptied the list as it was made; another one (placed in a scene) starts
+  // a new list as it wakes.
+  if (instance().get() != this) list().clear();
 }
 
 void PersistentDebugLine::onFrame() {

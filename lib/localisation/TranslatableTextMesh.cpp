@@ -14,6 +14,11 @@ void TranslatableTextMesh::onStart() {
     return;
   }
   myText->setText(value.ToString());
+  // The translator follows the language first (it subscribed when it gave the text above), so the
+  // text read here is already in the new language.
+  Translator::onLanguageChanged().subscribe(*this, [this] {
+    if (myText) myText->setText(value.ToString());
+  });
 }
 
 }  // namespace lib

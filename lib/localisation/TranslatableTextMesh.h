@@ -7,7 +7,8 @@
 
 namespace lib {
 
-// Shows a translatable text on the 3D text on its object or below, set before the first frame.
+// Shows a translatable text on the 3D text on its object or below, from before the first frame on, and
+// shows it again in the new language whenever the language changes.
 class TranslatableTextMesh : public engine::Behaviour {
  public:
   Translatable value;

@@ -1,12 +1,14 @@
 #include "lib/nineslice/NinesliceMeshRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SliceLines.h"
 
 namespace lib {
 
@@ -79,10 +81,18 @@ void NinesliceMeshRenderer::rebuild() {
   lastBorder = border;
   lastScale = scaleFactor;
 
-  const float xs[4] = {-0.5f, border.x / scaleFactor.x - 0.5f, 0.5f - border.width / scaleFactor.x, 0.5f};
-  const float ys[4] = {-0.5f, border.y / scaleFactor.y - 0.5f, 0.5f - border.height / scaleFactor.y, 0.5f};
-  const float us[4] = {0.0f, border.x, 1.0f - border.width, 1.0f};
-  const float vs[4] = {0.0f, border.y, 1.0f - border.height, 1.0f};
+  // Borders keep their world size: in the panel's own units they shrink as its scale grows.
+  const engine::SliceLines lines =
+      engine::SliceLines::cut({-0.5f, -0.5f, 1.0f, 1.0f},
+                              {border.x / scaleFactor.x, border.y / scaleFactor.y,
+                               border.width / scaleFactor.x, border.height / scaleFactor.y},
+                              uvRegion,
+                              {border.x * uvRegion.width, border.y * uvRegion.height,
+                               border.width * uvRegion.width, border.height * uvRegion.height});
+  const std::array<float, 4>& xs = lines.xs;
+  const std::array<float, 4>& ys = lines.ys;
+  const std::array<float, 4>& us = lines.us;
+  const std::array<float, 4>& vs = lines.vs;
 
   PanelGeometry panel;
   for (int row = 0; row < 4; ++row) {
@@ -129,8 +139,6 @@ void NinesliceMeshRenderer::rebuild() {
                              {panel.triangles[i], panel.triangles[i + 2], panel.triangles[i + 1]});
   }
 
-  for (engine::Vector2& coordinate : panel.uv)
-    coordinate = {uvRegion.x + coordinate.x * uvRegion.width, uvRegion.y + coordinate.y * uvRegion.height};
   const std::size_t count = panel.vertices.size();
   mesh->clear();
   mesh->setVertices(std::move(panel.vertices));

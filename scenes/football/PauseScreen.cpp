@@ -23,7 +23,7 @@ constexpr Vector2 kMenuButton{320.0f, 64.0f};
 
 }  // namespace
 
-void buildPauseScreen(engine::World& world) {
+void buildPauseScreen(engine::World& world, std::string_view restartScene) {
   MenuScreen s(world);
   s.canvas().getComponent<engine::Canvas>()->setSortOrder(kSortOrder);
   engine::GameObject& canvas = s.canvas();
@@ -46,8 +46,8 @@ void buildPauseScreen(engine::World& world) {
   engine::Button& resume = s.button(card.gameObject(), "Resume", "RESUME", MenuScreen::kGreen, {0.5f, 1.0f},
                                     {0, -96}, kMenuButton, pauseOrResume);
   s.button(card.gameObject(), "Restart", "RESTART", MenuScreen::kOrange, {0.5f, 1.0f}, {0, -180}, kMenuButton,
-           [pauseRef] {
-             if (pauseRef) pauseRef->loadScene(std::string(shell::SceneFlow::kFootballMatch));
+           [pauseRef, restart = std::string(restartScene)] {
+             if (pauseRef) pauseRef->loadScene(restart);
            });
   s.button(card.gameObject(), "Home", "HOME", MenuScreen::kBlue, {0.5f, 1.0f}, {0, -264}, kMenuButton,
            [pauseRef] {

@@ -30,7 +30,7 @@ void KickerStage::onDestroy() {
 void KickerStage::stage() {
   const penalty::Shoot* shoot = penalty::Shoot::share.get();
   if (!shoot || !shoot->_ballParent) return;
-  const bool playerKicks = penalty::SimpleMatchLogic::_count % 2 == 0;
+  const bool playerKicks = playerTakesEveryKick || penalty::SimpleMatchLogic::_count % 2 == 0;
   const engine::Quaternion facing = shoot->_ballParent->rotation();
   const Vector3 ball = shoot->_cachedTrans->position();
   const Vector3 spot = Vector3(ball.x, 0.0f, ball.z) - (facing * Vector3::forward()) * kBehind -

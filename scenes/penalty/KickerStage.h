@@ -11,11 +11,13 @@ class GameObject;
 namespace scenes::shootout {
 
 // Puts the kicker whose turn it is beside and behind the ball at each new turn, in his resting pose,
-// and keeps the other one off the pitch. The player kicks on even turns, the computer on odd ones.
+// and keeps the other one off the pitch. The player kicks on even turns, the computer on odd ones, unless
+// the player takes every kick (free practice).
 class KickerStage final : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> playerKicker;
   engine::Ref<engine::GameObject> computerKicker;
+  bool playerTakesEveryKick = false;
 
   void onCreate() override;
   void onDestroy() override;

@@ -32,6 +32,7 @@ void Kickers::build(ShootOutScene& scene) {
   auto& stage = stageObject.addComponent<KickerStage>();
   stage.playerKicker = scene.playerKicker;
   stage.computerKicker = scene.computerKicker;
+  scene.kickerStage = &stage;
 }
 
 }  // namespace scenes::shootout

@@ -7,7 +7,6 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Color.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/TextStyle.h"
 #include "football/menus/FriendlyMatch.h"
 #include "penalty/SimpleMatchLogic.h"
+#include "scenes/penalty/PenaltyScreen.h"
 #include "scenes/penalty/ShootOutViews.h"
 #include "shell/MenuAutoplay.h"
 #include "shell/SceneTable.h"
@@ -28,7 +28,6 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Vector2 kReferenceScreen{1280.0f, 720.0f};
 constexpr Color kPanel{0.05f, 0.07f, 0.13f, 0.86f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f};
 constexpr Color kSubtle{0.78f, 0.84f, 0.95f};
@@ -223,11 +222,7 @@ void resultPanel(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& 
 
 void ShootOutHud::build(ShootOutScene& scene) {
   Hud h{scene.world};
-  engine::GameObject& canvasObject = scene.world.createObject("Screen");
-  auto& canvas = canvasObject.addComponent<engine::Canvas>();
-  canvas.setScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
-  canvas.setReferenceResolution(kReferenceScreen);
-  canvas.setMatchWidthOrHeight(0.5f);
+  engine::GameObject& canvasObject = PenaltyScreen::canvas(scene.world, "Screen");
   penalty::SimpleMatchLogic* logic = scene.logic.get();
   if (!logic) return;
   scoreboard(h, canvasObject, *logic);

@@ -23,6 +23,8 @@ class Wall;
 
 namespace scenes::shootout {
 
+class KickerStage;
+
 // What the builders of the shoot-out scene hand each other while they wire it up.
 struct ShootOutScene {
   explicit ShootOutScene(engine::World& w) : world(w) {}
@@ -32,6 +34,8 @@ struct ShootOutScene {
   engine::Ref<engine::Camera> backCamera;
   engine::Ref<penalty::ShootAI> ball;
   engine::Ref<engine::GameObject> ballTrail;
+  // The ball the player sees, which trails the physics ball after the kick.
+  engine::Ref<engine::Transform> visibleBall;
   engine::Ref<penalty::BallTarget> marker;
   engine::Ref<penalty::GoalDetermine> goal;
   engine::Ref<penalty::GoalKeeper> keeper;
@@ -41,6 +45,7 @@ struct ShootOutScene {
   engine::Ref<penalty::Wall> wall;
   // The drawn net's material, shared by the whole net.
   std::shared_ptr<engine::Material> netMaterial;
+  engine::Ref<KickerStage> kickerStage;
   // Always active while the scene plays: the keeper dives sideways only while it is.
   engine::Ref<engine::GameObject> views;
 };

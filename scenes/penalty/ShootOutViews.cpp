@@ -13,11 +13,11 @@ using engine::Vector3;
 void ShootOutViews::onCreate() {
   turnToken_ = penalty::Shoot::EventDidPrepareNewTurn.subscribe(*this, [this] { follow(); });
   controlToken_ = penalty::GoalKeeperHorizontalFly::EventChangeIsAIControl.subscribe(
-      *this, [this](bool computerKeeps) { show(computerKeeps); });
+      *this, [this](bool computerKeeps) { showHint(computerKeeps); });
 }
 
 void ShootOutViews::onStart() {
-  show(true);
+  showHint(true);
   // The ball closes its input at its own start: it opens a moment later, once the view has settled.
   invoke(
       [] {
@@ -35,11 +35,6 @@ void ShootOutViews::follow() {
   const penalty::Shoot* shoot = penalty::Shoot::share.get();
   if (!shoot || !shoot->_ballParent) return;
   const Vector3 ball = shoot->_cachedTrans->position();
-  const Vector3 forward = shoot->_ballParent->forward();
-  if (engine::Camera* camera = front.get()) {
-    camera->transform().setPosition(ball - forward * frontDistance + Vector3(0.0f, frontHeight, 0.0f));
-    camera->transform().lookAt(frontLookAt);
-  }
   if (engine::Camera* camera = back.get()) {
     camera->transform().setPosition(backPosition);
     const Vector3 between = ball * backLookShare;
@@ -47,9 +42,7 @@ void ShootOutViews::follow() {
   }
 }
 
-void ShootOutViews::show(bool kicking) {
-  if (engine::Camera* camera = front.get()) camera->gameObject().setActive(kicking);
-  if (engine::Camera* camera = back.get()) camera->gameObject().setActive(!kicking);
+void ShootOutViews::showHint(bool kicking) {
   if (engine::GameObject* hint = kickingHint.get()) hint->setActive(kicking);
   if (engine::GameObject* hint = keepingHint.get()) hint->setActive(!kicking);
   // From behind the keeper the wall stands between him and the ball: it is drawn see-through.

@@ -12,21 +12,15 @@ class GameObject;
 
 namespace scenes::shootout {
 
-// The two views of the shoot-out: from behind the ball while the player kicks, from behind the
-// keeper while the player keeps goal. The kicking view moves to each new spot; control changing hands
-// switches views. It opens the swipe once the first view is in place.
+// The keeping view of the shoot-out, from the back of the net toward each new spot, and the hint for the
+// player's role of the turn. The camera director places the kicking view and the camera switch picks the
+// view; this opens the swipe once the first view is in place.
 class ShootOutViews final : public engine::Behaviour {
  public:
-  engine::Ref<engine::Camera> front;
   engine::Ref<engine::Camera> back;
   // The hints for the player's two roles, each shown with its view.
   engine::Ref<engine::GameObject> kickingHint;
   engine::Ref<engine::GameObject> keepingHint;
-  // Behind the ball: this far back along the shot and this high.
-  float frontDistance = 4.6f;
-  float frontHeight = 2.0f;
-  // The kicking view looks at this point of the goal.
-  engine::Vector3 frontLookAt{0.0f, 0.3f, 0.0f};
   // The keeping view stands at the back of the net and looks this far from the goal toward the ball, at this
   // height.
   engine::Vector3 backPosition{0.0f, 1.95f, 2.05f};
@@ -41,7 +35,7 @@ class ShootOutViews final : public engine::Behaviour {
 
  private:
   void follow();
-  void show(bool kicking);
+  void showHint(bool kicking);
   engine::SubscriptionToken turnToken_ = 0;
   engine::SubscriptionToken controlToken_ = 0;
 };

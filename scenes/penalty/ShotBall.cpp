@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "penalty/BallTarget.h"
+#include "penalty/My_ballkick.h"
 #include "penalty/ShootAI.h"
 #include "penalty/Tags.h"
 #include "shell/MatchBall.h"
@@ -62,14 +63,19 @@ void ShotBall::build(ShootOutScene& scene) {
   body.setDrag(kDrag);
   body.setAngularDrag(kAngularDrag);
 
+  // The ball the player sees stays on its spot until the kicker's foot meets it, then chases the physics
+  // ball; its trail goes with it.
+  engine::GameObject& visible = world.createObject("Visible ball");
+  auto& follower = visible.addComponent<penalty::My_ballkick>();
+  follower.football = &ball.transform();
   engine::GameObject& drawn = world.createObject("Ball drawing");
-  drawn.transform().setParent(&ball.transform(), false);
+  drawn.transform().setParent(&visible.transform(), false);
   drawn.transform().setLocalScale(Vector3::one() * (2.0f * kRadius * kDrawnScale));
   drawn.addComponent<engine::MeshFilter>(engine::Mesh::sphere(24, 16));
   drawn.addComponent<engine::MeshRenderer>(shell::MatchBall::material());
 
   engine::GameObject& trail = world.createObject("Ball trail");
-  trail.transform().setParent(&ball.transform(), false);
+  trail.transform().setParent(&visible.transform(), false);
   auto& streak =
       trail.addComponent<engine::TrailRenderer>(engine::Material::create(engine::Material::kSpritesDefault));
   streak.setStartWidth(kTrailWidth);
@@ -97,6 +103,7 @@ void ShotBall::build(ShootOutScene& scene) {
   shooter._mainCam = scene.frontCamera;
 
   scene.ball = &shooter;
+  scene.visibleBall = &visible.transform();
   scene.ballTrail = &trail;
   scene.marker = &target;
 }

@@ -113,18 +113,27 @@ void ContactTracker::gather(const btPersistentManifold& manifold, const PhysicsS
 }
 
 template <class Hook>
-void ContactTracker::callEach(GameObject& object, Hook&& hook) {
-  const Component* transform = &object.transform();
+void ContactTracker::callEach(GameObject& object, Behaviour::Hook kind, Hook&& hook) {
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     if (object.isDestroyed() || !object.activeInHierarchy()) return;
-    Component* component = object.components()[i].get();
-    // Every object has a transform, and it is no behaviour: spare it the cast.
-    if (component == transform) continue;
-    if (!isBehaviourType(*component)) continue;
+    Behaviour* behaviour = listener(*object.components()[i], kind);
     // Disabled behaviours hear touches too, so that a behaviour can switch itself on in answer to one.
-    auto& behaviour = static_cast<Behaviour&>(*component);
-    if (!behaviour.isDestroyed()) hook(behaviour);
+    if (behaviour && !behaviour->isDestroyed()) hook(*behaviour);
   }
+}
+
+Behaviour* ContactTracker::listener(Component& component, Behaviour::Hook kind) {
+  // Every object has a transform, and it is no behaviour: spare it the cast.
+  if (&component == &component.gameObject().transform() || !isBehaviourType(component)) return nullptr;
+  auto& behaviour = static_cast<Behaviour&>(component);
+  return behaviour.hasHook(kind) ? &behaviour : nullptr;
+}
+
+bool ContactTracker::anyListener(const GameObject& object, Behaviour::Hook kind) {
+  for (const auto& component : object.components()) {
+    if (listener(*component, kind)) return true;
+  }
+  return false;
 }
 
 bool ContactTracker::isBehaviourType(const Component& component) {
@@ -194,10 +203,14 @@ void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
   GameObject& selfObject = selfCollider->gameObject();
   GameObject* bodyObject =
       selfBody && &selfBody->gameObject() != &selfObject ? &selfBody->gameObject() : nullptr;
+  // Most touches are told to objects where nothing listens (the pitch, a wall, a player's collider
+  // objects): they need no contact made.
+  const Behaviour::Hook kindOfHook = pair.trigger ? Behaviour::kTriggerHook : Behaviour::kContactHook;
+  if (!anyListener(selfObject, kindOfHook) && !(bodyObject && anyListener(*bodyObject, kindOfHook))) return;
   auto tellObjects = [&](std::string_view name, auto&& hook) {
     auto guarded = [&](Behaviour& b) { HookGuard::call(b, name, [&] { hook(b); }); };
-    callEach(selfObject, guarded);
-    if (bodyObject) callEach(*bodyObject, guarded);
+    callEach(selfObject, kindOfHook, guarded);
+    if (bodyObject) callEach(*bodyObject, kindOfHook, guarded);
   };
 
   if (pair.trigger) {

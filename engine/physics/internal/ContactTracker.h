@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/ContactPoint.h"
 
 namespace engine {
-class Behaviour;
 class GameObject;
 class TypeInfo;
 }  // namespace engine
@@ -92,9 +92,13 @@ class ContactTracker {
   // Tells one side about the other; normals are flipped for the second side.
   void tell(Kind kind, const Pair& pair, bool toFirst);
   bool isCurrent(const Pair& pair) const;
-  // Calls `hook` on every behaviour of the object; stops if the object is deactivated or destroyed.
+  // Calls `hook` on every behaviour of the object whose type overrides hooks of the kind; stops if the
+  // object is deactivated or destroyed.
   template <class Hook>
-  void callEach(GameObject& object, Hook&& hook);
+  void callEach(GameObject& object, Behaviour::Hook kind, Hook&& hook);
+  // The component as a behaviour that hears touches of the kind, or null.
+  Behaviour* listener(Component& component, Behaviour::Hook kind);
+  bool anyListener(const GameObject& object, Behaviour::Hook kind);
   bool isBehaviourType(const Component& component);
 
   std::vector<Pair> current_;

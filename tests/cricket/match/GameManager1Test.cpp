@@ -22,9 +22,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/TestAdNetwork.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shell/AdsManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -322,6 +324,32 @@ TEST(MatchTest, AWonTournamentMatchLeadsToTheNextOpponentWithTheWinsShownOneMatc
   EXPECT_EQ(m.director->target(), 11);
   m.play(MatchScene::every(0.8f), [&] { return m.director->currentRuns() > 0; });
   EXPECT_EQ(m.director->currentRuns(), 6) << "the next match starts from nothing";
+}
+
+TEST(MatchTest, APressThatClosesAnAdvertIsNoAnswerToTheScreenWaitingBeneathIt) {
+  auto adverts = std::make_shared<engine::TestAdNetwork>();
+  shell::AdsManager::setNetwork(adverts);
+  MatchScene m;
+  m.test.create("AdsManager").addComponent<shell::AdsManager>();
+  m.pitches->pitches = {oneWindowPitch(HitType::NONE)};
+  m.startSingleMatch();
+  m.stepSeconds(0.5);
+  ASSERT_TRUE(m.director->waitingForTap()) << "the batting card waits for the first ball";
+  shell::AdsManager::Instance()->ShowInterstitail("test");
+  adverts->finishInterstitialLoad();
+  m.test.step();
+  ASSERT_TRUE(adverts->interstitialShowing());
+  const auto press = [&] {
+    m.script.pressKey(engine::KeyCode::Space);
+    m.test.step();
+    m.script.releaseKey(engine::KeyCode::Space);
+    m.test.step();
+  };
+  press();
+  EXPECT_FALSE(adverts->interstitialShowing()) << "the press closed the advert";
+  EXPECT_TRUE(m.director->waitingForTap()) << "and was not taken as the tap the card waits for";
+  press();
+  EXPECT_FALSE(m.director->waitingForTap()) << "the next press is the card's";
 }
 
 // A player who meets every delivery on its side at its arrival wins the first chase nearly every

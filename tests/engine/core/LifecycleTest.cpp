@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <string>
 #include <vector>
 
@@ -94,6 +96,24 @@ TEST_F(LifecycleTest, HooksReachInheritedOverridesAndClonesInCreationOrder) {
   test.step();
   EXPECT_EQ(journal, (std::vector<std::string>{"i:start", "i:start", "i:fixed", "i:fixed", "i:frame",
                                                "i:frame", "i:late", "l:late", "i:late"}));
+}
+
+class ToucherOnExit : public Behaviour {
+ public:
+  void onContactExit(const engine::Contact&) override {}
+};
+
+class TriggerWatcher : public ToucherOnExit {
+ public:
+  void onTriggerStay(engine::Collider&) override {}
+};
+
+// The physics tells touches only to behaviours whose type, or a base between it and Behaviour,
+// overrides one of the hooks of that kind.
+TEST(BehaviourHooks, TouchesAreToldToTypesThatOverrideAHookOfTheirKind) {
+  EXPECT_EQ(Behaviour::hooksOf<LateOnly>(), Behaviour::kLateFrameHook);
+  EXPECT_EQ(Behaviour::hooksOf<ToucherOnExit>(), Behaviour::kContactHook);
+  EXPECT_EQ(Behaviour::hooksOf<TriggerWatcher>(), Behaviour::kContactHook | Behaviour::kTriggerHook);
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNext) {
@@ -262,6 +282,14 @@ TEST(CreateTogetherTest, ComponentsWakeOnlyOnceTheBuildHasWiredThem) {
   EXPECT_EQ(hidden->seenAtCreation, -1) << "an inactive object wakes when it is activated";
   hidden->gameObject().setActive(true);
   EXPECT_EQ(hidden->seenAtCreation, 3);
+}
+
+TEST(CreateTogetherTest, ABuildThatThrowsHoldsBackNothingAfterIt) {
+  testing_support::TestWorld test;
+  EXPECT_THROW(test.world().createTogether([] { throw std::runtime_error("broken build"); }),
+               std::runtime_error);
+  WiredAtCreation& later = test.create("Later").addComponent<WiredAtCreation>();
+  EXPECT_EQ(later.seenAtCreation, 0) << "woken at once";
 }
 
 TEST(CreateTogetherTest, SceneBuildersRunSo) {

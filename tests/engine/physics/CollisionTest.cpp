@@ -137,6 +137,29 @@ TEST_F(CollisionTest, AKinematicCapsuleResizedEveryStepStillStopsABallOnce) {
   EXPECT_LT(object.transform().position().x, -0.5f) << "and did not pass through";
 }
 
+// Game code sets a moving player's capsule to the size and material it already has, every step: the
+// unchanged values rebuild nothing, so the physics keeps seeing the capsule move and it pushes the ball
+// it runs into at least at its own speed.
+TEST_F(CollisionTest, AMovingKinematicCapsuleGivenItsOwnValuesEveryStepPushesABall) {
+  constexpr float kSpeed = 5.0f;
+  GameObject& player = kinematicCapsule("Player", {-2, 1, 0}, 0.5f, 2.0f);
+  auto& capsule = *player.getComponent<CapsuleCollider>();
+  GameObject& object = ball("Ball", {0, 1, 0});
+  Rigidbody& body = *object.getComponent<Rigidbody>();
+  body.setUseGravity(false);
+  for (int i = 0; i < 30; ++i) {
+    capsule.setHeight(capsule.height());
+    capsule.setRadius(capsule.radius());
+    capsule.setDirection(capsule.direction());
+    capsule.setCenter(capsule.center());
+    capsule.setFriction(capsule.friction());
+    capsule.setBounciness(capsule.bounciness());
+    player.transform().setPosition(player.transform().position() + Vector3{kSpeed * kStep, 0, 0});
+    test.step();
+  }
+  EXPECT_GE(body.velocity().x, kSpeed * 0.99f);
+}
+
 TEST_F(CollisionTest, ACapsuleLyingOnTheGroundRestsOnBothEnds) {
   auto& groundListener = ground().addComponent<Listener>();
   GameObject& log = place("Log", {0, 1, 0});

@@ -156,6 +156,24 @@ TEST_F(ImmediateGuiTest, ATextFieldTakesTheKeysFromAPressOnItUntilReturn) {
   script.typeText("z");
   test.step();
   EXPECT_EQ(text, "0adc") << "Return let go of the keys";
+
+  // A number field keeps its last number while the text is not one.
+  int number = 7;
+  probe().draw = [&](ImmediateGui& gui) {
+    ImmediateGui::Area area(gui, field);
+    number = gui.intField(number);
+  };
+  press({150, 110});
+  release({150, 110});
+  script.typeText("3");
+  test.step();
+  EXPECT_EQ(number, 73);
+  script.typeText("x");
+  test.step();
+  EXPECT_EQ(number, 73);
+  script.typeText("\b\b");
+  test.step();
+  EXPECT_EQ(number, 7);
 }
 
 }  // namespace

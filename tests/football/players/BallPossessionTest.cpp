@@ -274,5 +274,15 @@ TEST_F(BallPossession, CarrierLosesTheBallOnTheBoards) {
   EXPECT_LT(carrier.transform().position().z, -6.0f);
 }
 
+// A player running onto a loose ball gathers it at the first touch: his run pushes it away within the
+// step they meet, so a touch that lasts into a second step may never come.
+TEST_F(BallPossession, ARunningPlayerGathersALooseBallAtTheFirstTouch) {
+  Player& chaser = visitor("Chaser", Vector3(0.0f, 0.0f, -3.0f));
+  start();
+  for (int i = 0; i < 60 && body->velocity().magnitude() < 0.5f; ++i) test.step();
+  ASSERT_GT(body->velocity().magnitude(), 0.5f) << "he never reached the ball";
+  EXPECT_EQ(ball->owner.get(), &chaser.gameObject());
+}
+
 }  // namespace
 }  // namespace football_test

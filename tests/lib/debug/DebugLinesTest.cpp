@@ -47,6 +47,17 @@ TEST_F(DebugLinesTest, LinesMakeTheirHostAndStayDrawnUntilRemoved) {
   EXPECT_EQ(PersistentDebugLine::segments()[1], box[1]);
 }
 
+TEST_F(DebugLinesTest, LinesRegisteredWhileAHostIsMadeInASceneBuildStayAndOldOnesGo) {
+  PersistentDebugLine::RegisterLine({0, 0, 0}, {1, 0, 0});
+  test.world().destroy(*test.world().find("Line Drawer"));
+  test.step();
+  PersistentDebugLine::Handle built;
+  // The host's component wakes when the build ends, after the line is registered.
+  test.world().createTogether([&] { built = PersistentDebugLine::RegisterLine({0, 0, 0}, {0, 1, 0}); });
+  ASSERT_EQ(PersistentDebugLine::segments().size(), 1u) << "the line of the old host is gone";
+  EXPECT_EQ(PersistentDebugLine::segments()[0], built);
+}
+
 TEST_F(DebugLinesTest, ArrowsHaveAShaftAndAnEvenHeadOfLinesBackFromTheTip) {
   struct Case {
     const char* name;

@@ -95,4 +95,17 @@ TEST_F(GUIUtilsTest, ASpriteButtonShowsTheSpritesRegionInsetAndNeedsATexture) {
       << "depressed: drawn in the pressed look";
 }
 
+TEST_F(GUIUtilsTest, AnIconThatCannotBeLoadedIsLoggedOnceAndStandsInAsRed) {
+  engine::log::Capture log;
+  const auto icon = GUIUtils::Icon("NoSuchIcon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->name(), "%%%#");
+  EXPECT_EQ(icon->width(), 1);
+  EXPECT_EQ(icon->pixel(0, 0), engine::Color::red());
+  EXPECT_TRUE(log.contains("Couldn't load icon NoSuchIcon from a Resources folder"));
+  log.clear();
+  EXPECT_EQ(GUIUtils::Icon("NoSuchIcon"), icon) << "kept by name";
+  EXPECT_TRUE(log.lines().empty());
+}
+
 }  // namespace

@@ -35,9 +35,9 @@ TEST(ProfilatorTest, MeasurementsFoldIntoPerNameStatisticsAndTheTableCanRemoveTh
   };
   test.step(2);
   EXPECT_EQ(Profilator::profiles().size(), 2u);
-  // Rows from the top: the header (24 pixels), "Other" and "Shot" (26 each, as tall as their Remove
-  // button), which sits at the right end of its row.
-  const engine::Vector2 removeShot{790, 600 - 24 - 26 - 13};
+  // Rows from the top, 26 pixels each: the header, "Other", then "Shot", whose Remove button sits at
+  // the right end of its row.
+  const engine::Vector2 removeShot{790, 600 - 26 - 26 - 13};
   engine::ScriptedInput script(test.runtime().input());
   script.moveMouse(removeShot);
   script.pressMouse(engine::MouseButton::Left, removeShot);

@@ -10,6 +10,7 @@
 namespace {
 
 using lib::LanguageNumbers::English;
+using lib::LanguageNumbers::Spanish;
 
 TEST(TranslatableTextMeshTest, ShowsItsTextOnTheTextBelowOrRemovesItselfWithoutOne) {
   testing_support::LanguageFiles files;
@@ -28,6 +29,21 @@ TEST(TranslatableTextMeshTest, ShowsItsTextOnTheTextBelowOrRemovesItselfWithoutO
   EXPECT_EQ(text.text(), "Play");
   EXPECT_TRUE(log.contains(engine::log::Level::Error, "Text mesh not found"));
   EXPECT_FALSE(orphan) << "removed itself";
+}
+
+TEST(TranslatableTextMeshTest, ShowsTheTextAgainWhenTheLanguageChanges) {
+  testing_support::LanguageFiles files;
+  files.write("English", "0 = Play\n");
+  files.write("Spanish", "0 = Jugar\n");
+  testing_support::TestWorld test;
+  auto& text = test.create("Caption").addComponent<engine::TextMesh>();
+  text.gameObject().addComponent<lib::TranslatableTextMesh>().value = {
+      0, files.translator({{English, "English"}, {Spanish, "Spanish"}})};
+  test.step();
+  lib::Translator::setLanguage(Spanish);
+  EXPECT_EQ(text.text(), "Jugar");
+  lib::Translator::setLanguage(English);
+  EXPECT_EQ(text.text(), "Play");
 }
 
 }  // namespace

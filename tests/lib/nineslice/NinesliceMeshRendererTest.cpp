@@ -37,6 +37,17 @@ TEST_F(NinesliceMeshRendererTest, BordersKeepTheirWorldSizeAndAreClamped) {
   EXPECT_EQ(&*crowded.getComponent<engine::MeshFilter>()->sharedMesh(), &*crowded.panelMesh());
 }
 
+TEST_F(NinesliceMeshRendererTest, APanelSmallerThanItsBordersFitsThemInsteadOfFoldingOver) {
+  // At half scale borders of 0.4 take 0.8 of the panel's own units each side: together 1.6 of 1.
+  NinesliceMeshRenderer& small = panel({0.5f, 0.5f, 1}, {0.4f, 0.1f, 0.4f, 0.1f});
+  test.step();
+  const engine::Mesh& mesh = *small.panelMesh();
+  EXPECT_FLOAT_EQ(mesh.vertices()[1].x, 0.0f);
+  EXPECT_FLOAT_EQ(mesh.vertices()[2].x, 0.0f);
+  EXPECT_FLOAT_EQ(mesh.vertices()[4].y, 0.2f - 0.5f) << "upward the borders fit as they are";
+  EXPECT_FLOAT_EQ(mesh.uv()[2].x, 0.6f) << "the corners still show all of their texture";
+}
+
 TEST_F(NinesliceMeshRendererTest, SidesFollowDoubleSidedAndFlip) {
   struct Case {
     bool doubleSided;

@@ -1,0 +1,117 @@
+#include "scenes/cricket/ChooserBuilder.h"
+
+#include <string>
+
+#include "cricket/match/GameManager1.h"
+#include "cricket/match/TeamChooser.h"
+#include "cricket/match/TeamListPanel.h"
+#include "cricket/match/TeamPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/ScreenBuilder.h"
+#include "engine/ui/Text.h"
+#include "scenes/cricket/CricketCast.h"
+#include "shell/SceneFlow.h"
+
+namespace scenes::cricketmatch {
+
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::Vector2;
+using menus::MenuScreen;
+
+// Fourteen tiles side by side across the design screen's width.
+constexpr Vector2 kTile{88.0f, 150.0f};
+constexpr float kTileGap = 4.0f;
+constexpr int kTeams = 14;
+constexpr Vector2 kModeButton{400.0f, 150.0f};
+constexpr Color kBackdrop{0.04f, 0.2f, 0.12f, 0.96f};
+
+// The tile every team's tile is copied from: its jersey tinted with the team's colour over its name.
+cricket::TeamPanel& tileTemplate(MenuScreen& s, engine::GameObject& strip) {
+  const engine::Placement column{{0, 0}, {0, 1}, {0.5f, 0.5f}, {kTile.x * 0.5f, 0}, {kTile.x, 0}};
+  engine::RectTransform& tile = engine::ScreenBuilder::element(strip, "Team tile", column);
+  engine::RectTransform& face = s.fill(tile.gameObject(), "Face", kTileGap * 0.5f);
+  engine::Image& look = s.panel(face, MenuScreen::kCard);
+  auto& panel = tile.gameObject().addComponent<cricket::TeamPanel>();
+  auto& button = tile.gameObject().addComponent<engine::Button>();
+  button.setTargetGraphic(&look);
+  engine::Image& jersey = s.picture(s.place(face.gameObject(), "Jersey", {0.5f, 1}, {0, -14}, {72, 72}),
+                                    CricketCast::jerseyIcon());
+  panel.setJerseyColor = &jersey;
+  engine::Text& name = s.label(s.place(face.gameObject(), "Name", {0.5f, 0}, {0, 8}, {82, 52}), "", 14,
+                               MenuScreen::kWhite, true, TextAnchor::UpperCenter);
+  name.setWrap(true);
+  panel.teamName = &name;
+  return panel;
+}
+
+engine::Button& modeButton(MenuScreen& s, engine::GameObject& parent, const char* name, const char* title,
+                           const char* words, Color colour, float x, std::function<void()> action) {
+  engine::Button& button =
+      s.button(parent, name, "", colour, {0.5f, 0.5f}, {x, -30}, kModeButton, std::move(action));
+  s.label(s.place(button.gameObject(), "Title", {0.5f, 1}, {0, -22}, {360, 50}), title, 36,
+          MenuScreen::kWhite, true);
+  s.label(s.place(button.gameObject(), "Words", {0.5f, 0}, {0, 24}, {360, 50}), words, 20,
+          MenuScreen::kWhite);
+  return button;
+}
+
+}  // namespace
+
+void buildChooser(CricketScene& scene) {
+  MenuScreen& s = scene.screen;
+  engine::GameObject& chooserObject = scene.world.createObject("TeamChooser");
+  auto& chooser = chooserObject.addComponent<cricket::TeamChooser>();
+  chooser.director = scene.director;
+  scene.chooser = &chooser;
+  const engine::Ref<cricket::TeamChooser> chooserRef(chooser);
+
+  engine::RectTransform& teams = s.fill(s.canvas(), "Choose a team");
+  s.panel(teams, kBackdrop, false);
+  s.label(s.place(teams.gameObject(), "Title", {0.5f, 1}, {0, -70}, {900, 60}), "CHOOSE YOUR TEAM", 44,
+          MenuScreen::kGold, true);
+  s.label(s.place(teams.gameObject(), "Words", {0.5f, 1}, {0, -128}, {900, 36}),
+          "You bat and chase the target; the other side bowls.", 22, MenuScreen::kSubtle);
+  const float stripWidth = kTile.x * kTeams;
+  engine::RectTransform& strip = engine::ScreenBuilder::element(
+      teams.gameObject(), "Tiles",
+      engine::Placement::at({0.5f, 0.5f}, {0.0f, 0.5f}, {-stripWidth * 0.5f, -10}, {stripWidth, kTile.y}));
+  auto& list = strip.gameObject().addComponent<cricket::TeamListPanel>();
+  list.teamPanelTemplate = &tileTemplate(s, strip.gameObject());
+  chooser.tiles = &list;
+  chooser.teamChoice = &teams.gameObject();
+  engine::Button& home = s.button(
+      teams.gameObject(), "Home", "HOME", MenuScreen::kBlue, {1, 1}, {-24, -24}, {150, 56},
+      [] { shell::SceneFlow::load(shell::SceneFlow::kMainMenu); }, 24);
+  scene.home = &home;
+
+  engine::RectTransform& modes = s.fill(s.canvas(), "Choose how to play");
+  s.panel(modes, kBackdrop, false);
+  s.label(s.place(modes.gameObject(), "Title", {0.5f, 1}, {0, -80}, {900, 40}), "PLAY AS", 26,
+          MenuScreen::kSubtle, true);
+  chooser.chosenTeamName = &s.label(s.place(modes.gameObject(), "Team", {0.5f, 1}, {0, -130}, {900, 64}), "",
+                                    52, MenuScreen::kGold, true);
+  scene.singleMatch =
+      &modeButton(s, modes.gameObject(), "Single match", "SINGLE MATCH",
+                  "One chase against a side drawn at random", MenuScreen::kGreen, -220, [chooserRef] {
+                    if (chooserRef) chooserRef->PlaySingleMatch();
+                  });
+  scene.tournamentButton =
+      &modeButton(s, modes.gameObject(), "Tournament", "TOURNAMENT", "Pools, knock-outs and the cup",
+                  MenuScreen::kOrange, 220, [chooserRef] {
+                    if (chooserRef) chooserRef->PlayTournament();
+                  });
+  s.button(
+      modes.gameObject(), "Back", "BACK", MenuScreen::kGrey, {1, 1}, {-24, -24}, {150, 56},
+      [chooserRef] {
+        if (chooserRef) chooserRef->BackToTeams();
+      },
+      24);
+  modes.gameObject().setActive(false);
+  chooser.modeChoice = &modes.gameObject();
+}
+
+}  // namespace scenes::cricketmatch
