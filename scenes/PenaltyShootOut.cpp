@@ -8,6 +8,7 @@
 #include "scenes/penalty/GoalNet.h"
 #include "scenes/penalty/Keeper.h"
 #include "scenes/penalty/KeeperControls.h"
+#include "scenes/penalty/Replays.h"
 #include "scenes/penalty/Kickers.h"
 #include "scenes/penalty/ShootOutHud.h"
 #include "scenes/penalty/ShootOutPresentation.h"
@@ -48,6 +49,7 @@ void buildPenaltyShootOut(engine::World& world) {
   shootout::GoalNet::build(scene);
   shootout::ShotBall::build(scene);
   shootout::Keeper::build(scene);
+  shootout::Replays::build(scene);
   shootout::Kickers::build(scene);
   shootout::DefensiveWall::build(scene);
   buildServices(scene);

@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
 #include "penalty/Shoot.h"
-#include "penalty/Wall.h"
 
 namespace scenes::shootout {
 
@@ -45,8 +44,6 @@ void ShootOutViews::follow() {
 void ShootOutViews::showHint(bool kicking) {
   if (engine::GameObject* hint = kickingHint.get()) hint->setActive(kicking);
   if (engine::GameObject* hint = keepingHint.get()) hint->setActive(!kicking);
-  // From behind the keeper the wall stands between him and the ball: it is drawn see-through.
-  if (penalty::Wall* wall = penalty::Wall::share.get()) wall->setWallAlpha(kicking);
 }
 
 }  // namespace scenes::shootout

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "art/GeneratedResources.h"
 #include "art/figures/FigureRecipe.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
@@ -147,6 +150,29 @@ TEST(WallTest, TheBackViewSeesThroughTheWallAndTheFrontViewDoesNot) {
   EXPECT_EQ(w.wall->_dresses[0].shorts->shaderName(), engine::Material::kDiffuse);
   EXPECT_FLOAT_EQ(w.wall->_dresses[0].shorts->color().a, 1.0f);
   EXPECT_NE(w.wall->_dresses[0].shirt->mainTexture(), nullptr);
+}
+
+TEST(WallTest, AUniformDrawsEachShirtNumberFromTwoToTwentyOne) {
+  art::registerGeneratedResources();
+  WallWorld w;
+  for (int i = 0; i < 4; ++i)
+    w.wall->_numbers.push_back(engine::Material::create(engine::Material::kTransparentDiffuse));
+  std::set<std::string> seen;
+  for (int kick = 0; kick < 20; ++kick) {
+    w.wall->setWallUniform(penalty::Country::Brazil);
+    for (const auto& number : w.wall->_numbers) {
+      ASSERT_NE(number->mainTexture(), nullptr);
+      seen.insert(number->mainTexture()->name());
+    }
+  }
+  EXPECT_GT(seen.size(), 5u);
+  for (const std::string& name : seen) {
+    const int value = std::stoi(name.substr(name.rfind(' ') + 1));
+    EXPECT_GE(value, 2) << name;
+    EXPECT_LE(value, 21) << name;
+  }
+  w.wall->setWallAlpha(false);
+  EXPECT_FLOAT_EQ(w.wall->_numbers[0]->color().a, Wall::kBackAlpha);
 }
 
 }  // namespace
