@@ -34,6 +34,7 @@ void cameras(ShootOutScene& scene) {
   auto& switcher = world.createObject("SwitchCamera").addComponent<penalty::SwitchCamera>();
   switcher._cameraFront = front;
   switcher._cameraBack = back;
+  switcher._matNetGoal = scene.netMaterial;
   switcher.setIsFront(true);
 
   world.createObject("SlowMotion").addComponent<penalty::SlowMotion>();
