@@ -1,6 +1,7 @@
 #include "scenes/PenaltyPractice.h"
 
 #include "scenes/penalty/GoalEnd.h"
+#include "scenes/penalty/GoalNet.h"
 #include "scenes/penalty/Keeper.h"
 #include "scenes/penalty/Kickers.h"
 #include "scenes/penalty/PracticeGround.h"
@@ -15,6 +16,7 @@ void buildPenaltyPractice(engine::World& world) {
   shootout::ShootOutScene scene(world);
   shootout::ViewCameras::build(scene);
   shootout::GoalEnd::build(scene);
+  shootout::GoalNet::build(scene);
   shootout::ShotBall::build(scene);
   shootout::Keeper::build(scene);
   shootout::Kickers::build(scene);
