@@ -191,7 +191,7 @@ lib::QuillonUIButton& face(World& world, GameObject& item, const Look& look, boo
   return button;
 }
 
-struct ItemSpec {
+struct ItemPlan {
   const char* name;
   int row;
   bool quad;
@@ -202,20 +202,20 @@ struct ItemSpec {
   const char* keyHint;
 };
 
-GameMenuItem& item(World& world, lib::GameMenu& menu, const Look& look, const ItemSpec& spec) {
+GameMenuItem& item(World& world, lib::GameMenu& menu, const Look& look, const ItemPlan& plan) {
   GameObject& made =
-      child(world, menu.gameObject(), spec.name, {0.0f, kFirstButtonY - kButtonGap * float(spec.row), 0.0f});
-  face(world, made, look, spec.quad);
+      child(world, menu.gameObject(), plan.name, {0.0f, kFirstButtonY - kButtonGap * float(plan.row), 0.0f});
+  face(world, made, look, plan.quad);
   GameObject& caption = child(world, made, "Caption", {0.0f, 0.0f, kCaptionLift});
-  if (spec.words) {
-    text(caption, kCaptionHeight, kInk, spec.words);
+  if (plan.words) {
+    text(caption, kCaptionHeight, kInk, plan.words);
   } else {
-    translated(caption, look, spec.entry, kCaptionHeight, kInk);
+    translated(caption, look, plan.entry, kCaptionHeight, kInk);
   }
   text(child(world, made, "Key", {kButtonSize.x * 0.5f + kKeyHintGap, 0.0f, 0.0f}), kKeyHintHeight, kLightInk,
-       spec.keyHint);
+       plan.keyHint);
   auto& added = made.addComponent<GameMenuItem>();
-  added.hotControl = spec.hotControl;
+  added.hotControl = plan.hotControl;
   return added;
 }
 
