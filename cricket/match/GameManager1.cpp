@@ -370,16 +370,19 @@ engine::Routine GameManager1::AttemptHit() {
                                  {"hit", HitTypeName(type)}});
   if (type != HitType::NONE) {
     if (const Hit* flight = HitData::HitForType(type); flight && ball) flight->ExecuteForceOnly(*ball);
+    if (sounds) sounds->batOnBall(type);
     pitchWasHit_ = true;
     ballDecided_ = true;
   }
   switch (OutcomeOf(type)) {
     case StrokeOutcome::Six:
       if (BatterPanel* line = currentBatterInfo()) line->SetSixes(line->Sixes() + 1);
+      if (sounds) sounds->boundary();
       co_await AddRuns(6);
       break;
     case StrokeOutcome::Four:
       if (BatterPanel* line = currentBatterInfo()) line->SetFours(line->Fours() + 1);
+      if (sounds) sounds->boundary();
       co_await AddRuns(4);
       break;
     case StrokeOutcome::Three:
@@ -432,6 +435,7 @@ void GameManager1::HitWicket() {
   if (pitchWasHit_) return;
   ballDecided_ = true;
   if (uiInfo.wicketImage) uiInfo.wicketImage->setSprite(uiInfo.wicketHit);
+  if (sounds) sounds->stumpsBroken();
   PutCurrentBatterOut("Wicket hit");
   requestAdvert();
 }

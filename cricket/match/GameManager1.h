@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "cricket/match/MatchSounds.h"
 #include "cricket/match/Pitch.h"
 #include "cricket/match/Team.h"
 #include "cricket/match/UIInfo.h"
@@ -61,6 +62,7 @@ class GameManager1 final : public engine::Behaviour {
   engine::Ref<Ball1> ball;
   engine::Ref<lib::AnimatedSprite> batter;
   engine::Ref<lib::AnimatedSprite> pitcher;
+  engine::Ref<MatchSounds> sounds;
   std::string swingLeftAnimation = "SwingLeft";
   std::string swingRightAnimation = "SwingRight";
   int oversPerGame = 4;
