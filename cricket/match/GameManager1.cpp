@@ -41,6 +41,10 @@ void write(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->setText(value);
 }
 
+void play(const engine::Ref<lib::AnimatedSprite>& figure, const std::string& animation) {
+  if (figure) figure->PlayAnimation(animation, 0, 1.0f);
+}
+
 double now() {
   return engine::World::current().time().time();
 }
@@ -278,6 +282,8 @@ void GameManager1::RandomPitch() {
       "delivery",
       {{"over", currentOver_}, {"ball", currentPitchInOver_ + 1}, {"pitch", currentPitch_->name}});
   if (pitcher) pitcher->PlayAnimation("Pitch", 0, 1.0f);
+  play(batter, idleAnimation);
+  play(umpire, idleAnimation);
 }
 
 void GameManager1::NextBatter() {
@@ -405,6 +411,9 @@ engine::Routine GameManager1::AttemptHit() {
 engine::Routine GameManager1::AddRuns(int runs) {
   ++runsPending_;
   co_await engine::seconds(kRunsShownAfter);
+  // The stroke has played out by now: the batter celebrates a boundary, the umpire signals a six.
+  if (runs >= 4) play(batter, celebrateAnimation);
+  if (runs == 6) play(umpire, umpireSixAnimation);
   write(uiInfo.scoreThisHit, std::to_string(runs));
   if (uiInfo.scoreThisHit) uiInfo.scoreThisHit->gameObject().setActive(true);
   co_await engine::seconds(kRunsShownFor);
@@ -436,6 +445,7 @@ void GameManager1::HitWicket() {
   ballDecided_ = true;
   if (uiInfo.wicketImage) uiInfo.wicketImage->setSprite(uiInfo.wicketHit);
   if (sounds) sounds->stumpsBroken();
+  play(batter, bowledAnimation);
   PutCurrentBatterOut("Wicket hit");
   requestAdvert();
 }
@@ -456,6 +466,7 @@ void GameManager1::PutCurrentBatterOut(const std::string& reason) {
 engine::Routine GameManager1::Out() {
   co_await engine::seconds(kOutShownAfter);
   show(uiInfo.enableToShowOut, true);
+  play(umpire, umpireOutAnimation);
   co_await engine::seconds(kOutShownFor);
   show(uiInfo.enableToShowOut, false);
 }

@@ -203,7 +203,7 @@ void buildField(CricketScene& scene) {
   lib::AnimatedSprite& bowler =
       figure(scene, "Bowler", bowlerSheet, {ground::kRelease.x - hand.x, 0.0f, ground::kRelease.z}, fielders);
   bowler.gameObject().addComponent<cricket::PersonMessageHandler>();
-  figure(scene, "Umpire", CricketCast::umpire(world), kUmpire, fielders);
+  lib::AnimatedSprite& umpire = figure(scene, "Umpire", CricketCast::umpire(world), kUmpire, fielders);
   catches(figure(scene, "Keeper", CricketCast::keeper(world), kKeeper, fielders));
   for (const Vector3& spot : kFielders) catches(figure(scene, "Fielder", fielderSheet, spot, fielders));
 
@@ -235,6 +235,7 @@ void buildField(CricketScene& scene) {
   director.sounds = &directorObject.addComponent<cricket::MatchSounds>();
   director.batter = &batter;
   director.pitcher = &bowler;
+  director.umpire = &umpire;
   director.uiInfo.wicketImage = wicket.getComponent<engine::SpriteRenderer>();
   director.uiInfo.wicketNormal = CricketCast::stumps(false);
   director.uiInfo.wicketHit = CricketCast::stumps(true);
