@@ -73,6 +73,16 @@ Signal cheer(double seconds, std::uint32_t seed) {
   return s;
 }
 
+// The cheer with clapping joining in `clappingFrom` seconds later, both fading out together.
+Signal cheerAndClapping(double seconds, std::uint32_t seed, double clapsPerSecond, double clappingFrom,
+                        float clapping, double fade) {
+  Signal s = cheer(seconds, seed);
+  s.mix(voices::applause(seconds, seed + 1, clapsPerSecond), clappingFrom, clapping);
+  s.fadeOut(fade);
+  s.normalize(kEffectPeak);
+  return s;
+}
+
 Signal refereeWhistle(double seconds, std::uint32_t seed) {
   Signal s = voices::peaWhistle(seconds, 2950.0, seed);
   // The breath stops quickly but not at once: a blast cut dead clicks.
@@ -216,14 +226,7 @@ const std::vector<Entry>& recipes() {
        }},
       {"Sound/goalAnnounce", 99225, [] { return cheer(4.5, 41); }},
       {"Sound/goal_cheer", 88200, [] { return cheer(4.0, 42); }},
-      {"Sound/goal_cheer_2", 99225,
-       [] {
-         Signal s = cheer(4.5, 43);
-         s.mix(voices::applause(4.5, 44, 40.0), 0.8, 0.25f);
-         s.fadeOut(0.6);
-         s.normalize(kEffectPeak);
-         return s;
-       }},
+      {"Sound/goal_cheer_2", 99225, [] { return cheerAndClapping(4.5, 43, 40.0, 0.8, 0.25f, 0.6); }},
       {"Sound/crowd_out", 61739,
        [] {
          Signal s = voices::crowd(2.8, 45, 0.9);
@@ -388,14 +391,7 @@ const std::vector<Entry>& recipes() {
          s.normalize(kLoopPeak);
          return s;
        }},
-      {"Sound/boundary_cheer", 77175,
-       [] {
-         Signal s = cheer(3.5, 211);
-         s.mix(voices::applause(3.0, 212, 50.0), 0.4, 0.3f);
-         s.fadeOut(0.5);
-         s.normalize(kEffectPeak);
-         return s;
-       }},
+      {"Sound/boundary_cheer", 77175, [] { return cheerAndClapping(3.5, 211, 50.0, 0.4, 0.3f, 0.5); }},
       {"Sound/win_jingle", 57330,
        [] {
          Signal s(kRate, 2.6);
