@@ -96,5 +96,30 @@ TEST_F(ScrollStripTest, ScrollingStopsAtBothEndsAndRevealBringsAControlIntoReach
   EXPECT_LT(strip_->offset(), before) << "the wheel turned away from the player scrolls back to the start";
 }
 
+TEST_F(ScrollStripTest, ADragMovesTheRowWithTheFingerAndPressesNothingWhileATapStillPresses) {
+  std::vector<int> pressed;
+  for (int i = 0; i < kCount; ++i)
+    buttons_[std::size_t(i)]->onClick.subscribe([&pressed, i] { pressed.push_back(i); });
+  // Button 3 stands at x = 400; the finger takes it 240 pixels to the left and lets go over it.
+  script.touchDown(1, {400, 300});
+  test.step();
+  for (float x = 360; x >= 160; x -= 40) {
+    script.touchMove(1, {x, 300});
+    test.step();
+  }
+  script.touchUp(1, {160, 300});
+  test.step();
+  EXPECT_NEAR(strip_->offset(), 240.0f, 0.5f);
+  EXPECT_TRUE(pressed.empty()) << "a drag is no press";
+  test.step();
+  EXPECT_TRUE(buttons_[3]->isInteractable()) << "the controls answer again";
+
+  script.touchDown(2, {400, 300});
+  test.step();
+  script.touchUp(2, {400, 300});
+  test.step();
+  EXPECT_EQ(pressed, std::vector<int>{5}) << "the tile now under the finger";
+}
+
 }  // namespace
 }  // namespace ui_test
