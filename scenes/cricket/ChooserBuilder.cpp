@@ -97,6 +97,7 @@ void buildChooser(CricketScene& scene) {
   auto& keys = teams.gameObject().addComponent<engine::KeyboardNavigator>();
   keys.ownControlsOnly = true;
   scroller.navigator = &keys;
+  chooser.keys = &keys;
   scene.tileScroller = &scroller;
   const engine::Ref<engine::ScrollStrip> scrollerRef(scroller);
   s.button(
