@@ -40,13 +40,6 @@ class ScrollStripTest : public UiTestScene {
     test.step();
   }
 
-  void tap(engine::KeyCode key) {
-    script.pressKey(key);
-    test.step();
-    script.releaseKey(key);
-    test.step();
-  }
-
   // True when the button stands wholly on the 800-wide screen.
   bool inView(int i) const {
     const engine::Rect r = buttons_[std::size_t(i)]->getComponent<engine::RectTransform>()->screenRect();
