@@ -33,6 +33,7 @@ void buildServices(CricketScene& scene) {
   auto& pilot = autoplay.addComponent<cricket::CricketPilot>();
   pilot.director = scene.director;
   pilot.chooser = scene.chooser;
+  pilot.tileScroller = scene.tileScroller;
   pilot.singleMatch = scene.singleMatch;
   pilot.tournament = scene.tournamentButton;
   pilot.home = scene.home;

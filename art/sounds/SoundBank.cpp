@@ -73,6 +73,16 @@ Signal cheer(double seconds, std::uint32_t seed) {
   return s;
 }
 
+// The cheer with clapping joining in `clappingFrom` seconds later, both fading out together.
+Signal cheerAndClapping(double seconds, std::uint32_t seed, double clapsPerSecond, double clappingFrom,
+                        float clapping, double fade) {
+  Signal s = cheer(seconds, seed);
+  s.mix(voices::applause(seconds, seed + 1, clapsPerSecond), clappingFrom, clapping);
+  s.fadeOut(fade);
+  s.normalize(kEffectPeak);
+  return s;
+}
+
 Signal refereeWhistle(double seconds, std::uint32_t seed) {
   Signal s = voices::peaWhistle(seconds, 2950.0, seed);
   // The breath stops quickly but not at once: a blast cut dead clicks.
@@ -216,14 +226,7 @@ const std::vector<Entry>& recipes() {
        }},
       {"Sound/goalAnnounce", 99225, [] { return cheer(4.5, 41); }},
       {"Sound/goal_cheer", 88200, [] { return cheer(4.0, 42); }},
-      {"Sound/goal_cheer_2", 99225,
-       [] {
-         Signal s = cheer(4.5, 43);
-         s.mix(voices::applause(4.5, 44, 40.0), 0.8, 0.25f);
-         s.fadeOut(0.6);
-         s.normalize(kEffectPeak);
-         return s;
-       }},
+      {"Sound/goal_cheer_2", 99225, [] { return cheerAndClapping(4.5, 43, 40.0, 0.8, 0.25f, 0.6); }},
       {"Sound/crowd_out", 61739,
        [] {
          Signal s = voices::crowd(2.8, 45, 0.9);
@@ -348,6 +351,47 @@ const std::vector<Entry>& recipes() {
          s.normalize(0.85f);
          return s;
        }},
+      {"Sound/bat_hit", 5512,
+       [] {
+         // Willow on leather: a sharp crack, the blade's short hollow ring and a little body under it.
+         Signal s = voices::noiseHit(0.25, Kind::BandPass, 2600.0, 0.9, 0.0002, 0.012, 171);
+         s.mix(voices::ring(0.25, {820.0, 1530.0, 2470.0}, {0.05, 0.035, 0.02}, {1.0f, 0.6f, 0.35f}), 0.0,
+               0.7f);
+         s.mix(voices::thump(0.2, 260.0, 180.0, 0.01, 0.03), 0.0, 0.4f);
+         s.fadeOut(0.05);
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/keeper_gloves", 7717, [] { return bodyHit(110.0, 850.0, 181); }},
+      {"Sound/stumps_break", 17640,
+       [] {
+         // The ball's knock on the wood, then the stumps and bails clattering down one after another.
+         Signal s(kRate, 0.8);
+         s.mix(voices::ring(0.3, {640.0, 1180.0, 1960.0}, {0.06, 0.04, 0.025}, {1.0f, 0.6f, 0.4f}), 0.0,
+               1.0f);
+         Noise noise(191);
+         for (int knock = 0; knock < 6; ++knock) {
+           const float pitch = noise.between(0.8f, 1.35f);
+           s.mix(voices::ring(0.2, {900.0 * pitch, 1650.0 * pitch, 2900.0 * pitch}, {0.03, 0.02, 0.012},
+                              {1.0f, 0.5f, 0.3f}),
+                 0.05 + 0.07 * knock + noise.between(0.0f, 0.03f), 0.7f - 0.08f * float(knock));
+         }
+         s.mix(voices::noiseHit(0.4, Kind::LowPass, 700.0, 0.7, 0.005, 0.08, 192), 0.25, 0.5f);
+         s.fadeOut(0.1);
+         s.normalize(kEffectPeak);
+         return s;
+       }},
+      {"Sound/cricket_crowd", 220500,
+       [] {
+         // A calmer ground than a football stadium: the murmur with a ripple of clapping now and then.
+         Signal s = voices::crowd(11.0, 201, 0.8);
+         for (int ripple = 0; ripple < 3; ++ripple)
+           s.mix(voices::applause(1.6, 202 + ripple, 25.0), 1.0 + 3.2 * ripple, 0.18f);
+         s.makeLoop(1.0);
+         s.normalize(kLoopPeak);
+         return s;
+       }},
+      {"Sound/boundary_cheer", 77175, [] { return cheerAndClapping(3.5, 211, 50.0, 0.4, 0.3f, 0.5); }},
       {"Sound/win_jingle", 57330,
        [] {
          Signal s(kRate, 2.6);

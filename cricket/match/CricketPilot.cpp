@@ -11,6 +11,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/KeyboardNavigator.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/AdsManager.h"
 
 namespace cricket {
@@ -109,6 +110,8 @@ void CricketPilot::choose(double now) {
     if (!chooser->ready() || tiles.empty()) return;
     if (tileToPress_ < 0) tileToPress_ = engine::Random::global().range(0, int(tiles.size()));
     const engine::Ref<TeamPanel>& tile = tiles[std::size_t(tileToPress_)];
+    const auto* tileRect = tile ? tile->getComponent<engine::RectTransform>() : nullptr;
+    if (tileScroller && tileRect != nullptr) tileScroller->reveal(*tileRect);
     if (tile && pressWhenReady(tile->getComponent<engine::Button>(), now)) tileToPress_ = -1;
     return;
   }

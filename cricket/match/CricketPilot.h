@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollStrip.h"
 
 namespace cricket {
 
@@ -32,6 +33,8 @@ class CricketPilot final : public engine::Behaviour {
 
   engine::Ref<GameManager1> director;
   engine::Ref<TeamChooser> chooser;
+  // The scrolling strip of team tiles: the tile to press is scrolled into view first.
+  engine::Ref<engine::ScrollStrip> tileScroller;
   engine::Ref<engine::Button> singleMatch;
   engine::Ref<engine::Button> tournament;
   engine::Ref<engine::Button> home;

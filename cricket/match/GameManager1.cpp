@@ -41,6 +41,10 @@ void write(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->setText(value);
 }
 
+void play(const engine::Ref<lib::AnimatedSprite>& figure, const std::string& animation) {
+  if (figure) figure->PlayAnimation(animation, 0, 1.0f);
+}
+
 double now() {
   return engine::World::current().time().time();
 }
@@ -278,6 +282,8 @@ void GameManager1::RandomPitch() {
       "delivery",
       {{"over", currentOver_}, {"ball", currentPitchInOver_ + 1}, {"pitch", currentPitch_->name}});
   if (pitcher) pitcher->PlayAnimation("Pitch", 0, 1.0f);
+  play(batter, idleAnimation);
+  play(umpire, idleAnimation);
 }
 
 void GameManager1::NextBatter() {
@@ -370,16 +376,19 @@ engine::Routine GameManager1::AttemptHit() {
                                  {"hit", HitTypeName(type)}});
   if (type != HitType::NONE) {
     if (const Hit* flight = HitData::HitForType(type); flight && ball) flight->ExecuteForceOnly(*ball);
+    if (sounds) sounds->batOnBall(type);
     pitchWasHit_ = true;
     ballDecided_ = true;
   }
   switch (OutcomeOf(type)) {
     case StrokeOutcome::Six:
       if (BatterPanel* line = currentBatterInfo()) line->SetSixes(line->Sixes() + 1);
+      if (sounds) sounds->boundary();
       co_await AddRuns(6);
       break;
     case StrokeOutcome::Four:
       if (BatterPanel* line = currentBatterInfo()) line->SetFours(line->Fours() + 1);
+      if (sounds) sounds->boundary();
       co_await AddRuns(4);
       break;
     case StrokeOutcome::Three:
@@ -402,6 +411,9 @@ engine::Routine GameManager1::AttemptHit() {
 engine::Routine GameManager1::AddRuns(int runs) {
   ++runsPending_;
   co_await engine::seconds(kRunsShownAfter);
+  // The stroke has played out by now: the batter celebrates a boundary, the umpire signals a six.
+  if (runs >= 4) play(batter, celebrateAnimation);
+  if (runs == 6) play(umpire, umpireSixAnimation);
   write(uiInfo.scoreThisHit, std::to_string(runs));
   if (uiInfo.scoreThisHit) uiInfo.scoreThisHit->gameObject().setActive(true);
   co_await engine::seconds(kRunsShownFor);
@@ -432,6 +444,8 @@ void GameManager1::HitWicket() {
   if (pitchWasHit_) return;
   ballDecided_ = true;
   if (uiInfo.wicketImage) uiInfo.wicketImage->setSprite(uiInfo.wicketHit);
+  if (sounds) sounds->stumpsBroken();
+  play(batter, bowledAnimation);
   PutCurrentBatterOut("Wicket hit");
   requestAdvert();
 }
@@ -452,6 +466,7 @@ void GameManager1::PutCurrentBatterOut(const std::string& reason) {
 engine::Routine GameManager1::Out() {
   co_await engine::seconds(kOutShownAfter);
   show(uiInfo.enableToShowOut, true);
+  play(umpire, umpireOutAnimation);
   co_await engine::seconds(kOutShownFor);
   show(uiInfo.enableToShowOut, false);
 }

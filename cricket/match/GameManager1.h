@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "cricket/match/MatchSounds.h"
 #include "cricket/match/Pitch.h"
 #include "cricket/match/Team.h"
 #include "cricket/match/UIInfo.h"
@@ -61,8 +62,17 @@ class GameManager1 final : public engine::Behaviour {
   engine::Ref<Ball1> ball;
   engine::Ref<lib::AnimatedSprite> batter;
   engine::Ref<lib::AnimatedSprite> pitcher;
+  // Signals the dismissals and the sixes.
+  engine::Ref<lib::AnimatedSprite> umpire;
+  engine::Ref<MatchSounds> sounds;
   std::string swingLeftAnimation = "SwingLeft";
   std::string swingRightAnimation = "SwingRight";
+  // The batter and the umpire stand ready for every ball and react to its result.
+  std::string idleAnimation = "Idle";
+  std::string bowledAnimation = "Bowled";
+  std::string celebrateAnimation = "Celebrate";
+  std::string umpireOutAnimation = "Out";
+  std::string umpireSixAnimation = "Six";
   int oversPerGame = 4;
   UIInfo uiInfo;
 

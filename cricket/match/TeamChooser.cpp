@@ -41,6 +41,9 @@ void TeamChooser::onFrame() {
       if (tile) tile->SetBattingTeamToThis();
     });
   }
+  const engine::Ref<TeamPanel>& first = tiles->panels().front();
+  auto* firstButton = first ? first->getComponent<engine::Button>() : nullptr;
+  if (keys && firstButton != nullptr) keys->preferred = {firstButton};
   wired_ = true;
 }
 

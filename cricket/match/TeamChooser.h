@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "engine/ui/KeyboardNavigator.h"
 
 namespace engine {
 class GameObject;
@@ -26,6 +27,8 @@ class TeamChooser final : public engine::Behaviour {
   // Shows the chosen team on the second screen.
   engine::Ref<engine::Text> chosenTeamName;
   engine::Ref<GameManager1> director;
+  // Works the tiles with the keys; it offers the first tile once the tiles are made.
+  engine::Ref<engine::KeyboardNavigator> keys;
 
   // The chosen team, -1 before a choice.
   int chosenTeam() const { return chosenTeam_; }

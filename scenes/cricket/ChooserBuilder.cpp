@@ -7,8 +7,10 @@
 #include "cricket/match/TeamListPanel.h"
 #include "cricket/match/TeamPanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/ScreenBuilder.h"
+#include "engine/ui/ScrollStrip.h"
 #include "engine/ui/Text.h"
 #include "scenes/cricket/CricketCast.h"
 #include "shell/SceneFlow.h"
@@ -22,10 +24,17 @@ using engine::TextAnchor;
 using engine::Vector2;
 using menus::MenuScreen;
 
-// Fourteen tiles side by side across the design screen's width.
-constexpr Vector2 kTile{88.0f, 150.0f};
-constexpr float kTileGap = 4.0f;
+// Tiles big enough for a name to read on a small window; the strip of fourteen is wider than the
+// screen, so it scrolls between arrow buttons at its ends.
+constexpr Vector2 kTile{176.0f, 250.0f};
+constexpr float kTileGap = 10.0f;
 constexpr int kTeams = 14;
+constexpr Vector2 kArrowButton{64.0f, 120.0f};
+constexpr float kArrowInset = 12.0f;
+// Room at each end of the strip, so its first and last tiles stand clear of the arrow buttons.
+constexpr float kStripEnd = kArrowButton.x + 2.0f * kArrowInset;
+// One press of an arrow button moves the strip by three tiles.
+constexpr float kArrowStep = 3.0f * kTile.x;
 constexpr Vector2 kModeButton{400.0f, 150.0f};
 constexpr Color kBackdrop{0.04f, 0.2f, 0.12f, 0.96f};
 
@@ -38,10 +47,10 @@ cricket::TeamPanel& tileTemplate(MenuScreen& s, engine::GameObject& strip) {
   auto& panel = tile.gameObject().addComponent<cricket::TeamPanel>();
   auto& button = tile.gameObject().addComponent<engine::Button>();
   button.setTargetGraphic(&look);
-  engine::Image& jersey = s.picture(s.place(face.gameObject(), "Jersey", {0.5f, 1}, {0, -14}, {72, 72}),
+  engine::Image& jersey = s.picture(s.place(face.gameObject(), "Jersey", {0.5f, 1}, {0, -16}, {130, 130}),
                                     CricketCast::jerseyIcon());
   panel.setJerseyColor = &jersey;
-  engine::Text& name = s.label(s.place(face.gameObject(), "Name", {0.5f, 0}, {0, 8}, {82, 52}), "", 14,
+  engine::Text& name = s.label(s.place(face.gameObject(), "Name", {0.5f, 0}, {0, 14}, {160, 76}), "", 26,
                                MenuScreen::kWhite, true, TextAnchor::UpperCenter);
   name.setWrap(true);
   panel.teamName = &name;
@@ -75,10 +84,35 @@ void buildChooser(CricketScene& scene) {
           MenuScreen::kGold, true);
   s.label(s.place(teams.gameObject(), "Words", {0.5f, 1}, {0, -128}, {900, 36}),
           "You bat and chase the target; the other side bowls.", 22, MenuScreen::kSubtle);
+  engine::RectTransform& window = engine::ScreenBuilder::element(
+      teams.gameObject(), "Tile window",
+      engine::Placement{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -20}, {0, kTile.y}});
   const float stripWidth = kTile.x * kTeams;
   engine::RectTransform& strip = engine::ScreenBuilder::element(
-      teams.gameObject(), "Tiles",
-      engine::Placement::at({0.5f, 0.5f}, {0.0f, 0.5f}, {-stripWidth * 0.5f, -10}, {stripWidth, kTile.y}));
+      window.gameObject(), "Tiles",
+      engine::Placement::at({0, 0.5f}, {0, 0.5f}, {kStripEnd, 0}, {stripWidth, kTile.y}));
+  auto& scroller = window.gameObject().addComponent<engine::ScrollStrip>();
+  scroller.content = &strip;
+  scroller.revealMargin = kStripEnd + kTile.x;
+  auto& keys = teams.gameObject().addComponent<engine::KeyboardNavigator>();
+  keys.ownControlsOnly = true;
+  scroller.navigator = &keys;
+  chooser.keys = &keys;
+  scene.tileScroller = &scroller;
+  const engine::Ref<engine::ScrollStrip> scrollerRef(scroller);
+  s.button(
+      teams.gameObject(), "Earlier teams", "<", MenuScreen::kBlue, {0, 0.5f}, {kArrowInset, -20},
+      kArrowButton,
+      [scrollerRef] {
+        if (scrollerRef) scrollerRef->scrollBy(-kArrowStep);
+      },
+      44);
+  s.button(
+      teams.gameObject(), "Later teams", ">", MenuScreen::kBlue, {1, 0.5f}, {-kArrowInset, -20}, kArrowButton,
+      [scrollerRef] {
+        if (scrollerRef) scrollerRef->scrollBy(kArrowStep);
+      },
+      44);
   auto& list = strip.gameObject().addComponent<cricket::TeamListPanel>();
   list.teamPanelTemplate = &tileTemplate(s, strip.gameObject());
   chooser.tiles = &list;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollStrip.h"
 #include "scenes/menus/MenuScreen.h"
 
 namespace lib {
@@ -34,6 +35,8 @@ struct CricketScene {
   engine::Ref<engine::GameObject> striker;
   engine::Ref<engine::GameObject> nonStriker;
   engine::Ref<cricket::TeamChooser> chooser;
+  // The strip of team tiles scrolls; the autoplayer brings the tile it wants into view as a player would.
+  engine::Ref<engine::ScrollStrip> tileScroller;
   // The controls a player presses, for the autoplayer.
   engine::Ref<engine::Button> singleMatch;
   engine::Ref<engine::Button> tournamentButton;

@@ -10,17 +10,20 @@
 #include "cricket/match/Deliveries.h"
 #include "cricket/match/GameManager1.h"
 #include "cricket/match/HitData.h"
+#include "cricket/match/MatchSounds.h"
 #include "cricket/match/OnHitByBallAnimate.h"
 #include "cricket/match/PersonMessageHandler.h"
 #include "cricket/match/PitchData.h"
 #include "cricket/match/TeamData.h"
 #include "cricket/tournament/TournamentManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "lib/sprites/AnimatedSprite.h"
@@ -150,7 +153,10 @@ void catches(lib::AnimatedSprite& sprite) {
   GameObject& picture = sprite.gameObject();
   picture.setTag(cricket::Ball1::kHideTag);
   picture.addComponent<engine::SphereCollider>(kCatchRadius).setCenter({0.0f, 0.9f, 0.0f});
-  picture.addComponent<cricket::OnHitByBallAnimate>().animation = CricketCast::catchAnimation();
+  auto& reaction = picture.addComponent<cricket::OnHitByBallAnimate>();
+  reaction.animation = CricketCast::catchAnimation();
+  reaction.sound = engine::Resources::global().get<engine::AudioClip>(cricket::MatchSounds::kGloves);
+  picture.addComponent<engine::AudioSource>().setPlayOnAwake(false);
 }
 
 GameObject& stumps(CricketScene& scene, const char* name, Vector3 at) {
@@ -197,7 +203,7 @@ void buildField(CricketScene& scene) {
   lib::AnimatedSprite& bowler =
       figure(scene, "Bowler", bowlerSheet, {ground::kRelease.x - hand.x, 0.0f, ground::kRelease.z}, fielders);
   bowler.gameObject().addComponent<cricket::PersonMessageHandler>();
-  figure(scene, "Umpire", CricketCast::umpire(world), kUmpire, fielders);
+  lib::AnimatedSprite& umpire = figure(scene, "Umpire", CricketCast::umpire(world), kUmpire, fielders);
   catches(figure(scene, "Keeper", CricketCast::keeper(world), kKeeper, fielders));
   for (const Vector3& spot : kFielders) catches(figure(scene, "Fielder", fielderSheet, spot, fielders));
 
@@ -226,8 +232,10 @@ void buildField(CricketScene& scene) {
   director.pitchData = &pitches;
   director.hitdata = &hits;
   director.ball = &ball;
+  director.sounds = &directorObject.addComponent<cricket::MatchSounds>();
   director.batter = &batter;
   director.pitcher = &bowler;
+  director.umpire = &umpire;
   director.uiInfo.wicketImage = wicket.getComponent<engine::SpriteRenderer>();
   director.uiInfo.wicketNormal = CricketCast::stumps(false);
   director.uiInfo.wicketHit = CricketCast::stumps(true);

@@ -170,7 +170,12 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundBandTest,
                                            BandCase{"Sound/skid", 800.0, 4000.0, 0.5},
                                            BandCase{"Sound/BG_crowd", 250.0, 3000.0, 0.8},
                                            BandCase{"Sound/goalAnnounce", 250.0, 4000.0, 0.8},
-                                           BandCase{"Sound/menu_click", 2000.0, 10000.0, 0.6}),
+                                           BandCase{"Sound/menu_click", 2000.0, 10000.0, 0.6},
+                                           BandCase{"Sound/bat_hit", 600.0, 5000.0, 0.6},
+                                           BandCase{"Sound/keeper_gloves", 25.0, 400.0, 0.8},
+                                           BandCase{"Sound/stumps_break", 400.0, 4000.0, 0.6},
+                                           BandCase{"Sound/cricket_crowd", 250.0, 3000.0, 0.8},
+                                           BandCase{"Sound/boundary_cheer", 250.0, 4000.0, 0.8}),
                          [](const auto& param) {
                            std::string n = std::string(param.param.name).substr(6);
                            return n;
@@ -210,8 +215,8 @@ TEST_P(SoundLoopTest, RunsRoundWithoutAClick) {
 
 INSTANTIATE_TEST_SUITE_P(Loops, SoundLoopTest,
                          ::testing::Values("Sound/BG_crowd", "Sound/crowd_loop", "Sound/crowd_whistles",
-                                           "Sound/BG_Football_Menu", "Sound/BG_Football_Fast",
-                                           "Sound/anthem"),
+                                           "Sound/BG_Football_Menu", "Sound/BG_Football_Fast", "Sound/anthem",
+                                           "Sound/cricket_crowd"),
                          [](const auto& param) { return std::string(param.param).substr(6); });
 
 TEST(SoundBankTest, MusicLoopsLastFourBarsOfTheirTempo) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "art/cricket/CricketSprites.h"
 #include "cricket/match/Ball1.h"
 #include "cricket/match/BatterPanel.h"
 #include "cricket/match/Deliveries.h"
@@ -26,6 +27,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lib/sprites/AnimatedSprite.h"
+#include "lib/sprites/SpriteSheet.h"
 #include "shell/AdsManager.h"
 #include "tests/support/TestWorld.h"
 
@@ -427,3 +430,56 @@ TEST(MatchTest, TheTracedBallsAndRunsAddUpToTheScoreboard) {
 }
 
 }  // namespace
+
+namespace {
+
+// A figure drawn from one of the cricket sheets, standing ready.
+lib::AnimatedSprite& figure(MatchScene& m, const char* name, const art::CricketSheet& drawn) {
+  GameObject& object = m.test.create(name);
+  auto& sheet = object.addComponent<lib::SpriteSheet>();
+  drawn.applyTo(sheet);
+  auto& sprite = object.addComponent<lib::AnimatedSprite>();
+  sprite.sheet = &sheet;
+  sprite.startAnimation = "Idle";
+  return sprite;
+}
+
+std::string playing(const lib::AnimatedSprite& sprite) {
+  const lib::SpriteAnimation* animation = sprite.currentAnimation();
+  return animation ? animation->name : "";
+}
+
+}  // namespace
+
+TEST(MatchTest, TheBatterAndTheUmpireShowTheResultOfTheBallAndStandReadyForTheNext) {
+  struct Case {
+    HitType hit;
+    bool hitsWicket;
+    const char* batterAfter;
+    const char* umpireAfter;
+  };
+  const Case cases[] = {{HitType::NONE, true, "Bowled", "Out"},
+                        {HitType::sixLeftBack, false, "Celebrate", "Six"},
+                        {HitType::fourLeftWall, false, "Celebrate", "Idle"},
+                        {HitType::twoLeftFielder, false, "Idle", "Idle"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(cricket::HitTypeName(c.hit)));
+    MatchScene m;
+    lib::AnimatedSprite& batter = figure(m, "Batter", art::CricketSprites::batter());
+    lib::AnimatedSprite& umpire = figure(m, "Umpire", art::CricketSprites::umpire());
+    m.director->batter = &batter;
+    m.director->umpire = &umpire;
+    m.test.step();
+    m.pitches->pitches = {oneWindowPitch(c.hit, 0.2f, 2.5f, c.hitsWicket)};
+    m.startSingleMatch();
+    m.playBalls(1, c.hitsWicket ? MatchScene::ContactPlan([](int) { return std::nullopt; })
+                                : MatchScene::every(0.3f));
+    // The ball has ended: a plain stroke's swing is over, a reaction holds or loops.
+    EXPECT_EQ(playing(batter), c.batterAfter);
+    EXPECT_EQ(playing(umpire), c.umpireAfter);
+    m.play(MatchScene::every(0.3f), [&] { return m.director->ballsThrown() >= 2; });
+    m.test.step();
+    EXPECT_EQ(playing(batter), "Idle");
+    EXPECT_EQ(playing(umpire), "Idle");
+  }
+}

@@ -28,12 +28,7 @@ class KeyboardNavigatorTest : public UiTestScene {
     test.step();
   }
 
-  void tap(engine::KeyCode key) {
-    script.pressKey(key);
-    test.step();
-    script.releaseKey(key);
-    test.step();
-  }
+  using UiTestScene::tap;
 
   void tap(engine::GamepadButton pad) {
     script.pressGamepadButton(pad);

@@ -83,6 +83,14 @@ class UiTestScene : public ::testing::Test {
     return rect.gameObject().addComponent<engine::Button>();
   }
 
+  // Presses and lets go of a key, a frame each.
+  void tap(engine::KeyCode key) {
+    script.pressKey(key);
+    test.step();
+    script.releaseKey(key);
+    test.step();
+  }
+
   testing_support::TestWorld test;
   engine::ScriptedInput script{test.runtime().input()};
 };
