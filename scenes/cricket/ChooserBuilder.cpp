@@ -144,6 +144,10 @@ void buildChooser(CricketScene& scene) {
         if (chooserRef) chooserRef->BackToTeams();
       },
       24);
+  // The keys and the pad work the choice as the mouse does (Escape stays the pause key here).
+  auto& modeKeys = modes.gameObject().addComponent<engine::KeyboardNavigator>();
+  modeKeys.ownControlsOnly = true;
+  modeKeys.preferred = {scene.singleMatch.get(), scene.tournamentButton.get()};
   modes.gameObject().setActive(false);
   chooser.modeChoice = &modes.gameObject();
 }

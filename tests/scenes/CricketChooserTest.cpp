@@ -53,6 +53,12 @@ TEST(CricketChooserTest, OnASmallWindowTheTilesAreBigAndTheKeysReachAndChooseThe
   EXPECT_LE(last.x + last.width, 854.0f) << "the strip scrolled the last team into view";
   tap(engine::KeyCode::Return);
   EXPECT_EQ(chooser->chosenTeam(), 13);
+
+  // The way to play is chosen with the keys too.
+  ASSERT_TRUE(chooser->modeChoice->activeInHierarchy());
+  tap(engine::KeyCode::Return);
+  EXPECT_FALSE(chooser->modeChoice->activeInHierarchy()) << "the single match starts";
+  EXPECT_FALSE(chooser->teamChoice->activeInHierarchy());
   engine::Screen::reset();
 }
 
