@@ -2,14 +2,9 @@
 
 #include <memory>
 
-#include "engine/app/LaunchOptions.h"
-#include "engine/app/Runtime.h"
-#include "engine/core/Random.h"
-#include "engine/platform/PreferenceStore.h"
+#include "bench/AutoplayMatch.h"
 #include "engine/platform/sdl/SdlFont.h"
 #include "engine/render/Screen.h"
-#include "scenes/FootballMatch.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
@@ -22,16 +17,8 @@ constexpr int kWarmUpFrames = 300;
 std::unique_ptr<engine::Runtime> startMatch() {
   engine::SdlFont::installDefaults();
   engine::Screen::setSize(1280, 720);
-  engine::PreferenceStore::global().deleteAll();
-  engine::Random::global().seed(1);
-  engine::Options options;
-  options.autoplay = true;
-  engine::setLaunchOptions(options);
   auto runtime = std::make_unique<engine::Runtime>();
-  engine::World& world = runtime->world();
-  scenes::add(world.scenes(), shell::SceneTable::Football_Match, scenes::buildFootballMatch);
-  world.loadScene(shell::SceneTable::Football_Match.name);
-  world.applyPendingSceneLoad();
+  bench::loadAutoplayMatch(*runtime, 1);
   for (int i = 0; i < kWarmUpFrames; ++i) runtime->runFrame(kFrame);
   return runtime;
 }
