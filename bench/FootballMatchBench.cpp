@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "bench/AutoplayMatch.h"
 #include "bench/WindowedFrame.h"
-#include "engine/app/LaunchOptions.h"
 #include "engine/app/Runtime.h"
-#include "engine/core/Random.h"
-#include "engine/platform/PreferenceStore.h"
 #include "football/match/CoreGame.h"
-#include "scenes/FootballMatch.h"
 #include "scenes/Scenes.h"
 #include "scenes/Showcase.h"
 
@@ -23,19 +20,6 @@ constexpr int kWindowHeight = 720;
 // Frames before the windowed timings start: uploads, the first layout, the first press of a control.
 constexpr int kWarmUpFrames = 120;
 
-// Loads the match as `turfmark --scene Football_Match --autoplay` does, with the teams of a first run.
-void loadMatch(engine::Runtime& runtime, unsigned long long seed) {
-  engine::PreferenceStore::global().deleteAll();
-  engine::Random::global().seed(seed);
-  engine::Options options;
-  options.autoplay = true;
-  engine::setLaunchOptions(options);
-  engine::World& world = runtime.world();
-  scenes::add(world.scenes(), shell::SceneTable::Football_Match, scenes::buildFootballMatch);
-  world.loadScene(shell::SceneTable::Football_Match.name);
-  world.applyPendingSceneLoad();
-}
-
 // A whole match played headless by the autoplay pilot, from the first frame to the final whistle, on
 // the virtual clock of a headless run. The rate counter is simulated match seconds per second of wall
 // clock (the goal: 500 or more); building the scene is not counted.
@@ -48,7 +32,7 @@ void autoplayMatchHeadless(benchmark::State& state) {
     auto runtime = std::make_unique<engine::Runtime>();
     // As `turfmark --headless` runs: nothing is drawn, so nothing fills the screen's draw list.
     runtime->setFillsDrawListHeadless(false);
-    loadMatch(*runtime, seed++);
+    bench::loadAutoplayMatch(*runtime, seed++);
     engine::World& world = runtime->world();
     const football::CoreGame* director = world.findObjectOfType<football::CoreGame>();
     const double start = world.time().realTimeSinceStartup();
@@ -76,7 +60,7 @@ void windowedFrame(benchmark::State& state, Load load) {
 
 // The match in open play and through its restarts, the computer playing both sides.
 void matchFrameWindowed(benchmark::State& state) {
-  windowedFrame(state, [](engine::Runtime& runtime) { loadMatch(runtime, 1); });
+  windowedFrame(state, [](engine::Runtime& runtime) { bench::loadAutoplayMatch(runtime, 1); });
 }
 
 // The baseline: the renderer's own showcase scene in the same window.

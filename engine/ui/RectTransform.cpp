@@ -29,7 +29,10 @@ Rect RectTransform::rectIn(const Rect& parent) const {
 RectTransform::Placement RectTransform::placeIn(const Placement& parent) const {
   Placement placed{parent.toScreen, rectIn(parent.rect)};
   const Vector3 scale = transform().localScale();
-  const float turn = transform().localEulerAngles().z;
+  // Most elements are never turned; reading angles back from the rotation costs more than all the rest
+  // of their layout, every frame.
+  const bool unturned = transform().localRotation() == Quaternion::identity();
+  const float turn = unturned ? 0.0f : transform().localEulerAngles().z;
   if (scale.x != 1.0f || scale.y != 1.0f || turn != 0.0f) {
     const Vector2 pivotPoint = placed.rect.position() + Vector2::scale(placed.rect.size(), pivot_);
     placed.toScreen = parent.toScreen * Affine2::about(pivotPoint, {scale.x, scale.y}, turn);

@@ -32,12 +32,13 @@ void Text::draw(UiPainter& painter, const Rect& rect) {
   const std::shared_ptr<Font> f = font();
   if (!f || text_.empty() || fontSize_ <= 0) return;
   const float scale = painter.pixelScale();
-  const CacheKey key{text_,        std::max(1, int(std::lround(float(fontSize_) * scale))),
-                     bold_,        wrap_ ? std::round(rect.width * scale) : 0.0f,
-                     lineSpacing_, f.get()};
-  if (!(key == cachedKey_)) {
-    cached_ = TextBlock::build(*f, key.text, key.pixelSize, key.wrapWidth, key.lineSpacing);
+  const CacheKey key{std::max(1, int(std::lround(float(fontSize_) * scale))), bold_,
+                     wrap_ ? std::round(rect.width * scale) : 0.0f, lineSpacing_, f.get()};
+  // Compared in place: copying the text to make a key would cost an allocation per text every frame.
+  if (!(key == cachedKey_) || text_ != cachedText_) {
+    cached_ = TextBlock::build(*f, text_, key.pixelSize, key.wrapWidth, key.lineSpacing);
     cachedKey_ = key;
+    cachedText_ = text_;
   }
   cached_.draw(painter, rect, alignment_, drawColor());
 }

@@ -38,9 +38,8 @@ class Text : public Graphic {
   void draw(UiPainter& painter, const Rect& rect) override;
 
  private:
-  // What the cached block was made from.
+  // What the cached block was made from, besides the text (kept in `cachedText_`).
   struct CacheKey {
-    std::string text;
     int pixelSize = 0;
     bool bold = false;
     float wrapWidth = 0.0f;
@@ -58,6 +57,7 @@ class Text : public Graphic {
   bool wrap_ = true;
   float lineSpacing_ = 1.0f;
   CacheKey cachedKey_;
+  std::string cachedText_;
   TextBlock cached_;
 };
 

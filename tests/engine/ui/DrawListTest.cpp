@@ -189,6 +189,82 @@ TEST_F(DrawListTest, TextIsRasterisedOnceUntilItChanges) {
   EXPECT_EQ(font->rasterized, 3);
 }
 
+// A change to a kept text, and the width of its first line once drawn again.
+struct TextChangeCase {
+  const char* name;
+  void (*change)(engine::Text& text, engine::RectTransform& rect);
+  float firstLineWidth;
+};
+
+void PrintTo(const TextChangeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TextChangeTest : public DrawListTest, public ::testing::WithParamInterface<TextChangeCase> {};
+
+// Longer than a short string's inline storage, so the kept copy of the text is a real one.
+constexpr const char* kLongText = "aaaa bbbb cccc dddd eeee";
+
+TEST_P(TextChangeTest, AKeptTextIsRemadeWhenWhatItShowsChangesAndNotBefore) {
+  GameObject& canvas = makeCanvas();
+  auto& rect = element(canvas, "Label", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 100});
+  auto& text = rect.gameObject().addComponent<engine::Text>(kLongText, 20);
+  test.step(10);
+  const int kept = font->rasterized;
+  ASSERT_EQ(kept, 2) << "two lines, rasterised once over ten frames";
+
+  GetParam().change(text, rect);
+  test.step(10);
+  EXPECT_GT(font->rasterized, kept) << "the change is picked up";
+  ASSERT_FALSE(list().commands().empty());
+  EXPECT_EQ(covered(list().commands()[0]).width, GetParam().firstLineWidth);
+  const int remade = font->rasterized;
+  test.step(10);
+  EXPECT_EQ(font->rasterized, remade) << "and kept again while nothing changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TextChangeTest,
+    ::testing::Values(
+        TextChangeCase{
+            "new text",
+            [](engine::Text& label, engine::RectTransform&) { label.setText("zzzzzzzzzzzzzzzzzz yyyy"); },
+            180},
+        TextChangeCase{"narrower rect",
+                       [](engine::Text&, engine::RectTransform& box) {
+                         box.setSizeDelta({100, 100});
+                       },
+                       90},
+        TextChangeCase{"no wrap", [](engine::Text& label, engine::RectTransform&) { label.setWrap(false); },
+                       240},
+        TextChangeCase{"bigger font",
+                       [](engine::Text& label, engine::RectTransform&) { label.setFontSize(30); }, 135},
+        TextChangeCase{"bold", [](engine::Text& label, engine::RectTransform&) { label.setBold(true); }, 190},
+        TextChangeCase{"line spacing",
+                       [](engine::Text& label, engine::RectTransform&) { label.setLineSpacing(2); }, 190}));
+
+TEST_F(DrawListTest, AHiddenTextDrawsNothingAndShowsAgainUnchangedWithoutBeingRemade) {
+  GameObject& canvas = makeCanvas();
+  auto& text = element(canvas, "Label", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 100})
+                   .gameObject()
+                   .addComponent<engine::Text>(kLongText, 20);
+  test.step();
+  const std::vector<ScreenDrawList::Command> shown = list().commands();
+  ASSERT_EQ(shown.size(), 2u);
+  for (void (*hide)(engine::Text&, bool) : {+[](engine::Text&t, bool on) { t.gameObject().setActive(on); },
+                                            +[](engine::Text&t, bool on) { t.setEnabled(on); }}) {
+    hide(text, false);
+    test.step(3);
+    EXPECT_TRUE(list().commands().empty());
+    hide(text, true);
+    test.step();
+    ASSERT_EQ(list().commands().size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      EXPECT_EQ(covered(list().commands()[i]), covered(shown[i]));
+  }
+  EXPECT_EQ(font->rasterized, 2);
+}
+
 TEST_F(DrawListTest, AScaledCanvasRasterisesTextAtThePixelsItShowsAt) {
   GameObject& canvasObject = makeCanvas();
   auto& canvas = *canvasObject.getComponent<engine::Canvas>();
@@ -235,6 +311,18 @@ TEST_F(DrawListTest, OverlayDrawingComesAfterTheCanvasesInCallOrder) {
   hud.score = "3";
   test.step();
   EXPECT_EQ(font->rasterized, 3) << "a label not drawn for a frame is dropped";
+}
+
+TEST_F(DrawListTest, ALongOverlayLabelIsKeptWhileDrawnAndRemadeWhenItChanges) {
+  Hud& hud = test.create("Hud").addComponent<Hud>();
+  hud.score = kLongText;
+  test.step(5);
+  EXPECT_EQ(font->rasterized, 3) << "three lines wrapped at 120 pixels, once over five frames";
+  hud.score = "zzzzzzzzzzzzzzzzzz yyyy";
+  test.step();
+  EXPECT_EQ(font->rasterized, 5);
+  ASSERT_EQ(list().commands().size(), 3u) << "the panel and two lines";
+  EXPECT_EQ(covered(list().commands()[1]).width, 180) << "a word wider than the label keeps a line to itself";
 }
 
 TEST_F(DrawListTest, WithNoFontTextsDrawNothing) {
