@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <locale>
 #include <system_error>
 
@@ -54,7 +53,12 @@ double roundForDisplay(double value, int decimals) {
   for (; p != written.ptr && *p != 'e'; ++p) {
     if (*p != '.') mantissa.push_back(*p);
   }
-  const int exponent = std::atoi(p + 1);
+  // The exponent runs to the end of what was written: the buffer has no terminator, so it is read
+  // within those bounds (from_chars takes a '-' but no '+').
+  const char* exponentStart = p + 1;
+  if (exponentStart != written.ptr && *exponentStart == '+') ++exponentStart;
+  int exponent = 0;
+  std::from_chars(exponentStart, written.ptr, exponent);
   // The number of digits that stay: those before the point plus the decimals kept.
   const int kept = exponent + 1 + decimals;
   if (kept >= static_cast<int>(mantissa.size())) return value;
