@@ -35,10 +35,12 @@ void MatchPauseButton::onFrame() {
   pausedAtLastLook_ = script->paused;
   if (pausedBefore || script->paused || !engine::Input::exists()) return;
   const engine::Input& input = engine::Input::current();
-  if (std::any_of(keys.begin(), keys.end(),
-                  [&input](engine::KeyCode key) { return input.getKeyDown(key); })) {
-    OnClick();
-  }
+  const bool pressed =
+      std::any_of(keys.begin(), keys.end(),
+                  [&input](engine::KeyCode key) { return input.getKeyDown(key); }) ||
+      std::any_of(padButtons.begin(), padButtons.end(),
+                  [&input](engine::GamepadButton button) { return input.getGamepadButtonDown(button); });
+  if (pressed) OnClick();
 }
 
 }  // namespace football

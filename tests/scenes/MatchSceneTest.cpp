@@ -276,6 +276,14 @@ TEST(MatchScene, HasOnePauseButtonThatEscapeWorksBothWaysFromTheKickOffToTheWhis
   run.test.step(3);
   EXPECT_FALSE(menu->activeSelf());
   EXPECT_FALSE(run.test.time().isPaused());
+  // A pad pauses with its Start button.
+  keys.pressGamepadButton(engine::GamepadButton::Start);
+  run.test.step();
+  keys.releaseGamepadButton(engine::GamepadButton::Start);
+  EXPECT_TRUE(run.runUntil(3.0, [&] { return menu->activeSelf(); }));
+  tapEscape();
+  run.test.step(3);
+  EXPECT_FALSE(menu->activeSelf());
 
   GameObject* pause = run.test.world().find("Pause");
   ASSERT_NE(pause, nullptr);
