@@ -129,6 +129,8 @@ class Shoot : public engine::Behaviour {
   void resetCamera();
 
   bool _enableTouch = false;
+  // The pointer went down on a screen control and belongs to it until it is lifted.
+  bool _pressOnControl = false;
   float _ballPostitionX = 0.0f;
   float _ballPostitionZ = -22.0f;
   engine::SubscriptionToken finishToken_ = 0;

@@ -49,9 +49,8 @@ constexpr float kMargin = PenaltyScreen::kMargin;
 constexpr double kResultLook = 3.0;
 constexpr float kHintWidth = 680.0f;
 constexpr const char* kKickingHint = "SWIPE UP TO SHOOT  -  KEEP SWIPING TO BEND THE BALL";
-constexpr const char* kKeepingHint = "PRESS AND HOLD ON THE LEFT OR RIGHT TO MOVE YOUR KEEPER";
-const std::vector<std::string> kKeepingKeys = {"KEYS", "HOLD \u25C0 OR \u25B6 (A OR D)",
-                                               "TO MOVE YOUR KEEPER"};
+constexpr const char* kKeepingHint = "HOLD ON THE LEFT OR RIGHT TO MOVE YOUR KEEPER";
+const std::vector<std::string> kKeepingKeys = {"KEYS", "HOLD \u25C0 OR \u25B6", "OR A / D"};
 
 struct Hud {
   engine::World& world;

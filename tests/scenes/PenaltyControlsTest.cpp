@@ -11,7 +11,8 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TestAdNetwork.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/KeyboardNavigator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "football/menus/SelectTeamManager.h"
 #include "penalty/Shoot.h"
 #include "penalty/SimpleMatchLogic.h"
@@ -28,14 +29,15 @@ namespace scenes_test {
 namespace {
 
 using engine::KeyCode;
+using engine::Vector2;
 using engine::Vector3;
 using penalty::SimpleMatchLogic;
 
 // A penalty scene loaded through the scene list with nobody at the controls but the keys this test
 // presses, at 60 frames a second as the game runs.
-class KeysRun {
+class ControlsRun {
  public:
-  explicit KeysRun(std::string_view scene) {
+  explicit ControlsRun(std::string_view scene) {
     engine::PreferenceStore::global().deleteAll();
     engine::Random::global().seed(11);
     engine::Screen::setSize(854, 480);
@@ -49,7 +51,7 @@ class KeysRun {
     shotToken_ = penalty::Shoot::EventShoot.subscribe([this] { ++shots; });
     test.step(60);
   }
-  ~KeysRun() { penalty::Shoot::EventShoot.unsubscribe(shotToken_); }
+  ~ControlsRun() { penalty::Shoot::EventShoot.unsubscribe(shotToken_); }
 
   void hold(KeyCode key, int frames) {
     engine::ScriptedInput().pressKey(key);
@@ -80,7 +82,7 @@ class KeysRun {
   engine::SubscriptionToken shotToken_ = 0;
 };
 
-TEST(PenaltyKeysTest, TheArrowsAimTheMarkAndSpaceShootsTheBallToItAsASwipeWould) {
+TEST(PenaltyControlsTest, TheArrowsAimTheMarkAndSpaceShootsTheBallToItAsASwipeWould) {
   struct Case {
     std::string_view scene;
     KeyCode across;
@@ -93,7 +95,7 @@ TEST(PenaltyKeysTest, TheArrowsAimTheMarkAndSpaceShootsTheBallToItAsASwipeWould)
       {shell::SceneTable::PenaltyShootOut.name, KeyCode::A, 50, KeyCode::S, 15},
       {shell::SceneTable::SimpleSoundLogic.name, KeyCode::D, 30, KeyCode::W, 30}};
   for (const Case& c : cases) {
-    KeysRun run(c.scene);
+    ControlsRun run(c.scene);
     scenes::shootout::ShotKeys& keys = run.keys();
     EXPECT_FALSE(keys.markShown()) << c.scene << ": no mark before the keys are used";
     run.hold(c.across, c.acrossFrames);
@@ -111,10 +113,10 @@ TEST(PenaltyKeysTest, TheArrowsAimTheMarkAndSpaceShootsTheBallToItAsASwipeWould)
   }
 }
 
-TEST(PenaltyKeysTest, TheLeftKeyHeldInFlightBendsTheShotAndAPressedMouseHidesTheMark) {
+TEST(PenaltyControlsTest, TheLeftKeyHeldInFlightBendsTheShotAndAPressedMouseHidesTheMark) {
   float straight = 0.0f;
   for (const bool bend : {false, true}) {
-    KeysRun run(shell::SceneTable::SimpleSoundLogic.name);
+    ControlsRun run(shell::SceneTable::SimpleSoundLogic.name);
     run.tap(KeyCode::Space);
     const float x = run.ballAtTheGoalLine(bend).x;
     if (!bend) {
@@ -123,7 +125,7 @@ TEST(PenaltyKeysTest, TheLeftKeyHeldInFlightBendsTheShotAndAPressedMouseHidesThe
     }
     EXPECT_LT(x, straight - 0.8f) << "bent " << x << ", straight " << straight;
   }
-  KeysRun run(shell::SceneTable::SimpleSoundLogic.name);
+  ControlsRun run(shell::SceneTable::SimpleSoundLogic.name);
   run.hold(KeyCode::UpArrow, 5);
   ASSERT_TRUE(run.keys().markShown());
   engine::ScriptedInput().pressMouse(engine::MouseButton::Left, {400.0f, 100.0f});
@@ -132,10 +134,33 @@ TEST(PenaltyKeysTest, TheLeftKeyHeldInFlightBendsTheShotAndAPressedMouseHidesThe
   engine::ScriptedInput().releaseMouse(engine::MouseButton::Left, {400.0f, 100.0f});
 }
 
-TEST(PenaltyKeysTest, EscapePausesWithACardWhoseKeysResumeAndThePausedGameTakesNoShot) {
+TEST(PenaltyControlsTest, ADragThatStartsOnTheLevelSliderMovesItAndKicksNothing) {
+  for (const bool onTheSlider : {true, false}) {
+    ControlsRun run(shell::SceneTable::PenaltyShootOut.name);
+    engine::GameObject* level = run.test.world().find("Shooter level");
+    ASSERT_NE(level, nullptr);
+    auto* slider = level->getComponent<engine::Slider>();
+    const engine::Rect handle =
+        run.test.world().find("Handle")->getComponent<engine::RectTransform>()->screenRect();
+    // The same drag, rightward and a little up, from the slider's knob or from the open pitch.
+    const Vector2 from = onTheSlider ? handle.center() : Vector2{427.0f, 90.0f};
+    engine::ScriptedInput().pressMouse(engine::MouseButton::Left, from);
+    run.test.step();
+    for (int i = 1; i <= 6; ++i) {
+      engine::ScriptedInput().moveMouse(from + Vector2{15.0f * i, 4.0f * i});
+      run.test.step();
+    }
+    engine::ScriptedInput().releaseMouse(engine::MouseButton::Left, from + Vector2{90.0f, 24.0f});
+    run.test.step(30);
+    EXPECT_EQ(run.shots, onTheSlider ? 0 : 1) << onTheSlider;
+    EXPECT_EQ(slider->value() > 0.0f, onTheSlider);
+  }
+}
+
+TEST(PenaltyControlsTest, EscapePausesWithACardWhoseKeysResumeAndThePausedGameTakesNoShot) {
   for (const std::string_view scene :
        {shell::SceneTable::PenaltyShootOut.name, shell::SceneTable::SimpleSoundLogic.name}) {
-    KeysRun run(scene);
+    ControlsRun run(scene);
     const auto* pauseCard = run.test.world().findObjectOfType<scenes::shootout::PauseCard>();
     ASSERT_NE(pauseCard, nullptr) << scene;
     engine::GameObject* card = pauseCard->card.get();
@@ -157,8 +182,8 @@ TEST(PenaltyKeysTest, EscapePausesWithACardWhoseKeysResumeAndThePausedGameTakesN
   }
 }
 
-TEST(PenaltyKeysTest, TheResultsKeysStartOnPlayAgainAndReturnStartsANewMatch) {
-  KeysRun run(shell::SceneTable::PenaltyShootOut.name);
+TEST(PenaltyControlsTest, TheResultsKeysStartOnPlayAgainAndReturnStartsANewMatch) {
+  ControlsRun run(shell::SceneTable::PenaltyShootOut.name);
   SimpleMatchLogic* logic = run.test.world().findObjectOfType<SimpleMatchLogic>();
   SimpleMatchLogic::_count = 2 * logic->maxTurn;
   SimpleMatchLogic::MyGoal = 3;
