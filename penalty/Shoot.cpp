@@ -115,8 +115,7 @@ void Shoot::samplePointer() {
   if (pointer.pressed) {
     // A press on one of the screen's controls (the level slider, a button) works that control: dragging
     // it never kicks the ball.
-    const engine::UiSystem* ui = engine::UiSystem::current();
-    _pressOnControl = ui && ui->pointerTargetAt(pointer.position);
+    _pressOnControl = onAScreenControl(gameObject().world(), pointer.position);
     if (!_pressOnControl) mouseBegin(position);
   } else if (_pressOnControl) {
     if (pointer.released) _pressOnControl = false;
@@ -125,6 +124,14 @@ void Shoot::samplePointer() {
   } else if (pointer.released) {
     mouseEnd();
   }
+}
+
+bool Shoot::onAScreenControl(engine::World& world, engine::Vector2 point) {
+  engine::UiSystem* ui = engine::UiSystem::current();
+  if (!ui) return false;
+  // The last layout may be of a scene since unloaded.
+  ui->layoutIfStale(world);
+  return ui->pointerTargetAt(point) != nullptr;
 }
 
 void Shoot::mouseBegin(Vector3 pos) {

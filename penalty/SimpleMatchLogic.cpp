@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -234,6 +236,8 @@ void SimpleMatchLogic::Finalize() {
     label->setText(result);
     label->setEnabled(true);
   }
+  if (engine::Text* label = textReward.get())
+    label->setText(MyGoal > AiGoal ? fmt::format("+{} COINS", kWinCoins) : "");
   if (engine::GameObject* panel = panelResult.get()) panel->setActive(true);
   engine::trace::event("shootout_end", {{"result", result}, {"my", MyGoal}, {"ai", AiGoal}});
   requestInterstitial();

@@ -53,6 +53,8 @@ class SimpleMatchLogic final : public engine::Behaviour {
   engine::Ref<engine::Text> textLevelShootAI;
   engine::Ref<engine::Text> textCountTurn;
   engine::Ref<engine::Text> textResult;
+  // Under the result: the coins a win paid, empty otherwise.
+  engine::Ref<engine::Text> textReward;
   engine::Ref<engine::GameObject> panelResult;
   int maxTurn = 5;
   std::vector<engine::Ref<engine::GameObject>> mycircles;

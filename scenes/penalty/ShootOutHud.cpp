@@ -180,6 +180,9 @@ void resultPanel(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& 
   engine::RectTransform& result = element(h, panel.gameObject(), "Result", {0.5f, 1.0f}, {0.5f, 1.0f},
                                           {0.0f, -80.0f}, {kResultSize.x, 80.0f});
   logic.textResult = &label(result, "", 64, kGold);
+  engine::RectTransform& reward = element(h, panel.gameObject(), "Reward", {0.5f, 1.0f}, {0.5f, 1.0f},
+                                          {0.0f, -158.0f}, {kResultSize.x, 36.0f});
+  logic.textReward = &label(reward, "", 28, kWhite);
   auto& friendly = panel.gameObject().addComponent<football::FriendlyMatch>();
   engine::Button& again = button(h, panel.gameObject(), "Play again", {0.5f, 0.0f}, {1.0f, 0.0f},
                                  {-12.0f, 30.0f}, kResultButton, PenaltyScreen::kGreen, "PLAY AGAIN", 26);

@@ -97,7 +97,7 @@ void ShotKeys::steerAim(float dt) {
   if (dx == 0.0f && dy == 0.0f) return;
   keysInUse_ = true;
   aim_.x = engine::mathf::clamp(aim_.x + dx * aimSpeed * dt, -aimHalfWidth, aimHalfWidth);
-  aim_.y = engine::mathf::clamp(aim_.y + dy * aimSpeed * dt, aimLow, aimHigh);
+  aim_.y = engine::mathf::clamp(aim_.y + dy * liftSpeed * dt, aimLow, aimHigh);
 }
 
 void ShotKeys::bend(float dt) {

@@ -22,15 +22,17 @@ class ShotKeys final : public engine::Behaviour {
   static constexpr std::int64_t kFinger = 9102;
 
   engine::Ref<engine::GameObject> mark;
-  // Tuning: the mark moves this many units a second, within these reaches of the goal's middle, and
-  // starts each turn at this height in the middle.
+  // Tuning: the mark moves this many units a second across and up or down (slower, for the height is
+  // the finer choice), within these reaches of the goal's middle, and starts each turn at this height
+  // in the middle.
   float aimSpeed = 3.2f;
+  float liftSpeed = 2.0f;
   float aimHalfWidth = 4.4f;
   float aimLow = 0.25f;
   float aimHigh = 3.0f;
   float startHeight = 1.2f;
   // A bend key held for a second adds this much sideways speed.
-  float bendRate = 9.0f;
+  float bendRate = 6.0f;
 
   void onFrame() override;
   void onDestroy() override;
