@@ -126,6 +126,8 @@ Vector2 KeyboardNavigator::stickPush() {
 
 void KeyboardNavigator::onFrame() {
   if (!Input::exists()) return;
+  // The keys pressed while a cover is up (or that close it) are the cover's, not this screen's.
+  if (const UiSystem* ui = UiSystem::current(); ui && ui->screenCovered()) return;
   const Input& input = Input::current();
   if (!focused_ || !works(*focused_)) {
     for (const Ref<Selectable>& best : preferred) {
@@ -162,7 +164,7 @@ void KeyboardNavigator::onFrame() {
     move(1, 0);
   } else if (input.getKeyDown(KeyCode::Return) || input.getKeyDown(KeyCode::KeypadEnter) ||
              down(KeyCode::Space, GamepadButton::A)) {
-    if (Selectable* control = focused_.get(); control && ringShown_) {
+    if (Selectable* control = focused_.get(); control && ringShown_ && works(*control)) {
       press(*control);
     } else {
       move(0, -1);

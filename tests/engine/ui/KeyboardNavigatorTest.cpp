@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace ui_test {
@@ -35,6 +36,14 @@ class KeyboardNavigatorTest : public UiTestScene {
     test.step();
     script.releaseGamepadButton(pad);
     test.step();
+  }
+
+  // The quads of the focus ring in the last frame's screen drawing.
+  long ringQuads() {
+    const auto& commands = test.runtime().screenDrawList().commands();
+    return std::count_if(commands.begin(), commands.end(), [](const engine::ScreenDrawList::Command& c) {
+      return c.color == engine::Color(1.0f, 0.84f, 0.2f, 1.0f);
+    });
   }
 
   std::string focusedName() const { return keys_->focused() ? keys_->focused()->gameObject().name() : ""; }
@@ -101,18 +110,36 @@ TEST_F(KeyboardNavigatorTest, OnlyControlsAPointerCouldReachAreVisited) {
 }
 
 TEST_F(KeyboardNavigatorTest, TheRingIsNotDrawnOverWhatCoversTheFocusedControl) {
-  const auto ringQuads = [this] {
-    const auto& commands = test.runtime().screenDrawList().commands();
-    return std::count_if(commands.begin(), commands.end(), [](const engine::ScreenDrawList::Command& c) {
-      return c.color == engine::Color(1.0f, 0.84f, 0.2f, 1.0f);
-    });
-  };
   tap(engine::KeyCode::DownArrow);
   EXPECT_EQ(ringQuads(), 4);
   engine::RectTransform& advert = element(*canvas_, "Advert", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   advert.gameObject().addComponent<engine::Image>();
   test.step();
   EXPECT_EQ(ringQuads(), 0);
+}
+
+TEST_F(KeyboardNavigatorTest, WhileTheScreenCoverIsUpItTakesTheKeysTheClicksAndTheRing) {
+  bool covered = true;
+  engine::UiSystem::current()->setScreenCover([&covered] { return covered; });
+  bool backAsked = false;
+  keys_->onBack.subscribe([&backAsked] { backAsked = true; });
+  for (const engine::KeyCode key :
+       {engine::KeyCode::Return, engine::KeyCode::DownArrow, engine::KeyCode::Escape})
+    tap(key);
+  script.touchDown(1, {400, 400});
+  test.step();
+  script.touchUp(1, {400, 400});
+  test.step();
+  EXPECT_TRUE(pressed_.empty());
+  EXPECT_FALSE(backAsked);
+  EXPECT_EQ(focusedName(), "middle") << "the arrow under the cover moved nothing";
+  EXPECT_EQ(ringQuads(), 0);
+
+  covered = false;
+  test.step();
+  EXPECT_EQ(ringQuads(), 4) << "the ring comes back where it was";
+  tap(engine::KeyCode::Return);
+  EXPECT_EQ(pressed_, std::vector<std::string>{"middle"});
 }
 
 TEST_F(KeyboardNavigatorTest, ANavigatorOfItsOwnControlsLeavesTheRestOfTheScreenAlone) {
