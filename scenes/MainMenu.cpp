@@ -49,6 +49,7 @@ constexpr Vector2 kHeaderButton{150.0f, 52.0f};
 constexpr Vector2 kLinkButton{176.0f, 46.0f};
 // The bottom row stays above the advert banner.
 constexpr float kLinksFromBottom = 70.0f;
+constexpr Vector2 kProgressBar{420.0f, 14.0f};
 constexpr const char* kMusic = "Sound/BG_Football_Menu";
 constexpr float kMusicVolume = 0.45f;
 constexpr std::array<const char*, 4> kFeatureTitles = {"Cup Winners", "Golden Boot", "Player of the Year",
@@ -371,7 +372,15 @@ void buildMainMenu(engine::World& world) {
           MenuScreen::kGold, true);
   s.label(s.place(cover.gameObject(), "Words", {0.5f, 0.5f}, {0, -50}, {600, 50}), "Loading...", 32,
           MenuScreen::kWhite);
-  cover.gameObject().addComponent<shell::loadingads>().sound = &music;
+  engine::RectTransform& track =
+      s.place(cover.gameObject(), "Progress", {0.5f, 0.5f}, {0, -100}, kProgressBar);
+  s.panel(track, MenuScreen::kInk, false).setRaycastTarget(false);
+  engine::Image& bar = s.panel(s.fill(track.gameObject(), "Bar", 3), MenuScreen::kGold, false);
+  bar.setRaycastTarget(false);
+  bar.setType(engine::Image::Type::Filled);
+  auto& loading = cover.gameObject().addComponent<shell::loadingads>();
+  loading.sound = &music;
+  loading.progress = &bar;
   music.setActive(false);
 
   auto& keys = world.createObject("Keyboard").addComponent<engine::KeyboardNavigator>();
