@@ -272,8 +272,7 @@ void buildMainMenu(engine::World& world) {
   engine::RectTransform& shopCard =
       s.modal("shop", "BALL SHOP", {1040, 560}, on(menuRef, [](shell::mainmenuscript& m) { m.ShopClose(); }));
   const std::vector<menus::ShopButtons> shopButtons = menus::buildShopPanel(s, shopCard);
-  engine::Button* closeShop =
-      shopCard.transform().find("Close shop")->gameObject().getComponent<engine::Button>();
+  engine::Button* closeShop = &MenuScreen::closeOf(shopCard);
   menu.shop = &MenuScreen::layerOf(shopCard);
 
   engine::RectTransform& coinsCard = s.modal("coins", "YOUR COINS", {640, 420},
@@ -287,11 +286,12 @@ void buildMainMenu(engine::World& world) {
           "on new "
           "balls in the shop.",
           23, MenuScreen::kWhite);
-  s.button(coinsCard.gameObject(), "Coins to shop", "OPEN THE SHOP", MenuScreen::kOrange, {0.5f, 0.0f},
-           {0, 30}, {280, 58}, on(menuRef, [](shell::mainmenuscript& m) {
-             m.CoinClose();
-             m.ShopPanel();
-           }));
+  engine::Button& coinsToShop =
+      s.button(coinsCard.gameObject(), "Coins to shop", "OPEN THE SHOP", MenuScreen::kOrange, {0.5f, 0.0f},
+               {0, 30}, {280, 58}, on(menuRef, [](shell::mainmenuscript& m) {
+                 m.CoinClose();
+                 m.ShopPanel();
+               }));
   menu.coins = &MenuScreen::layerOf(coinsCard);
 
   engine::RectTransform& howCard = s.modal("clubdetails", "HOW TO PLAY", {760, 470});
@@ -316,12 +316,15 @@ void buildMainMenu(engine::World& world) {
            {70, 70}, on(carouselRef, [](shell::sliderscript& c) { c.PreviousImage(); }), 34);
   s.button(featuredCard.gameObject(), "Next feature", ">", MenuScreen::kBlue, {1.0f, 0.5f}, {-30, 20},
            {70, 70}, on(carouselRef, [](shell::sliderscript& c) { c.NextImage(); }), 34);
-  s.button(featuredCard.gameObject(), "Open feature", "OPEN", MenuScreen::kGreen, {0.5f, 0.0f}, {0, 26},
-           {240, 60}, [menuRef, carouselRef] {
-             if (menuRef && carouselRef) menuRef->Winner(carouselRef->index);
-           });
+  engine::Button& openFeature =
+      s.button(featuredCard.gameObject(), "Open feature", "OPEN", MenuScreen::kGreen, {0.5f, 0.0f}, {0, 26},
+               {240, 60}, [menuRef, carouselRef] {
+                 if (menuRef && carouselRef) menuRef->Winner(carouselRef->index);
+               });
+  std::vector<engine::RectTransform*> featureCards;
   for (std::size_t i = 0; i < menu.winner.size(); ++i) {
     engine::RectTransform& card = s.modal("winner" + std::to_string(i + 1), kFeatureTitles[i], {700, 470});
+    featureCards.push_back(&card);
     s.picture(s.place(card.gameObject(), "Picture", {0.5f, 1.0f}, {0, -80}, {400, 250}),
               art::MenuPictures::feature(int(i)), false);
     s.label(s.place(card.gameObject(), "Words", {0.5f, 0.0f}, {0, 40}, {600, 90}), kFeatureTexts[i], 24,
@@ -332,8 +335,9 @@ void buildMainMenu(engine::World& world) {
   // The settings: separate switches for music and sound effects, and the pages about the game.
   engine::RectTransform& settingsCard = s.modal("Settings", "SETTINGS", {620, 440});
   *settingsPanel = &MenuScreen::layerOf(settingsCard);
-  soundSwitch(s, settingsCard.gameObject(), "Music switch", "Music", -90, shell::SoundSettings::musicOn(),
-              [](bool on) { shell::SoundSettings::setMusicOn(on); });
+  engine::Toggle& musicSwitch =
+      soundSwitch(s, settingsCard.gameObject(), "Music switch", "Music", -90, shell::SoundSettings::musicOn(),
+                  [](bool on) { shell::SoundSettings::setMusicOn(on); });
   soundSwitch(s, settingsCard.gameObject(), "Effects switch", "Sound effects", -170,
               shell::SoundSettings::effectsOn(), [](bool on) { shell::SoundSettings::setEffectsOn(on); });
   s.button(settingsCard.gameObject(), "How to play", "HOW TO PLAY", MenuScreen::kBlue, {0.5f, 0.0f},
@@ -384,7 +388,17 @@ void buildMainMenu(engine::World& world) {
   music.setActive(false);
 
   auto& keys = world.createObject("Keyboard").addComponent<engine::KeyboardNavigator>();
-  keys.preferred = {&gotIt, cards.front()};
+  // Where the keys land when a panel opens: its main control (a ball to buy, the first switch), else its
+  // close button; on the menu itself, the first way to play.
+  keys.preferred = {&gotIt, &coinsToShop};
+  for (const menus::ShopButtons& ball : shopButtons)
+    if (ball.buy) keys.preferred.emplace_back(ball.buy);
+  for (const menus::ShopButtons& ball : shopButtons) keys.preferred.emplace_back(ball.use);
+  keys.preferred.insert(keys.preferred.end(), {&openFeature, &musicSwitch});
+  for (engine::RectTransform* card : {&comingCard, &soonCard, &howCard})
+    keys.preferred.emplace_back(&MenuScreen::closeOf(*card));
+  for (engine::RectTransform* card : featureCards) keys.preferred.emplace_back(&MenuScreen::closeOf(*card));
+  keys.preferred.emplace_back(cards.front());
   const std::vector<engine::Ref<engine::GameObject>> closable = {
       &welcome,    menu.CommingSoonPanel, menu.SoonPanel, menu.shop,      menu.coins,     menu.clubdetails,
       menu.panel2, menu.winner[0],        menu.winner[1], menu.winner[2], menu.winner[3], *settingsPanel};

@@ -75,6 +75,8 @@ class MenuScreen {
                                std::function<void()> close = {});
   // The layer a modal's card lies on.
   static engine::GameObject& layerOf(engine::RectTransform& card);
+  // The close button in a modal's corner.
+  static engine::Button& closeOf(engine::RectTransform& card);
   // Makes an existing element pressable, with the same tracing.
   engine::Button& pressable(engine::RectTransform& rect, engine::Graphic& look, std::function<void()> action);
 
