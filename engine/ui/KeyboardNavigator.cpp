@@ -130,11 +130,18 @@ void KeyboardNavigator::onFrame() {
   if (const UiSystem* ui = UiSystem::current(); ui && ui->screenCovered()) return;
   const Input& input = Input::current();
   if (!focused_ || !works(*focused_)) {
-    for (const Ref<Selectable>& best : preferred) {
-      if (!best || !works(*best)) continue;
-      focused_ = best;
-      if (!ringOffered_) ringShown_ = ringOffered_ = true;
-      break;
+    const Ref<Selectable> left = focused_;
+    if (Selectable* back = returnTo_.get(); back && works(*back)) {
+      focused_ = returnTo_;
+      returnTo_ = {};
+    } else {
+      for (const Ref<Selectable>& best : preferred) {
+        if (!best || !works(*best)) continue;
+        focused_ = best;
+        returnTo_ = left;
+        if (!ringOffered_) ringShown_ = ringOffered_ = true;
+        break;
+      }
     }
   }
   const auto down = [&input](KeyCode key, GamepadButton button) {

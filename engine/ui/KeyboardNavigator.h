@@ -24,7 +24,8 @@ class KeyboardNavigator final : public Behaviour {
   // Raised by Escape (and the phone's back key).
   Event<> onBack;
   // The controls a new player would press, best first: whenever the focus has nothing it can reach, it
-  // moves to the first of these that can be reached (with the ring shown the first time).
+  // moves to the first of these that can be reached (with the ring shown the first time), and goes back
+  // to the control it left once that can be reached again (a panel closed returns to its opener).
   std::vector<Ref<Selectable>> preferred;
   // When set, only the controls under this navigator's own object are worked: a panel that stays in
   // the scene while hidden must not take the keys and the pad from the play around it.
@@ -53,6 +54,8 @@ class KeyboardNavigator final : public Behaviour {
   Vector2 stickPush();
 
   Ref<Selectable> focused_;
+  // The control the focus left for a preferred one when it could no longer be reached.
+  Ref<Selectable> returnTo_;
   bool ringShown_ = false;
   bool ringOffered_ = false;
   // The stick must come back to the middle before its next push moves the focus again.

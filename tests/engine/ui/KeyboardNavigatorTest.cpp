@@ -109,6 +109,23 @@ TEST_F(KeyboardNavigatorTest, OnlyControlsAPointerCouldReachAreVisited) {
   EXPECT_FALSE(engine::KeyboardNavigator::press(*buttons_[3]));
 }
 
+TEST_F(KeyboardNavigatorTest, APanelThatCoveredTheFocusGivesItBackWhenItCloses) {
+  keys_->focus(*buttons_[2]);
+  engine::RectTransform& panel =
+      element(*canvas_, "Panel", {0, 0}, {0, 0}, {0.5f, 0.5f}, {400, 300}, {800, 600});
+  panel.gameObject().addComponent<engine::Image>();
+  engine::Button& onPanel = button(panel.gameObject(), "on panel", {400, 300});
+  keys_->preferred = {&onPanel, buttons_[1]};
+  test.step();
+  EXPECT_EQ(focusedName(), "on panel");
+  panel.gameObject().setActive(false);
+  test.step();
+  EXPECT_EQ(focusedName(), "right") << "back on the control that opened the panel";
+  buttons_[2]->setInteractable(false);
+  test.step();
+  EXPECT_EQ(focusedName(), "middle") << "with nothing to go back to, the preferred control";
+}
+
 TEST_F(KeyboardNavigatorTest, TheRingIsNotDrawnOverWhatCoversTheFocusedControl) {
   tap(engine::KeyCode::DownArrow);
   EXPECT_EQ(ringQuads(), 4);
