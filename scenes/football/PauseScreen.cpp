@@ -1,5 +1,6 @@
 #include "scenes/football/PauseScreen.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/ButtonShortcut.h"
@@ -30,8 +31,15 @@ void buildPauseScreen(engine::World& world, std::string_view restartScene) {
 
   auto& pause = canvas.addComponent<shell::PauseScript>();
   const engine::Ref<shell::PauseScript> pauseRef(pause);
-  const auto pauseOrResume = [pauseRef] {
-    if (pauseRef) pauseRef->pause();
+  // Escape reaches both the pause button's shortcut and the open menu's back key, in either order:
+  // one press is one pause or one resume, never a resume and a new pause.
+  auto toggledInFrame = std::make_shared<long long>(-1);
+  const auto pauseOrResume = [pauseRef, toggledInFrame] {
+    if (!pauseRef) return;
+    const long long frame = pauseRef->gameObject().world().time().frameCount();
+    if (frame == *toggledInFrame) return;
+    *toggledInFrame = frame;
+    pauseRef->pause();
   };
   engine::Button& pauseButton =
       s.button(canvas, "Pause", "II", MenuScreen::kInk, {0.0f, 1.0f}, {16, -16}, kHudButton, pauseOrResume);
