@@ -60,6 +60,15 @@ std::vector<Selectable*> KeyboardNavigator::reachable() const {
   return found;
 }
 
+Selectable* KeyboardNavigator::successorOf(const Selectable& gone) const {
+  UiSystem* ui = UiSystem::current();
+  if (!ui || gone.isInteractable()) return nullptr;
+  GameObject* there = ui->pointerTargetAt(centre(gone));
+  auto* control = there ? there->getComponent<Selectable>() : nullptr;
+  const bool sibling = control && control->transform().parent() == gone.transform().parent();
+  return sibling && control != &gone && works(*control) ? control : nullptr;
+}
+
 void KeyboardNavigator::focus(Selectable& control) {
   focused_ = control;
   ringShown_ = true;
@@ -134,6 +143,8 @@ void KeyboardNavigator::onFrame() {
     if (Selectable* back = returnTo_.get(); back && works(*back)) {
       focused_ = returnTo_;
       returnTo_ = {};
+    } else if (Selectable* next = left ? successorOf(*left) : nullptr) {
+      focused_ = *next;
     } else {
       for (const Ref<Selectable>& best : preferred) {
         if (!best || !works(*best)) continue;

@@ -10,8 +10,10 @@
 #include "engine/platform/TestAdNetwork.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/KeyboardNavigator.h"
+#include "engine/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "shell/AdsManager.h"
+#include "shell/PreferenceKeys.h"
 #include "tests/support/TestWorld.h"
 
 namespace scenes_test {
@@ -69,6 +71,22 @@ TEST_F(MainMenuKeysTest, EachPanelOpenedFromTheKeysFocusesWhatItIsForAndEscapeCl
     tap(engine::KeyCode::Escape);
     EXPECT_EQ(focused(), panel.opener) << "back where the player was";
   }
+}
+
+TEST_F(MainMenuKeysTest, ReturnPressedTwiceOnABallBuysItOnceAndTheShopShowsTheBalanceLeft) {
+  engine::PreferenceStore& prefs = engine::PreferenceStore::global();
+  prefs.setInt(shell::PreferenceKeys::TotalCOins, 1000);
+  tap(engine::KeyCode::Return);
+  keys->focus(*test.world().find("ShopButton")->getComponent<engine::Selectable>());
+  tap(engine::KeyCode::Return);
+  ASSERT_EQ(focused(), "Buy Sunset");
+  tap(engine::KeyCode::Return);
+  tap(engine::KeyCode::Return);
+  EXPECT_EQ(prefs.getInt(shell::PreferenceKeys::TotalCOins), 850) << "Sunset only, at 150";
+  EXPECT_EQ(focused(), "Use Sunset");
+  const auto* shown = test.world().find("shop")->transform().find("Card/Balance/Coins");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->gameObject().getComponent<engine::Text>()->text(), "850");
 }
 
 }  // namespace

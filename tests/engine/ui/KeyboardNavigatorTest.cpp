@@ -126,6 +126,22 @@ TEST_F(KeyboardNavigatorTest, APanelThatCoveredTheFocusGivesItBackWhenItCloses) 
   EXPECT_EQ(focusedName(), "middle") << "with nothing to go back to, the preferred control";
 }
 
+TEST_F(KeyboardNavigatorTest, AButtonThatGivesWayToAnotherInItsPlaceHandsItTheFocus) {
+  // A shop item: Buy lies over Use; once bought, Buy goes and Use is there.
+  engine::RectTransform& item =
+      element(*canvas_, "Item", {0, 0}, {0, 0}, {0.5f, 0.5f}, {400, 100}, {300, 80});
+  engine::Button& use = button(item.gameObject(), "use", {150, 40});
+  engine::Button& buy = button(item.gameObject(), "buy", {150, 40});
+  buy.onClick.subscribe([&buy] { buy.gameObject().setActive(false); });
+  keys_->focus(buy);
+  tap(engine::KeyCode::Return);
+  EXPECT_EQ(keys_->focused(), &use) << "not the preferred control elsewhere, where a second Return would act";
+  buttons_[0]->setInteractable(false);
+  keys_->focus(*buttons_[0]);
+  test.step();
+  EXPECT_EQ(focusedName(), "middle") << "a control switched off with nothing in its place";
+}
+
 TEST_F(KeyboardNavigatorTest, TheRingIsNotDrawnOverWhatCoversTheFocusedControl) {
   tap(engine::KeyCode::DownArrow);
   EXPECT_EQ(ringQuads(), 4);
