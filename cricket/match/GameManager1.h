@@ -73,6 +73,9 @@ class GameManager1 final : public engine::Behaviour {
   std::string celebrateAnimation = "Celebrate";
   std::string umpireOutAnimation = "Out";
   std::string umpireSixAnimation = "Six";
+  // The bowler runs in for this long before the delivery, inside the pause before it (none when 0).
+  std::string runUpAnimation = "RunUp";
+  float runUpSeconds = 0.0f;
   int oversPerGame = 4;
   UIInfo uiInfo;
 
