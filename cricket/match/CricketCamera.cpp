@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cricket/match/Ball1.h"
+#include "cricket/match/GameManager1.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -42,7 +43,8 @@ void CricketCamera::onLateFrame() {
   engine::Vector3 wanted = restLookAt_;
   float halfHeight = restHalfHeight;
   const Ball1* flying = ball.get();
-  if (flying != nullptr && flying->gameObject().activeInHierarchy()) {
+  const bool struck = !director || director->pitchWasHit();
+  if (flying != nullptr && flying->gameObject().activeInHierarchy() && struck) {
     // The ball as the resting view sees it: across and up the screen from its middle.
     const engine::Vector3 away = flying->transform().position() - restLookAt_;
     const float across =

@@ -109,6 +109,8 @@ class GameManager1 final : public engine::Behaviour {
   bool waitingForTap() const { return waitingForTap_; }
   // True from the release until the ball ends.
   bool ballInFlight() const { return ballInFlight_; }
+  // True once the current ball is struck.
+  bool pitchWasHit() const { return pitchWasHit_; }
   const Pitch* currentPitch() const { return currentPitch_ ? &*currentPitch_ : nullptr; }
   // Game time of the last release.
   double releaseTime() const { return releaseTime_; }

@@ -98,6 +98,10 @@ constexpr float kBallBounce = 0.45f;
 constexpr float kGrassFriction = 0.6f;
 // Fielders and keeper take the ball: they too end its flight.
 constexpr float kCatchRadius = 0.8f;
+// The middle of their reach above their feet, in the figures' units: the keeper crouches low for a ball
+// that has dropped or bounced past the bat.
+constexpr float kFielderReach = 0.9f;
+constexpr float kKeeperReach = 0.55f;
 
 engine::Quaternion facingTheCamera() {
   return engine::Quaternion::euler(kCameraPitch, kCameraYaw, 0.0f);
@@ -176,10 +180,10 @@ lib::AnimatedSprite& figure(CricketScene& scene, const std::string& name, lib::S
 }
 
 // Fielders take the ball that reaches them, and dive for it.
-void catches(lib::AnimatedSprite& sprite) {
+void catches(lib::AnimatedSprite& sprite, float reachHeight) {
   GameObject& picture = sprite.gameObject();
   picture.setTag(cricket::Ball1::kHideTag);
-  picture.addComponent<engine::SphereCollider>(kCatchRadius).setCenter({0.0f, 0.9f, 0.0f});
+  picture.addComponent<engine::SphereCollider>(kCatchRadius).setCenter({0.0f, reachHeight, 0.0f});
   auto& reaction = picture.addComponent<cricket::OnHitByBallAnimate>();
   reaction.animation = CricketCast::catchAnimation();
   reaction.sound = engine::Resources::global().get<engine::AudioClip>(cricket::MatchSounds::kGloves);
@@ -247,8 +251,9 @@ void buildField(CricketScene& scene) {
   bowler.gameObject().addComponent<cricket::PersonMessageHandler>();
   runsIn(bowler);
   lib::AnimatedSprite& umpire = figure(scene, "Umpire", CricketCast::umpire(world), kUmpire, fielders);
-  catches(figure(scene, "Keeper", CricketCast::keeper(world), kKeeper, fielders));
-  for (const Vector3& spot : kFielders) catches(figure(scene, "Fielder", fielderSheet, spot, fielders));
+  catches(figure(scene, "Keeper", CricketCast::keeper(world), kKeeper, fielders), kKeeperReach);
+  for (const Vector3& spot : kFielders)
+    catches(figure(scene, "Fielder", fielderSheet, spot, fielders), kFielderReach);
 
   GameObject& ballObject = world.createObject("Ball");
   ballObject.transform().setPosition(ground::kRelease);
@@ -285,6 +290,7 @@ void buildField(CricketScene& scene) {
   director.uiInfo.wicketNormal = CricketCast::stumps(false);
   director.uiInfo.wicketHit = CricketCast::stumps(true);
   scene.director = &director;
+  follow.director = &director;
 }
 
 }  // namespace scenes::cricketmatch
