@@ -20,6 +20,7 @@
 #include "scenes/PenaltyShootOut.h"
 #include "scenes/Scenes.h"
 #include "scenes/penalty/PauseCard.h"
+#include "scenes/penalty/ShootOutViews.h"
 #include "scenes/penalty/ShotKeys.h"
 #include "shell/AdsManager.h"
 #include "shell/SceneTable.h"
@@ -182,7 +183,7 @@ TEST(PenaltyControlsTest, EscapePausesWithACardWhoseKeysResumeAndThePausedGameTa
   }
 }
 
-TEST(PenaltyControlsTest, TheResultsKeysStartOnPlayAgainAndReturnStartsANewMatch) {
+TEST(PenaltyControlsTest, TheResultHidesTheHintsAndItsKeysStartOnPlayAgainWhichReturnPresses) {
   ControlsRun run(shell::SceneTable::PenaltyShootOut.name);
   SimpleMatchLogic* logic = run.test.world().findObjectOfType<SimpleMatchLogic>();
   SimpleMatchLogic::_count = 2 * logic->maxTurn;
@@ -190,6 +191,12 @@ TEST(PenaltyControlsTest, TheResultsKeysStartOnPlayAgainAndReturnStartsANewMatch
   logic->Finalize();
   run.test.step();
   ASSERT_TRUE(logic->panelResult->activeSelf());
+  EXPECT_EQ(logic->textReward->text(), "+250 COINS");
+  // The result covers the play: neither role's hint stays over it.
+  const auto* views = run.test.world().findObjectOfType<scenes::shootout::ShootOutViews>();
+  ASSERT_NE(views, nullptr);
+  EXPECT_FALSE(views->kickingHint->activeSelf());
+  EXPECT_FALSE(views->keepingHint->activeSelf());
   run.tap(KeyCode::Return);
   run.test.step(3);
   EXPECT_EQ(SimpleMatchLogic::_count, 0);
