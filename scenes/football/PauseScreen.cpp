@@ -1,5 +1,6 @@
 #include "scenes/football/PauseScreen.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/ButtonShortcut.h"
@@ -31,8 +32,15 @@ shell::PauseScript& buildPauseScreen(engine::World& world, std::string_view rest
 
   auto& pause = canvas.addComponent<shell::PauseScript>();
   const engine::Ref<shell::PauseScript> pauseRef(pause);
-  const auto pauseOrResume = [pauseRef] {
-    if (pauseRef) pauseRef->pause();
+  // Escape reaches both the pause button's shortcut and the open menu's back key, in either order:
+  // one press is one pause or one resume, never a resume and a new pause.
+  auto toggledInFrame = std::make_shared<long long>(-1);
+  const auto pauseOrResume = [pauseRef, toggledInFrame] {
+    if (!pauseRef) return;
+    const long long frame = pauseRef->gameObject().world().time().frameCount();
+    if (frame == *toggledInFrame) return;
+    *toggledInFrame = frame;
+    pauseRef->pause();
   };
   // Made before the menu, which covers them while it is up.
   engine::Button* pauseButton = nullptr;
