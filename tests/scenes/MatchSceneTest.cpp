@@ -259,7 +259,11 @@ TEST(MatchScene, HasOnePauseButtonThatEscapeWorksBothWaysFromTheKickOffToTheWhis
     run.test.step();
   };
 
+  const auto* prompts = run.test.world().findObjectOfType<football::MatchPrompts>();
+  ASSERT_NE(prompts, nullptr);
+  ASSERT_FALSE(prompts->lines().empty());
   tapEscape();
+  EXPECT_TRUE(prompts->lines().empty()) << "the kick-off prompt stands over the pause's cover";
   EXPECT_TRUE(run.runUntil(3.0, [&] { return menu->activeSelf(); }))
       << "before the kick-off, when game time barely moves, the menu comes up all the same";
   EXPECT_TRUE(run.test.time().isPaused());
