@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Overlay.h"
+#include "shell/PauseScript.h"
 
 namespace football {
 
@@ -40,6 +43,12 @@ void drawBannerCard(engine::Overlay& overlay, float middleShare, const std::vect
                       engine::TextAnchor::MiddleCenter, true, false);
     y -= lineHeight;
   }
+}
+
+bool pauseOverMatch(const engine::World& world) {
+  if (world.time().isPaused()) return true;
+  const shell::PauseScript* pause = world.findObjectOfType<shell::PauseScript>();
+  return pause && pause->paused;
 }
 
 }  // namespace football

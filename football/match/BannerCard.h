@@ -7,6 +7,7 @@
 
 namespace engine {
 class Overlay;
+class World;
 }  // namespace engine
 
 namespace football {
@@ -21,5 +22,9 @@ struct BannerLine {
 // Draws lines of text centred across the screen on a dark card whose middle stands at `middleShare` of
 // the screen's height from the bottom; it sizes with the screen, so it reads the same in any window.
 void drawBannerCard(engine::Overlay& overlay, float middleShare, const std::vector<BannerLine>& lines);
+
+// True while the game is paused or its pause is on the way (the cover that says adverts are loading):
+// the match's cards give way to the pause's cover and menu.
+bool pauseOverMatch(const engine::World& world);
 
 }  // namespace football

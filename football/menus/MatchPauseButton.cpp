@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "football/match/CoreGame.h"
-#include "football/players/Pass.h"
 
 namespace football {
 
@@ -18,9 +17,6 @@ void MatchPauseButton::OnClick() {
   shell::PauseScript* script = pauseScript.get();
   if (!script || script->paused) return;
   script->pause();
-  // Before the kick-off the match stands all but still, and the menu's delay is counted in game time:
-  // the menu comes up at once instead.
-  if (!Pass::firstpass) script->Showpanels();
   pausedAtLastLook_ = true;
 }
 
@@ -35,10 +31,12 @@ void MatchPauseButton::onFrame() {
   pausedAtLastLook_ = script->paused;
   if (pausedBefore || script->paused || !engine::Input::exists()) return;
   const engine::Input& input = engine::Input::current();
-  if (std::any_of(keys.begin(), keys.end(),
-                  [&input](engine::KeyCode key) { return input.getKeyDown(key); })) {
-    OnClick();
-  }
+  const bool pressed =
+      std::any_of(keys.begin(), keys.end(),
+                  [&input](engine::KeyCode key) { return input.getKeyDown(key); }) ||
+      std::any_of(padButtons.begin(), padButtons.end(),
+                  [&input](engine::GamepadButton button) { return input.getGamepadButtonDown(button); });
+  if (pressed) OnClick();
 }
 
 }  // namespace football

@@ -53,10 +53,17 @@ bool MyCamera::frameHumansRestart() {
   Vector3 look;
   Vector3 from;
   if (s == State::SAQUE_BANDA_APUNTANDO || s == State::SAQUE_BANDA_SACANDO) {
-    const Vector3 line = coreGame->postionBanda;
-    look = Vector3::lerp(line, Vector3(0.0f, 0.0f, line.z), kThrowInLookTowardsMiddle);
-    look.y = 0.0f;
-    from = look + targetOffsetPos;
+    // The camera stands back from the thrower, over a point towards the middle of the pitch (nearer would
+    // put it in the stand behind the touchline on its own side). While he aims it turns to a point just
+    // infield of him, so that he stands between the prompt and the controls whichever touchline it is;
+    // once he throws it looks up to that point towards the middle, where the ball goes.
+    Vector3 line = coreGame->postionBanda;
+    line.y = 0.0f;
+    const Vector3 middle(0.0f, 0.0f, line.z);
+    const Vector3 over = Vector3::lerp(line, middle, kThrowInCameraTowardsMiddle);
+    look =
+        s == State::SAQUE_BANDA_APUNTANDO ? line + (middle - line).normalized() * kThrowInLookInfield : over;
+    from = over + targetOffsetPos;
   } else if (s == State::CORNER_APUNTANDO || s == State::CORNER_SACANDO || s == State::CORNER_SACANDO_2) {
     const engine::Transform* spot = coreGame->cornerSource.get();
     const engine::GameObject* area = coreGame->areaCorner.get();

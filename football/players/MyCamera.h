@@ -28,8 +28,10 @@ class MyCamera final : public engine::Behaviour {
   // ... from this far infield of that point and this high.
   static constexpr float kCornerCameraBack = 13.0f;
   static constexpr float kCornerCameraHeight = 11.0f;
-  // At the human's throw-in it looks this far from the touchline towards the middle of the pitch.
-  static constexpr float kThrowInLookTowardsMiddle = 0.4f;
+  // At the human's throw-in it stands back from the point this far from the touchline towards the
+  // middle of the pitch, and while he aims looks at the point this far infield of the thrower.
+  static constexpr float kThrowInCameraTowardsMiddle = 0.4f;
+  static constexpr float kThrowInLookInfield = 1.5f;
 
   MyCamera() = default;
   MyCamera(const MyCamera&) = default;

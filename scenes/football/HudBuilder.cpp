@@ -57,6 +57,10 @@ constexpr Vector2 kBoardSize{540.0f, 64.0f};
 constexpr float kBoardFromTop = 0.0f;
 constexpr Vector2 kBoardCrest{46.0f, 54.0f};
 constexpr Vector2 kClockSize{118.0f, 34.0f};
+constexpr Vector2 kBarRim{12.0f, 50.0f};
+constexpr float kBarRimWidth = 2.0f;
+constexpr float kBarFromEnd = 4.0f;
+constexpr Color kBarRimColour{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr int kScoreSize = 40;
 constexpr int kCodeSize = 28;
 constexpr int kClockSizeText = 24;
@@ -114,6 +118,19 @@ engine::Image& crest(engine::RectTransform& rect) {
   return image;
 }
 
+// A side's shirt colour at one end of the scoreboard (`side` 0 the left, 1 the right), in a light rim
+// so that a dark shirt still shows on the dark board.
+void colourBar(Screen& s, engine::GameObject& board, const std::string& name, float side, Color shirt) {
+  const Vector2 at{side, 0.5f};
+  engine::RectTransform& rim = ScreenBuilder::element(
+      board, name, Placement::at(at, at, {(side < 0.5f ? 1.0f : -1.0f) * kBarFromEnd, 0.0f}, kBarRim));
+  panel(s, rim, kBarRimColour, true);
+  panel(s,
+        ScreenBuilder::element(rim.gameObject(), "Shirt",
+                               Placement::fill({-2.0f * kBarRimWidth, -2.0f * kBarRimWidth})),
+        shirt, true);
+}
+
 void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, football::KitPainter* painter,
                 football::CoreGame& director) {
   engine::RectTransform& holder = ScreenBuilder::element(canvas, "ScorerPanel", Placement::fill());
@@ -125,14 +142,8 @@ void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, footba
   panel(s, board, kPanelSolid);
   const Color localShirt = scene.localKit.shirt;
   const Color visitShirt = football::TeamKit::visitingAgainst(scene.localKit, scene.visitKit).shirt;
-  panel(s,
-        ScreenBuilder::element(board.gameObject(), "Local colour",
-                               Placement::at({0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, 0.0f}, {8.0f, 46.0f})),
-        localShirt, true);
-  panel(s,
-        ScreenBuilder::element(board.gameObject(), "Visit colour",
-                               Placement::at({1.0f, 0.5f}, {1.0f, 0.5f}, {-6.0f, 0.0f}, {8.0f, 46.0f})),
-        visitShirt, true);
+  colourBar(s, board.gameObject(), "Local colour", 0.0f, localShirt);
+  colourBar(s, board.gameObject(), "Visit colour", 1.0f, visitShirt);
   engine::Image& localCrest =
       crest(ScreenBuilder::element(board.gameObject(), "Local crest",
                                    Placement::at({0.0f, 0.5f}, {0.0f, 0.5f}, {22.0f, 0.0f}, kBoardCrest)));

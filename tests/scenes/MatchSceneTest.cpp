@@ -233,9 +233,9 @@ TEST(MatchScene, PauseThenHomeGoesToTheMainMenu) {
   EXPECT_EQ(engine::AudioSystem::current().masterVolume(), 1.0f);
 }
 
-// The match has one pause button, with its key named under it. Before the kick-off, when the match stands
-// all but still, its menu comes up at once; Escape closes the menu without opening it again, pauses in
-// play (the menu follows after its delay), and the button leaves with the scoreboard at the final whistle.
+// The match has one pause button, with its key named under it. Escape pauses before the kick-off, when the
+// match stands all but still, and in play (the menu follows after its delay), closes the menu without
+// opening it again; a pad's Start pauses too; the button leaves with the scoreboard at the final whistle.
 TEST(MatchScene, HasOnePauseButtonThatEscapeWorksBothWaysFromTheKickOffToTheWhistle) {
   MatchRun run(false);
   run.test.step();
@@ -259,8 +259,13 @@ TEST(MatchScene, HasOnePauseButtonThatEscapeWorksBothWaysFromTheKickOffToTheWhis
     run.test.step();
   };
 
+  const auto* prompts = run.test.world().findObjectOfType<football::MatchPrompts>();
+  ASSERT_NE(prompts, nullptr);
+  ASSERT_FALSE(prompts->lines().empty());
   tapEscape();
-  EXPECT_TRUE(menu->activeSelf()) << "before the kick-off the menu waits for no game time";
+  EXPECT_TRUE(prompts->lines().empty()) << "the kick-off prompt stands over the pause's cover";
+  EXPECT_TRUE(run.runUntil(3.0, [&] { return menu->activeSelf(); }))
+      << "before the kick-off, when game time barely moves, the menu comes up all the same";
   EXPECT_TRUE(run.test.time().isPaused());
   tapEscape();
   run.test.step(3);
@@ -269,13 +274,20 @@ TEST(MatchScene, HasOnePauseButtonThatEscapeWorksBothWaysFromTheKickOffToTheWhis
 
   run.startOpenPlay();
   tapEscape();
-  run.test.stepRealSeconds(2.1);
-  EXPECT_TRUE(menu->activeSelf());
+  EXPECT_TRUE(run.runUntil(3.0, [&] { return menu->activeSelf(); }));
   EXPECT_TRUE(run.test.time().isPaused());
   tapEscape();
   run.test.step(3);
   EXPECT_FALSE(menu->activeSelf());
   EXPECT_FALSE(run.test.time().isPaused());
+  // A pad pauses with its Start button.
+  keys.pressGamepadButton(engine::GamepadButton::Start);
+  run.test.step();
+  keys.releaseGamepadButton(engine::GamepadButton::Start);
+  EXPECT_TRUE(run.runUntil(3.0, [&] { return menu->activeSelf(); }));
+  tapEscape();
+  run.test.step(3);
+  EXPECT_FALSE(menu->activeSelf());
 
   GameObject* pause = run.test.world().find("Pause");
   ASSERT_NE(pause, nullptr);

@@ -8,6 +8,8 @@
 #include "art/football/PitchDimensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "football/match/CoreGame.h"
 #include "tests/scenes/MatchRun.h"
 
@@ -108,6 +110,32 @@ TEST(Restarts, AThrowInFliesFromTheHandsAndMostReachATeamMate) {
     if (result.reached == (throwIn.localThrows ? "PlayerTeam1" : "OponentTeam")) ++toTeamMate;
   }
   EXPECT_GE(toTeamMate, 3);
+}
+
+// The human's throw-in waits for pass with a prompt across the upper middle of the screen and the stick
+// and buttons along the bottom: on either touchline the camera frames the thrower between them.
+TEST(Restarts, TheHumansThrowInFramesTheThrowerBetweenThePromptAndTheControls) {
+  const ThrowIn throwIns[] = {
+      {"the touchline on the camera's side", true, {-D::kHalfWidth - 0.3f, kBallRadius, 6.0f}},
+      {"the far touchline", true, {D::kHalfWidth + 0.3f, kBallRadius, -6.0f}},
+  };
+  for (const ThrowIn& throwIn : throwIns) {
+    SCOPED_TRACE(throwIn.name);
+    MatchRun run(false);
+    run.startOpenPlay();
+    football::CoreGame& director = run.director();
+    director.lastTouched = &run.visitor(0);
+    run.putBall(throwIn.out);
+    ASSERT_TRUE(run.runUntil(kRestartTaken, [&] { return director.state == State::SAQUE_BANDA_APUNTANDO; }));
+    run.test.stepRealSeconds(2.0);
+    ASSERT_EQ(director.state, State::SAQUE_BANDA_APUNTANDO) << "the throw waits for pass";
+    const engine::GameObject* thrower = director.candidateTosaqueBanda.get();
+    ASSERT_NE(thrower, nullptr);
+    const Vector3 seen = engine::Camera::main()->worldToScreenPoint(thrower->transform().position());
+    const float height = seen.y / static_cast<float>(engine::Screen::height());
+    EXPECT_GT(height, 0.3f) << "down among the stick and the buttons";
+    EXPECT_LT(height, 0.6f) << "up under the prompt";
+  }
 }
 
 // A ball that came to rest over a line while play stood still is out all the same: once open play
