@@ -80,8 +80,10 @@ void upright(engine::World& world, GameObject& root, const CricketBackdrop::Ring
     GameObject& piece =
         stretched(world, root, name, sprite, {width, height}, {width / repeatWidth, 1.0f}, order);
     // Each piece takes up the picture where its neighbour left it, so boards read on round the ring.
+    // Seen from the middle, the ring's angle grows to the left while a piece's picture runs left to
+    // right, so each picture ends where the previous one begins.
     piece.getComponent<engine::SpriteRenderer>()->sharedMaterial()->setMainTextureOffset(
-        {float(i) * width / repeatWidth, 0.0f});
+        {-float(i) * width / repeatWidth, 0.0f});
     const float across = std::cos(angle * kDegrees);
     const float deep = std::sin(angle * kDegrees);
     piece.transform().setPosition(ring.centre + engine::Vector3{across, 0.0f, deep} * radius);

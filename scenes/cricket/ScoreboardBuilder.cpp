@@ -44,6 +44,10 @@ constexpr Color kRunsColour{1.0f, 0.84f, 0.2f};
 constexpr Vector2 kOutBanner{520.0f, 130.0f};
 constexpr Color kOutColour{0.82f, 0.12f, 0.16f, 0.95f};
 
+// The name of the delivery on its way, under the scoreboard.
+constexpr Vector2 kCaptionPlate{380.0f, 46.0f};
+constexpr Color kCaptionColour{0.05f, 0.09f, 0.2f, 0.8f};
+
 // The batters' runs in the world, over their heads, in the figures' own (scaled) units.
 constexpr engine::Vector3 kOverHead{0.0f, 1.8f, 0.0f};
 constexpr float kWorldTextSize = 0.11f;
@@ -177,12 +181,16 @@ void buildScoreboard(CricketScene& scene) {
   runs.gameObject().setActive(false);
   ui.scoreThisHit = &runs;
 
-  engine::Text& delivery = s.label(s.place(canvas, "Delivery", {0.5f, 1.0f}, {0, -110}, {600, 40}), "",
-                                   kTextSize + 6, MenuScreen::kWhite, true);
+  // On a dark plate, so that it reads over the crowd.
+  engine::RectTransform& plate = s.place(canvas, "Delivery", {0.5f, 1.0f}, {0, -112}, kCaptionPlate);
+  s.panel(plate, kCaptionColour).setRaycastTarget(false);
+  engine::Text& delivery = s.label(plate, "", kTextSize + 6, MenuScreen::kWhite, true);
   delivery.setRaycastTarget(false);
+  plate.gameObject().setActive(false);
   auto& caption = canvas.addComponent<cricket::DeliveryCaption>();
   caption.director = scene.director;
   caption.caption = &delivery;
+  caption.plate = &plate.gameObject();
 
   engine::RectTransform& out = s.place(canvas, "Out", {0.5f, 0.5f}, {0, 40}, kOutBanner);
   s.panel(out, kOutColour).setRaycastTarget(false);

@@ -42,13 +42,23 @@ TEST(CricketBackdropTest, TheRingsPiecesFaceTheMiddleMeetTheirNeighboursAndCarry
       ASSERT_NE(renderer, nullptr);
       EXPECT_LT(renderer->sortingOrder(), 0) << "under the figures";
       if (i == 0) continue;
+      // Where this piece and the one before meet, the picture is the same on both sides of the join.
       const engine::Transform& before = *pieces[i - 1];
-      const float width = renderer->sprite()->worldSize().x * piece.lossyScale().x;
-      EXPECT_LE((piece.position() - before.position()).magnitude(), width) << name << ": no gap before " << i;
       const auto* previous = before.gameObject().getComponent<engine::SpriteRenderer>();
-      const float repeats = previous->sharedMaterial()->mainTextureScale().x;
-      EXPECT_NEAR(renderer->sharedMaterial()->mainTextureOffset().x,
-                  previous->sharedMaterial()->mainTextureOffset().x + repeats, 1e-3f)
+      const float halfWidth = renderer->sprite()->worldSize().x * piece.lossyScale().x * 0.5f;
+      const float beforeHalfWidth = previous->sprite()->worldSize().x * before.lossyScale().x * 0.5f;
+      const Vector3 left = piece.position() - piece.right() * halfWidth;
+      const Vector3 right = piece.position() + piece.right() * halfWidth;
+      const Vector3 beforeLeft = before.position() - before.right() * beforeHalfWidth;
+      const Vector3 beforeRight = before.position() + before.right() * beforeHalfWidth;
+      const bool leftJoins = (left - beforeRight).magnitude() < (right - beforeLeft).magnitude();
+      const float gap = leftJoins ? (left - beforeRight).magnitude() : (right - beforeLeft).magnitude();
+      EXPECT_LE(gap, halfWidth * 0.05f) << name << ": no gap before piece " << i;
+      const engine::Material& here = *renderer->sharedMaterial();
+      const engine::Material& there = *previous->sharedMaterial();
+      const float hereU = here.mainTextureOffset().x + (leftJoins ? 0.0f : here.mainTextureScale().x);
+      const float thereU = there.mainTextureOffset().x + (leftJoins ? there.mainTextureScale().x : 0.0f);
+      EXPECT_NEAR(hereU, thereU, 0.03f)
           << name << ": piece " << i << " takes the picture up where its neighbour left it";
     }
   }
