@@ -99,6 +99,7 @@ bool UiSystem::hasHandler(const GameObject& object) {
 }
 
 GameObject* UiSystem::pointerTargetAt(Vector2 screenPoint) const {
+  if (screenCovered()) return nullptr;
   GameObject* hit = hitAt(screenPoint);
   if (!hit) return nullptr;
   // The top-most target takes the pointer even when nothing handles it: what lies beneath is covered.

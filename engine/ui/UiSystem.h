@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -54,8 +56,14 @@ class UiSystem {
   // The object whose graphic is the top-most raycast target at this point, by the last layout.
   GameObject* hitAt(Vector2 screenPoint) const;
   // The object a pointer pressed here would reach: the handler at or above the top-most target, or null
-  // when the top-most target has none (what lies beneath is covered).
+  // when the top-most target has none (what lies beneath is covered) or the screen cover is up.
   GameObject* pointerTargetAt(Vector2 screenPoint) const;
+
+  // Tells the interface about something drawn over every canvas that takes the pointers and the keys
+  // while it is up (a full-screen card of the application's own): while `covered` says so, no pointer
+  // reaches a canvas and no keyboard navigator works its controls. Empty: nothing covers the canvases.
+  void setScreenCover(std::function<bool()> covered) { screenCover_ = std::move(covered); }
+  bool screenCovered() const { return screenCover_ && screenCover_(); }
 
  private:
   // A graphic in drawing order, with where the layout put it.
@@ -80,6 +88,7 @@ class UiSystem {
   static void send(GameObject* target, std::string_view name, Handler handler, const PointerEventData& event);
 
   std::vector<Item> items_;
+  std::function<bool()> screenCover_;
   long long laidOutInFrame_ = -1;
   std::vector<Selectable*> selectables_;
   std::map<int, Pointer> touches_;
