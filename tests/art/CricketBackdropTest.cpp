@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,23 +43,28 @@ TEST(CricketBackdropTest, TheRingsPiecesFaceTheMiddleMeetTheirNeighboursAndCarry
       ASSERT_NE(renderer, nullptr);
       EXPECT_LT(renderer->sortingOrder(), 0) << "under the figures";
       if (i == 0) continue;
-      // Where this piece and the one before meet, the picture is the same on both sides of the join.
+      // Where this piece and the one before overlap, both show the same part of the picture.
       const engine::Transform& before = *pieces[i - 1];
       const auto* previous = before.gameObject().getComponent<engine::SpriteRenderer>();
-      const float halfWidth = renderer->sprite()->worldSize().x * piece.lossyScale().x * 0.5f;
-      const float beforeHalfWidth = previous->sprite()->worldSize().x * before.lossyScale().x * 0.5f;
-      const Vector3 left = piece.position() - piece.right() * halfWidth;
-      const Vector3 right = piece.position() + piece.right() * halfWidth;
-      const Vector3 beforeLeft = before.position() - before.right() * beforeHalfWidth;
-      const Vector3 beforeRight = before.position() + before.right() * beforeHalfWidth;
-      const bool leftJoins = (left - beforeRight).magnitude() < (right - beforeLeft).magnitude();
-      const float gap = leftJoins ? (left - beforeRight).magnitude() : (right - beforeLeft).magnitude();
-      EXPECT_LE(gap, halfWidth * 0.05f) << name << ": no gap before piece " << i;
-      const engine::Material& here = *renderer->sharedMaterial();
-      const engine::Material& there = *previous->sharedMaterial();
-      const float hereU = here.mainTextureOffset().x + (leftJoins ? 0.0f : here.mainTextureScale().x);
-      const float thereU = there.mainTextureOffset().x + (leftJoins ? there.mainTextureScale().x : 0.0f);
-      EXPECT_NEAR(hereU, thereU, 0.03f)
+      auto halfWidthOf = [](const engine::Transform& t, const engine::SpriteRenderer& r) {
+        return r.sprite()->worldSize().x * t.lossyScale().x * 0.5f;
+      };
+      const float halfWidth = halfWidthOf(piece, *renderer);
+      const float beforeHalfWidth = halfWidthOf(before, *previous);
+      // The corner the two pieces turn at: out from the middle of their centres, as far again as the
+      // chord is in from the ring.
+      const Vector3 between = (piece.position() + before.position()) * 0.5f - ring.centre;
+      const float inward = between.magnitude() / (piece.position() - ring.centre).magnitude();
+      const Vector3 join = ring.centre + between / (inward * inward);
+      auto pictureAt = [&](const engine::Transform& t, const engine::SpriteRenderer& r, float half) {
+        const float across = Vector3::dot(join - t.position(), t.right());
+        EXPECT_LE(std::fabs(across), half)
+            << name << ": the join lies on piece " << i << " and the one before";
+        const engine::Material& m = *r.sharedMaterial();
+        return m.mainTextureOffset().x + m.mainTextureScale().x * (across / (2.0f * half) + 0.5f);
+      };
+      EXPECT_NEAR(pictureAt(piece, *renderer, halfWidth), pictureAt(before, *previous, beforeHalfWidth),
+                  2e-3f)
           << name << ": piece " << i << " takes the picture up where its neighbour left it";
     }
   }
