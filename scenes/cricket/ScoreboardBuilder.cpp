@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cricket/match/DeliveryCaption.h"
+#include "cricket/match/FitsAcross.h"
 #include "cricket/match/GameManager1.h"
 #include "cricket/match/ShadowTextMesh.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +22,8 @@ using engine::Vector2;
 using menus::MenuScreen;
 
 // The scoreboard: a strip along the top in three blocks (the batting side, the batters and bowler, the
-// chase), on the 1280 x 720 design screen, right of the pause buttons.
+// chase), on the 1280 x 720 design screen, right of the pause buttons; shrunk on a squarer window to stay
+// clear of them.
 constexpr float kStripHeight = 84.0f;
 constexpr float kStripInset = 10.0f;
 constexpr float kStripLeft = 236.0f;
@@ -159,6 +161,7 @@ void buildScoreboard(CricketScene& scene) {
   engine::RectTransform& strip = s.place(canvas, "Scoreboard", {1.0f, 1.0f}, {-kStripInset, -kStripInset},
                                          {MenuScreen::kDesign.x - kStripLeft - kStripInset, kStripHeight});
   s.panel(strip, kStrip).setRaycastTarget(false);
+  strip.gameObject().addComponent<cricket::FitsAcross>().keptFree = kStripLeft + kStripInset;
   battingSide(s, strip.gameObject(), ui);
   battersAndBowler(s, strip.gameObject(), ui);
   theChase(s, strip.gameObject(), ui);
