@@ -64,24 +64,29 @@ std::shared_ptr<engine::Sprite> boardsSprite(float height) {
   return boards;
 }
 
-// One stretch of upright pieces round the ring at `radius`, each a chord facing the middle, its picture
-// repeated at its own proportions.
+// One stretch of upright pieces round the ring at `radius`, each facing the middle, its picture repeated
+// at its own proportions.
 void upright(engine::World& world, GameObject& root, const CricketBackdrop::Ring& ring,
              const std::string& name, const std::shared_ptr<engine::Sprite>& sprite, float radius,
              float height, int order) {
   constexpr float kDegrees = 3.14159265f / 180.0f;
   const float step = (ring.toDegrees - ring.fromDegrees) / float(ring.segments);
-  // A little wider than the chord, so neighbours meet without a gap.
-  const float width = 2.0f * radius * std::sin(step * 0.5f * kDegrees) * 1.02f;
+  // The pieces stand on the ring at their middles, so they meet at corners beyond it, a side's length
+  // apart; each is a little wider than that, so neighbours overlap without a gap.
+  const float side = 2.0f * radius * std::tan(step * 0.5f * kDegrees);
+  const float width = side * 1.02f;
   const Vector2 drawn = sprite->worldSize();
   const float repeatWidth = drawn.x * height / drawn.y;
   for (int i = 0; i < ring.segments; ++i) {
     const float angle = ring.fromDegrees + step * (float(i) + 0.5f);
     GameObject& piece =
         stretched(world, root, name, sprite, {width, height}, {width / repeatWidth, 1.0f}, order);
-    // Each piece takes up the picture where its neighbour left it, so boards read on round the ring.
+    // The picture is laid along the ring, so that where neighbours overlap they show the same and boards
+    // read on round it. Seen from the middle, the distance round the ring grows to the left while a
+    // piece's picture starts at its left edge and runs right.
+    const float leftEdgeRoundTheRing = float(i) * side + width * 0.5f;
     piece.getComponent<engine::SpriteRenderer>()->sharedMaterial()->setMainTextureOffset(
-        {float(i) * width / repeatWidth, 0.0f});
+        {-leftEdgeRoundTheRing / repeatWidth, 0.0f});
     const float across = std::cos(angle * kDegrees);
     const float deep = std::sin(angle * kDegrees);
     piece.transform().setPosition(ring.centre + engine::Vector3{across, 0.0f, deep} * radius);

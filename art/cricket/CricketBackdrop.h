@@ -49,7 +49,7 @@ class CricketBackdrop {
     // The stretch of the ring that is built, so the side the camera looks from can stay open.
     float fromDegrees = -20.0f;
     float toDegrees = 200.0f;
-    int segments = 40;
+    int segments = 28;
   };
 
   static engine::GameObject& ring(engine::World& world, const Ring& ring);

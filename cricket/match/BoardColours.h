@@ -8,7 +8,7 @@ namespace cricket {
 // like one game.
 struct BoardColours {
   // The boards' night-blue background.
-  static constexpr engine::Color board = engine::Color::fromBytes(12, 28, 58, 242);
+  static constexpr engine::Color board = engine::Color::fromBytes(12, 28, 58);
   // Headings.
   static constexpr engine::Color title = engine::Color::fromBytes(255, 214, 90);
   // Column and stage titles.

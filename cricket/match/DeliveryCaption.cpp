@@ -14,7 +14,8 @@ void DeliveryCaption::onFrame() {
   if (text == nullptr) return;
   const GameManager1* match = director.get();
   const Pitch* pitch = match != nullptr && match->ballInFlight() ? match->currentPitch() : nullptr;
-  text->gameObject().setActive(pitch != nullptr);
+  engine::GameObject* shown = plate.get();
+  (shown != nullptr ? *shown : text->gameObject()).setActive(pitch != nullptr);
   if (pitch == nullptr) return;
   std::string name = pitch->name;
   for (char& letter : name) letter = char(std::toupper(static_cast<unsigned char>(letter)));

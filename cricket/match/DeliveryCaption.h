@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -16,8 +17,9 @@ class GameManager1;
 class DeliveryCaption final : public engine::Behaviour {
  public:
   engine::Ref<GameManager1> director;
-  // Shown only while a ball is in flight.
+  // Shown only while a ball is in flight, with the plate it stands on if it has one.
   engine::Ref<engine::Text> caption;
+  engine::Ref<engine::GameObject> plate;
 
   void onFrame() override;
 };

@@ -96,7 +96,7 @@ constexpr float kBallShadowSize = 0.6f;
 constexpr int kBallShadowOrder = -90;
 constexpr float kBallBounce = 0.45f;
 constexpr float kGrassFriction = 0.6f;
-// Fielders and keeper take the ball: they too end its flight.
+// Fielders and keeper take the ball: they too end its flight. Their reach is in the figures' units.
 constexpr float kCatchRadius = 0.8f;
 // The middle of their reach above their feet, in the figures' units: the keeper crouches low for a ball
 // that has dropped or bounced past the bat.

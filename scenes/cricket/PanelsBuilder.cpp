@@ -27,6 +27,8 @@ constexpr float kHeadingHeight = 92.0f;
 constexpr float kUnderPauseButtons = 88.0f;
 constexpr float kPauseButtonsWidth = 236.0f;
 constexpr Vector2 kResultCard{620.0f, 330.0f};
+// The band over a board is as solid as the board: the field does not show through either.
+constexpr Color kBand{MenuScreen::kCard.r, MenuScreen::kCard.g, MenuScreen::kCard.b, 1.0f};
 constexpr int kResultTitleSize = 64;
 constexpr int kLineSize = 26;
 const char* const kTapToGoOn = "Tap anywhere or press any key";
@@ -62,7 +64,7 @@ void nextMatchBand(CricketScene& scene, engine::GameObject& panel, const char* s
   engine::RectTransform& band =
       s.place(panel, "Next match", {1.0f, 1.0f}, {-kBoardMargin, -kBoardMargin * 0.5f},
               {MenuScreen::kDesign.x - kBoardMargin - kPauseButtonsWidth, kHeadingHeight - 10});
-  s.panel(band, MenuScreen::kCard);
+  s.panel(band, kBand);
   s.label(s.place(band.gameObject(), "Stage", {0, 1}, {24, -8}, {360, 34}), stage, 28, MenuScreen::kGold,
           true, TextAnchor::MiddleLeft);
   s.label(s.place(band.gameObject(), "Versus", {0, 0}, {24, 12}, {60, 32}), "NEXT", kLineSize - 6,

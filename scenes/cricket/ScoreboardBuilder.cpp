@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cricket/match/DeliveryCaption.h"
+#include "cricket/match/FitsAcross.h"
 #include "cricket/match/GameManager1.h"
 #include "cricket/match/ShadowTextMesh.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +22,8 @@ using engine::Vector2;
 using menus::MenuScreen;
 
 // The scoreboard: a strip along the top in three blocks (the batting side, the batters and bowler, the
-// chase), on the 1280 x 720 design screen, right of the pause buttons.
+// chase), on the 1280 x 720 design screen, right of the pause buttons; shrunk on a squarer window to stay
+// clear of them.
 constexpr float kStripHeight = 84.0f;
 constexpr float kStripInset = 10.0f;
 constexpr float kStripLeft = 236.0f;
@@ -43,6 +45,10 @@ constexpr int kRunsSize = 150;
 constexpr Color kRunsColour{1.0f, 0.84f, 0.2f};
 constexpr Vector2 kOutBanner{520.0f, 130.0f};
 constexpr Color kOutColour{0.82f, 0.12f, 0.16f, 0.95f};
+
+// The name of the delivery on its way, under the scoreboard.
+constexpr Vector2 kCaptionPlate{380.0f, 46.0f};
+constexpr Color kCaptionColour{0.05f, 0.09f, 0.2f, 0.8f};
 
 // The batters' runs in the world, over their heads, in the figures' own (scaled) units.
 constexpr engine::Vector3 kOverHead{0.0f, 1.8f, 0.0f};
@@ -155,6 +161,7 @@ void buildScoreboard(CricketScene& scene) {
   engine::RectTransform& strip = s.place(canvas, "Scoreboard", {1.0f, 1.0f}, {-kStripInset, -kStripInset},
                                          {MenuScreen::kDesign.x - kStripLeft - kStripInset, kStripHeight});
   s.panel(strip, kStrip).setRaycastTarget(false);
+  strip.gameObject().addComponent<cricket::FitsAcross>().keptFree = kStripLeft + kStripInset;
   battingSide(s, strip.gameObject(), ui);
   battersAndBowler(s, strip.gameObject(), ui);
   theChase(s, strip.gameObject(), ui);
@@ -177,12 +184,16 @@ void buildScoreboard(CricketScene& scene) {
   runs.gameObject().setActive(false);
   ui.scoreThisHit = &runs;
 
-  engine::Text& delivery = s.label(s.place(canvas, "Delivery", {0.5f, 1.0f}, {0, -110}, {600, 40}), "",
-                                   kTextSize + 6, MenuScreen::kWhite, true);
+  // On a dark plate, so that it reads over the crowd.
+  engine::RectTransform& plate = s.place(canvas, "Delivery", {0.5f, 1.0f}, {0, -112}, kCaptionPlate);
+  s.panel(plate, kCaptionColour).setRaycastTarget(false);
+  engine::Text& delivery = s.label(plate, "", kTextSize + 6, MenuScreen::kWhite, true);
   delivery.setRaycastTarget(false);
+  plate.gameObject().setActive(false);
   auto& caption = canvas.addComponent<cricket::DeliveryCaption>();
   caption.director = scene.director;
   caption.caption = &delivery;
+  caption.plate = &plate.gameObject();
 
   engine::RectTransform& out = s.place(canvas, "Out", {0.5f, 0.5f}, {0, 40}, kOutBanner);
   s.panel(out, kOutColour).setRaycastTarget(false);

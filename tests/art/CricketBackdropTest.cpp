@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,13 +43,28 @@ TEST(CricketBackdropTest, TheRingsPiecesFaceTheMiddleMeetTheirNeighboursAndCarry
       ASSERT_NE(renderer, nullptr);
       EXPECT_LT(renderer->sortingOrder(), 0) << "under the figures";
       if (i == 0) continue;
+      // Where this piece and the one before overlap, both show the same part of the picture.
       const engine::Transform& before = *pieces[i - 1];
-      const float width = renderer->sprite()->worldSize().x * piece.lossyScale().x;
-      EXPECT_LE((piece.position() - before.position()).magnitude(), width) << name << ": no gap before " << i;
       const auto* previous = before.gameObject().getComponent<engine::SpriteRenderer>();
-      const float repeats = previous->sharedMaterial()->mainTextureScale().x;
-      EXPECT_NEAR(renderer->sharedMaterial()->mainTextureOffset().x,
-                  previous->sharedMaterial()->mainTextureOffset().x + repeats, 1e-3f)
+      auto halfWidthOf = [](const engine::Transform& t, const engine::SpriteRenderer& r) {
+        return r.sprite()->worldSize().x * t.lossyScale().x * 0.5f;
+      };
+      const float halfWidth = halfWidthOf(piece, *renderer);
+      const float beforeHalfWidth = halfWidthOf(before, *previous);
+      // The corner the two pieces turn at: out from the middle of their centres, as far again as the
+      // chord is in from the ring.
+      const Vector3 between = (piece.position() + before.position()) * 0.5f - ring.centre;
+      const float inward = between.magnitude() / (piece.position() - ring.centre).magnitude();
+      const Vector3 join = ring.centre + between / (inward * inward);
+      auto pictureAt = [&](const engine::Transform& t, const engine::SpriteRenderer& r, float half) {
+        const float across = Vector3::dot(join - t.position(), t.right());
+        EXPECT_LE(std::fabs(across), half)
+            << name << ": the join lies on piece " << i << " and the one before";
+        const engine::Material& m = *r.sharedMaterial();
+        return m.mainTextureOffset().x + m.mainTextureScale().x * (across / (2.0f * half) + 0.5f);
+      };
+      EXPECT_NEAR(pictureAt(piece, *renderer, halfWidth), pictureAt(before, *previous, beforeHalfWidth),
+                  2e-3f)
           << name << ": piece " << i << " takes the picture up where its neighbour left it";
     }
   }

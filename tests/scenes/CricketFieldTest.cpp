@@ -8,12 +8,14 @@
 #include "cricket/match/Ball1.h"
 #include "cricket/match/BowlerRunIn.h"
 #include "cricket/match/Deliveries.h"
+#include "cricket/match/FitsAcross.h"
 #include "cricket/match/GameManager1.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/cricket/CricketCast.h"
 #include "tests/scenes/CricketRun.h"
 
@@ -39,7 +41,8 @@ engine::Camera& view() {
 
 // What a player sees at rest, on the smallest window, a full-HD one and a squarer one: the keeper, the
 // batter, the bowler from his mark to his stride and the umpire all in view, the batter and the bowler
-// tall enough to read, and the far boundary's boards along the top.
+// tall enough to read, the far boundary's boards along the top and the scoreboard clear of the pause
+// buttons.
 TEST(CricketFieldTest, AtEveryWindowShapeTheViewRunsFromKeeperToUmpireAndTheBattersAndBowlerReadClearly) {
   for (const CricketWindow window :
        {CricketWindow{854, 480}, CricketWindow{1920, 1080}, CricketWindow{1024, 768}}) {
@@ -72,6 +75,18 @@ TEST(CricketFieldTest, AtEveryWindowShapeTheViewRunsFromKeeperToUmpireAndTheBatt
     };
     EXPECT_GE(shareOfHeight(figure(run, "Bowler"), CricketCast::release()), 0.12f) << size;
     EXPECT_GE(shareOfHeight(figure(run, "Batter"), CricketCast::batContact()), 0.09f) << size;
+
+    // The scoreboard, shown as in play, stands clear of the pause buttons beside it.
+    auto* fit = run.test.world().findObjectOfType<cricket::FitsAcross>(true);
+    ASSERT_NE(fit, nullptr);
+    fit->gameObject().setActive(true);
+    run.test.step();
+    const engine::Rect scoreboard = fit->getComponent<engine::RectTransform>()->screenRect();
+    engine::GameObject* buttons = run.test.world().find("Normal speed");
+    ASSERT_NE(buttons, nullptr);
+    const engine::Rect lastButton = buttons->getComponent<engine::RectTransform>()->screenRect();
+    EXPECT_GE(scoreboard.x, lastButton.x + lastButton.width) << size;
+    EXPECT_LE(scoreboard.x + scoreboard.width, float(window.width) + 0.5f) << size;
 
     int boardsInTopHalf = 0;
     for (const engine::SpriteRenderer* piece : run.test.world().findObjectsOfType<engine::SpriteRenderer>()) {
