@@ -1,6 +1,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
@@ -113,13 +114,57 @@ void ContactTracker::gather(const btPersistentManifold& manifold, const PhysicsS
 }
 
 template <class Hook>
-void ContactTracker::callEach(GameObject& object, Behaviour::Hook kind, Hook&& hook) {
-  for (std::size_t i = 0; i < object.components().size(); ++i) {
+void ContactTracker::callEach(GameObject& object, const Hearers& hearers, Behaviour::Hook kind, Hook&& hook) {
+  if (hearers.walkAll) {
+    walkFrom(0, object, kind, hook);
+    return;
+  }
+  for (std::uint8_t i = 0; i < hearers.count; ++i) {
+    if (object.isDestroyed() || !object.activeInHierarchy()) return;
+    auto& behaviour = static_cast<Behaviour&>(*object.components()[hearers.indices[i]]);
+    // Disabled behaviours hear touches too, so that a behaviour can switch itself on in answer to one.
+    if (!behaviour.isDestroyed()) hook(behaviour);
+  }
+  // Components a receiver added meanwhile hear this touch too, as they would in a walk of the object.
+  walkFrom(hearers.componentCount, object, kind, hook);
+}
+
+template <class Hook>
+void ContactTracker::walkFrom(std::size_t first, GameObject& object, Behaviour::Hook kind, Hook&& hook) {
+  for (std::size_t i = first; i < object.components().size(); ++i) {
     if (object.isDestroyed() || !object.activeInHierarchy()) return;
     Behaviour* behaviour = listener(*object.components()[i], kind);
-    // Disabled behaviours hear touches too, so that a behaviour can switch itself on in answer to one.
     if (behaviour && !behaviour->isDestroyed()) hook(*behaviour);
   }
+}
+
+ContactTracker::Hearers ContactTracker::hearers(const GameObject& object, Behaviour::Hook kind) {
+  const auto& components = object.components();
+  if (components.empty()) return {};
+  const ObjectId id = object.id();
+  if (id.index >= listeners_.size()) listeners_.resize(id.index + 1);
+  Listeners& known = listeners_[id.index];
+  const ObjectId newest = components.back()->id();
+  if (known.generation != id.generation || known.newest != newest ||
+      known.contact.componentCount != components.size()) {
+    known = {id.generation, newest, findHearers(object, Behaviour::kContactHook),
+             findHearers(object, Behaviour::kTriggerHook)};
+  }
+  return kind == Behaviour::kTriggerHook ? known.trigger : known.contact;
+}
+
+ContactTracker::Hearers ContactTracker::findHearers(const GameObject& object, Behaviour::Hook kind) {
+  Hearers found;
+  found.componentCount = static_cast<std::uint32_t>(object.components().size());
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    if (!listener(*object.components()[i], kind)) continue;
+    if (found.count == Hearers::kKept || i > std::numeric_limits<std::uint8_t>::max()) {
+      found.walkAll = true;
+      return found;
+    }
+    found.indices[found.count++] = static_cast<std::uint8_t>(i);
+  }
+  return found;
 }
 
 Behaviour* ContactTracker::listener(Component& component, Behaviour::Hook kind) {
@@ -127,13 +172,6 @@ Behaviour* ContactTracker::listener(Component& component, Behaviour::Hook kind) 
   if (&component == &component.gameObject().transform() || !isBehaviourType(component)) return nullptr;
   auto& behaviour = static_cast<Behaviour&>(component);
   return behaviour.hasHook(kind) ? &behaviour : nullptr;
-}
-
-bool ContactTracker::anyListener(const GameObject& object, Behaviour::Hook kind) {
-  for (const auto& component : object.components()) {
-    if (listener(*component, kind)) return true;
-  }
-  return false;
 }
 
 bool ContactTracker::isBehaviourType(const Component& component) {
@@ -206,11 +244,14 @@ void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
   // Most touches are told to objects where nothing listens (the pitch, a wall, a player's collider
   // objects): they need no contact made.
   const Behaviour::Hook kindOfHook = pair.trigger ? Behaviour::kTriggerHook : Behaviour::kContactHook;
-  if (!anyListener(selfObject, kindOfHook) && !(bodyObject && anyListener(*bodyObject, kindOfHook))) return;
+  // Copies: a receiver's own touches may look the objects up again.
+  const Hearers selfHearers = hearers(selfObject, kindOfHook);
+  const Hearers bodyHearers = bodyObject ? hearers(*bodyObject, kindOfHook) : Hearers{};
+  if (selfHearers.none() && bodyHearers.none()) return;
   auto tellObjects = [&](std::string_view name, auto&& hook) {
     auto guarded = [&](Behaviour& b) { HookGuard::call(b, name, [&] { hook(b); }); };
-    callEach(selfObject, kindOfHook, guarded);
-    if (bodyObject) callEach(*bodyObject, kindOfHook, guarded);
+    callEach(selfObject, selfHearers, kindOfHook, guarded);
+    if (bodyObject) callEach(*bodyObject, bodyHearers, kindOfHook, guarded);
   };
 
   if (pair.trigger) {

@@ -205,6 +205,48 @@ TEST_F(ContactEventTest, EachColliderOfADynamicBodyIsToldApart) {
       << "the right end stopped it";
 }
 
+// A behaviour that hears no touch.
+class Idle : public engine::Behaviour {};
+
+// Hires a listener onto its own object at its first touch.
+class Recruiter : public engine::Behaviour {
+ public:
+  Listener* recruit = nullptr;
+  void onTriggerStay(Collider&) override {
+    if (!recruit) recruit = &gameObject().addComponent<Listener>();
+  }
+};
+
+TEST_F(ContactEventTest, WhoHearsFollowsTheComponentsAsTheyChangeBetweenAndDuringSteps) {
+  triggerBox("Trigger", {0, 1, 0}, {2, 2, 2});
+  GameObject& runner = kinematicCapsule("Runner", {0, 1, 0});
+  auto& idle = runner.addComponent<Idle>();
+  test.step(2);
+
+  // The same number of components as before, the last one now a listener.
+  test.world().destroy(idle);
+  test.step();
+  auto& replacement = runner.addComponent<Listener>();
+  test.step();
+  EXPECT_EQ(replacement.events(), std::vector<std::string>{"trigger-stay Trigger"});
+
+  auto& added = runner.addComponent<Listener>();
+  test.step();
+  EXPECT_EQ(added.events(), std::vector<std::string>{"trigger-stay Trigger"});
+  EXPECT_EQ(replacement.count("trigger-stay Trigger"), 2);
+
+  // One fewer in front of the one that stays.
+  test.world().destroy(replacement);
+  test.step(2);
+  EXPECT_EQ(added.count("trigger-stay Trigger"), 3);
+
+  // A listener added by a receiver hears the touch being told.
+  auto& recruiter = runner.addComponent<Recruiter>();
+  test.step();
+  ASSERT_NE(recruiter.recruit, nullptr);
+  EXPECT_EQ(recruiter.recruit->events(), std::vector<std::string>{"trigger-stay Trigger"});
+}
+
 TEST_F(ContactEventTest, IgnoredLayersNeitherCollideNorReport) {
   GameObject& floor = ground();
   floor.setLayer(9);
