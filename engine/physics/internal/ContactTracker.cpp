@@ -40,22 +40,20 @@ void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene
     // rest does not flicker in and out the way "distance below zero" would.
     if (manifold.getNumContacts() > 0) gather(manifold, scene, layers);
   }
-  // Stable: the runs of one pair keep Bullet's order, so its points do too.
-  std::stable_sort(runs_.begin(), runs_.end());
+  // The runs of one pair keep Bullet's order, so its points do too: runs of one pair differ in where
+  // their points start, and that follows Bullet's order.
+  std::sort(runs_.begin(), runs_.end());
 
   next_.clear();
   points_.clear();
   for (const Run& run : runs_) {
     if (next_.empty() || next_.back().firstSerial != run.firstSerial ||
         next_.back().secondSerial != run.secondSerial || next_.back().trigger != run.trigger) {
-      // Filled in place: a pair built aside and copied in stalls on its own fresh stores.
-      Pair& pair = next_.emplace_back();
-      pair.firstSerial = run.firstSerial;
-      pair.secondSerial = run.secondSerial;
-      pair.trigger = run.trigger;
-      pair.first = sideOf(*run.first);
-      pair.second = sideOf(*run.second);
-      pair.pointsBegin = static_cast<std::uint32_t>(points_.size());
+      // Made in place, field by field: a pair built aside and copied in stalls on its own fresh
+      // stores, and one cleared first costs as much again.
+      const auto begin = static_cast<std::uint32_t>(points_.size());
+      next_.emplace_back(run.firstSerial, run.secondSerial, run.trigger, sideOf(*run.first),
+                         sideOf(*run.second), begin, begin);
     }
     points_.insert(points_.end(), runPoints_.begin() + run.pointsBegin, runPoints_.begin() + run.pointsEnd);
     next_.back().pointsEnd = static_cast<std::uint32_t>(points_.size());
@@ -230,24 +228,26 @@ void ContactTracker::raise(Kind kind, const Pair& pair) {
 void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
   const Side& self = toFirst ? pair.first : pair.second;
   const Side& other = toFirst ? pair.second : pair.first;
-  Collider* selfCollider = static_cast<Collider*>(Object::find(self.collider));
-  Collider* otherCollider = static_cast<Collider*>(Object::find(other.collider));
-  if (!selfCollider || !otherCollider) return;
   // A collider being destroyed is gone for the game already; only its exit is still told.
-  if (kind != Kind::Exit && (selfCollider->isDestroyed() || otherCollider->isDestroyed())) return;
+  auto present = [kind](const Collider* collider) {
+    return collider && (kind == Kind::Exit || !collider->isDestroyed());
+  };
+  Collider* selfCollider = static_cast<Collider*>(Object::find(self.collider));
+  if (!present(selfCollider)) return;
   Rigidbody* selfBody = live<Rigidbody>(self.body);
-  Rigidbody* otherBody = live<Rigidbody>(other.body);
-
   GameObject& selfObject = selfCollider->gameObject();
   GameObject* bodyObject =
       selfBody && &selfBody->gameObject() != &selfObject ? &selfBody->gameObject() : nullptr;
   // Most touches are told to objects where nothing listens (the pitch, a wall, a player's collider
-  // objects): they need no contact made.
+  // objects): they need no contact made, nor the other side looked at.
   const Behaviour::Hook kindOfHook = pair.trigger ? Behaviour::kTriggerHook : Behaviour::kContactHook;
   // Copies: a receiver's own touches may look the objects up again.
   const Hearers selfHearers = hearers(selfObject, kindOfHook);
   const Hearers bodyHearers = bodyObject ? hearers(*bodyObject, kindOfHook) : Hearers{};
   if (selfHearers.none() && bodyHearers.none()) return;
+  Collider* otherCollider = static_cast<Collider*>(Object::find(other.collider));
+  if (!present(otherCollider)) return;
+  Rigidbody* otherBody = live<Rigidbody>(other.body);
   auto tellObjects = [&](std::string_view name, auto&& hook) {
     auto guarded = [&](Behaviour& b) { HookGuard::call(b, name, [&] { hook(b); }); };
     callEach(selfObject, selfHearers, kindOfHook, guarded);

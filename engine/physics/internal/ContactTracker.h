@@ -76,10 +76,12 @@ class ContactTracker {
     std::uint32_t pointsBegin;
     std::uint32_t pointsEnd;
 
+    // By pair, then in Bullet's order.
     bool operator<(const Run& other) const {
       if (firstSerial != other.firstSerial) return firstSerial < other.firstSerial;
       if (secondSerial != other.secondSerial) return secondSerial < other.secondSerial;
-      return trigger < other.trigger;
+      if (trigger != other.trigger) return trigger < other.trigger;
+      return pointsBegin < other.pointsBegin;
     }
   };
 
