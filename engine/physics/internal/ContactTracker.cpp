@@ -82,32 +82,44 @@ void ContactTracker::gather(const btPersistentManifold& manifold, const PhysicsS
   const bool compound1 = manifold.getBody1()->getCollisionShape()->isCompound();
   const ColliderProxy* only0 = compound0 ? nullptr : scene.colliderAt(*manifold.getBody0(), -1);
   const ColliderProxy* only1 = compound1 ? nullptr : scene.colliderAt(*manifold.getBody1(), -1);
+  if (!compound0 && !compound1) {
+    // The usual manifold: one pair, all its points in one run.
+    if (!touches(only0, only1, layers)) return;
+    addRun(manifold, 0, manifold.getNumContacts(), only0, only1);
+    return;
+  }
   for (int p = 0; p < manifold.getNumContacts(); ++p) {
     const btManifoldPoint& point = manifold.getContactPoint(p);
     const ColliderProxy* a = compound0 ? scene.colliderAt(*manifold.getBody0(), point.m_index0) : only0;
     const ColliderProxy* b = compound1 ? scene.colliderAt(*manifold.getBody1(), point.m_index1) : only1;
-    if (!a || !b) continue;
-    // Events need a body on one side; the colliders of one body never touch each other.
-    if (!a->body && !b->body) continue;
-    if (a->body == b->body) continue;
-    if (!layers.collide(a->layer, b->layer)) continue;
+    if (touches(a, b, layers)) addRun(manifold, p, p + 1, a, b);
+  }
+}
 
-    // Bullet's normal lies on B and points toward A.
-    ContactPoint contact{fromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
-                         fromBullet(point.m_normalWorldOnB), point.getDistance()};
-    if (b->serial < a->serial) {
-      std::swap(a, b);
-      contact.normal = -contact.normal;
-    }
-    const bool trigger = a->placement == Placement::Trigger || b->placement == Placement::Trigger;
-    const auto index = static_cast<std::uint32_t>(runPoints_.size());
-    runPoints_.push_back(contact);
-    if (!runs_.empty() && runs_.back().first == a && runs_.back().second == b &&
-        runs_.back().trigger == trigger) {
-      runs_.back().pointsEnd = index + 1;
-    } else {
-      runs_.emplace_back(a, b, a->serial, b->serial, trigger, index, index + 1);
-    }
+bool ContactTracker::touches(const ColliderProxy* a, const ColliderProxy* b, const LayerMatrix& layers) {
+  // Events need a body on one side; the colliders of one body never touch each other.
+  return a && b && (a->body || b->body) && a->body != b->body && layers.collide(a->layer, b->layer);
+}
+
+void ContactTracker::addRun(const btPersistentManifold& manifold, int firstPoint, int endPoint,
+                            const ColliderProxy* a, const ColliderProxy* b) {
+  // Bullet's normal lies on B and points toward A; the pair's normals point toward its first side.
+  const bool swapped = b->serial < a->serial;
+  if (swapped) std::swap(a, b);
+  const float toFirst = swapped ? -1.0f : 1.0f;
+  const auto begin = static_cast<std::uint32_t>(runPoints_.size());
+  for (int p = firstPoint; p < endPoint; ++p) {
+    const btManifoldPoint& point = manifold.getContactPoint(p);
+    runPoints_.push_back({fromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+                          fromBullet(point.m_normalWorldOnB) * toFirst, point.getDistance()});
+  }
+  const auto end = static_cast<std::uint32_t>(runPoints_.size());
+  const bool trigger = a->placement == Placement::Trigger || b->placement == Placement::Trigger;
+  if (!runs_.empty() && runs_.back().first == a && runs_.back().second == b &&
+      runs_.back().trigger == trigger) {
+    runs_.back().pointsEnd = end;
+  } else {
+    runs_.emplace_back(a, b, a->serial, b->serial, trigger, begin, end);
   }
 }
 

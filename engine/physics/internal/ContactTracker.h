@@ -114,6 +114,11 @@ class ContactTracker {
 
   static Side sideOf(const ColliderProxy& proxy);
   void gather(const btPersistentManifold& manifold, const PhysicsScene& scene, const LayerMatrix& layers);
+  // Whether touches of the two colliders raise events.
+  static bool touches(const ColliderProxy* a, const ColliderProxy* b, const LayerMatrix& layers);
+  // Adds the manifold's points from `firstPoint` to before `endPoint`, all of the two colliders.
+  void addRun(const btPersistentManifold& manifold, int firstPoint, int endPoint, const ColliderProxy* a,
+              const ColliderProxy* b);
   void raise(Kind kind, const Pair& pair);
   // Tells one side about the other; normals are flipped for the second side.
   void tell(Kind kind, const Pair& pair, bool toFirst);
