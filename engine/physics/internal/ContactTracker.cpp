@@ -27,8 +27,9 @@ T* live(ObjectId id) {
 }  // namespace
 
 ContactTracker::Side ContactTracker::sideOf(const ColliderProxy& proxy) {
-  if (!proxy.body) return {proxy.collider, {}, {}};
-  return {proxy.collider, proxy.body->body, proxy.body->stepVelocity};
+  if (!proxy.body) return {proxy.collider, {}, {}, false};
+  return {proxy.collider, proxy.body->body, proxy.body->stepVelocity,
+          proxy.body->transform != proxy.transform};
 }
 
 void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene, const LayerMatrix& layers) {
@@ -246,10 +247,9 @@ void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
   };
   Collider* selfCollider = static_cast<Collider*>(Object::find(self.collider));
   if (!present(selfCollider)) return;
-  Rigidbody* selfBody = live<Rigidbody>(self.body);
   GameObject& selfObject = selfCollider->gameObject();
-  GameObject* bodyObject =
-      selfBody && &selfBody->gameObject() != &selfObject ? &selfBody->gameObject() : nullptr;
+  Rigidbody* bodyElsewhere = self.bodyElsewhere ? live<Rigidbody>(self.body) : nullptr;
+  GameObject* bodyObject = bodyElsewhere ? &bodyElsewhere->gameObject() : nullptr;
   // Most touches are told to objects where nothing listens (the pitch, a wall, a player's collider
   // objects): they need no contact made, nor the other side looked at.
   const Behaviour::Hook kindOfHook = pair.trigger ? Behaviour::kTriggerHook : Behaviour::kContactHook;

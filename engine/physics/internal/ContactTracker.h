@@ -45,6 +45,8 @@ class ContactTracker {
     ObjectId collider;
     ObjectId body;
     Vector3 velocity;
+    // The body sits on another object than the collider: that object hears the touch too.
+    bool bodyElsewhere = false;
   };
 
   struct Pair {
