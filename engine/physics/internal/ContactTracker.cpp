@@ -33,6 +33,7 @@ ContactTracker::Side ContactTracker::sideOf(const ColliderProxy& proxy) {
 }
 
 void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene, const LayerMatrix& layers) {
+  std::erase_if(current_, [](const Pair& pair) { return pair.ended; });
   runs_.clear();
   runPoints_.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -60,16 +61,17 @@ void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene
     next_.back().pointsEnd = static_cast<std::uint32_t>(points_.size());
   }
 
+  // The swap below keeps both lists' storage, so the events point at their pairs across it.
   events_.clear();
   std::size_t before = 0;
   std::size_t now = 0;
   while (before < current_.size() || now < next_.size()) {
     if (now == next_.size() || (before < current_.size() && current_[before] < next_[now])) {
-      events_.emplace_back(Kind::Exit, current_[before++]);
+      events_.push_back({Kind::Exit, &current_[before++]});
     } else if (before == current_.size() || next_[now] < current_[before]) {
-      events_.emplace_back(Kind::Enter, next_[now++]);
+      events_.push_back({Kind::Enter, &next_[now++]});
     } else {
-      events_.emplace_back(Kind::Stay, next_[now++]);
+      events_.push_back({Kind::Stay, &next_[now++]});
       ++before;
     }
   }
@@ -196,45 +198,41 @@ bool ContactTracker::isBehaviourType(const Component& component) {
 }
 
 void ContactTracker::dispatch() {
-  const std::uint64_t removals = removals_;
   for (std::size_t i = 0; i < events_.size(); ++i) {
     const Event& event = events_[i];
-    if (event.kind != Kind::Exit && removals_ != removals && !isCurrent(event.pair)) continue;
-    raise(event.kind, event.pair);
+    // A pair a receiver ended meanwhile has had its exit.
+    if (event.kind != Kind::Exit && event.pair->ended) continue;
+    raise(event.kind, *event.pair);
   }
   events_.clear();
 }
 
 void ContactTracker::colliderRemoved(ObjectId collider) {
-  std::vector<Pair> ended;
-  std::erase_if(current_, [&](const Pair& pair) {
-    if (pair.first.collider != collider && pair.second.collider != collider) return false;
-    ended.push_back(pair);
-    return true;
-  });
-  if (ended.empty()) return;
-  ++removals_;
-  for (const Pair& pair : ended) raise(Kind::Exit, pair);
+  // All its pairs end before the first exit is heard, so that every receiver meets them ended.
+  std::vector<std::size_t> ended;
+  for (std::size_t i = 0; i < current_.size(); ++i) {
+    Pair& pair = current_[i];
+    if (pair.ended || (pair.first.collider != collider && pair.second.collider != collider)) continue;
+    pair.ended = true;
+    ended.push_back(i);
+  }
+  for (std::size_t i : ended) raise(Kind::Exit, current_[i]);
 }
 
 std::vector<ObjectId> ContactTracker::partnerBodies(ObjectId collider) const {
   std::vector<ObjectId> bodies;
   for (const Pair& pair : current_) {
+    if (pair.ended) continue;
     if (pair.first.collider == collider && !pair.second.body.isNull()) bodies.push_back(pair.second.body);
     if (pair.second.collider == collider && !pair.first.body.isNull()) bodies.push_back(pair.first.body);
   }
   return bodies;
 }
 
-bool ContactTracker::isCurrent(const Pair& pair) const {
-  return std::binary_search(current_.begin(), current_.end(), pair);
-}
-
 void ContactTracker::raise(Kind kind, const Pair& pair) {
-  const std::uint64_t removals = removals_;
   tell(kind, pair, true);
   // The first side's answer may have ended the pair already; the second side then hears only the exit.
-  if (kind != Kind::Exit && removals_ != removals && !isCurrent(pair)) return;
+  if (kind != Kind::Exit && pair.ended) return;
   tell(kind, pair, false);
 }
 

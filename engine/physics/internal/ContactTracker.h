@@ -58,6 +58,9 @@ class ContactTracker {
     // This step's points, normals toward the first side: a range of points_.
     std::uint32_t pointsBegin = 0;
     std::uint32_t pointsEnd = 0;
+    // Ended outside the diff (a collider left): the pair stays in place until the next collect, so that
+    // the events being raised keep pointing at their pairs.
+    bool ended = false;
 
     bool operator<(const Pair& other) const {
       if (firstSerial != other.firstSerial) return firstSerial < other.firstSerial;
@@ -87,9 +90,11 @@ class ContactTracker {
     }
   };
 
+  // The pair lies in current_, or for an exit in the last step's pairs: neither moves before the next
+  // collect.
   struct Event {
     Kind kind;
-    Pair pair;
+    const Pair* pair;
   };
 
   // The behaviours of an object that hear touches of one kind, by their index among its components.
@@ -124,7 +129,6 @@ class ContactTracker {
   void raise(Kind kind, const Pair& pair);
   // Tells one side about the other; normals are flipped for the second side.
   void tell(Kind kind, const Pair& pair, bool toFirst);
-  bool isCurrent(const Pair& pair) const;
   // Calls `hook` on every behaviour of the object whose type overrides hooks of the kind; stops if the
   // object is deactivated or destroyed.
   template <class Hook>
@@ -152,9 +156,6 @@ class ContactTracker {
   std::vector<Listeners> listeners_;
   Contact scratch_;
   bool delivering_ = false;
-
-  // Counts pairs ended outside the diff, so a dispatch notices a pair that ended under its feet.
-  std::uint64_t removals_ = 0;
 };
 
 }  // namespace engine::internal

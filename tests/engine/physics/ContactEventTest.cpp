@@ -247,6 +247,32 @@ TEST_F(ContactEventTest, WhoHearsFollowsTheComponentsAsTheyChangeBetweenAndDurin
   EXPECT_EQ(recruiter.recruit->events(), std::vector<std::string>{"trigger-stay Trigger"});
 }
 
+// Switches its own collider off at the first touch it hears once armed.
+class Closer : public engine::Behaviour {
+ public:
+  bool armed = false;
+  void onTriggerStay(Collider&) override {
+    if (armed) gameObject().getComponent<BoxCollider>()->setEnabled(false);
+  }
+};
+
+TEST_F(ContactEventTest, APairEndedByAReceiverIsToldOnlyAsAnExitFromThenOn) {
+  GameObject& gate = triggerBox("Gate", {0, 1, 0}, {4, 2, 4});
+  auto& closer = gate.addComponent<Closer>();
+  GameObject& first = kinematicCapsule("First", {-1, 1, 0});
+  auto& firstListener = first.addComponent<Listener>();
+  GameObject& second = kinematicCapsule("Second", {1, 1, 0});
+  auto& secondListener = second.addComponent<Listener>();
+  test.step();
+
+  // The gate hears its pairs first: closing at the first one ends both before either runner hears a stay.
+  closer.armed = true;
+  test.step(2);
+  const std::vector<std::string> heard{"trigger-enter Gate", "trigger-exit Gate"};
+  EXPECT_EQ(firstListener.events(), heard);
+  EXPECT_EQ(secondListener.events(), heard);
+}
+
 TEST_F(ContactEventTest, IgnoredLayersNeitherCollideNorReport) {
   GameObject& floor = ground();
   floor.setLayer(9);
