@@ -30,6 +30,8 @@ struct BodyProxy {
   // The component's transform, its own for life.
   Transform* transform = nullptr;
   bool dynamic = true;
+  // The component's kind, mass or constraints changed since the last refresh (a new body counts).
+  bool settingsDue = true;
 
   // Dynamic bodies only. The compound is null while the body uses its one collider's shape.
   std::unique_ptr<btCompoundShape> compound;

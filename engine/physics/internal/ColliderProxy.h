@@ -37,6 +37,8 @@ struct ColliderProxy {
   // read them straight from here.
   const Transform* transform = nullptr;
   const GameObject* owner = nullptr;
+  // A shape, material or trigger value changed since the last refresh.
+  bool shapeDue = false;
   // Registration order: orders events and pairs the same way in identical runs.
   std::uint64_t serial = 0;
   // The body it moves with; null for a plain collider.

@@ -276,6 +276,14 @@ void PhysicsScene::removeBody(Rigidbody& body) {
   bodiesChanged_ = true;
 }
 
+void PhysicsScene::colliderReshaped(const Collider& collider) {
+  if (ColliderProxy* proxy = findCollider(collider.id())) proxy->shapeDue = true;
+}
+
+void PhysicsScene::bodyChanged(const Rigidbody& body) {
+  if (BodyProxy* proxy = findBody(body.id())) proxy->settingsDue = true;
+}
+
 void PhysicsScene::addConstantForce(const ConstantForce& force) {
   if (std::find(constantForces_.begin(), constantForces_.end(), force.id()) == constantForces_.end()) {
     constantForces_.push_back(force.id());
@@ -289,7 +297,11 @@ void PhysicsScene::removeConstantForce(const ConstantForce& force) {
 // Placement ------------------------------------------------------------------------------------------------
 
 void PhysicsScene::refresh() {
+  // The settings of a body, the shape of a collider and its transform's placement tell when they
+  // change; the walk reads each component only then.
   for (auto& proxy : bodies_) {
+    if (!proxy->settingsDue) continue;
+    proxy->settingsDue = false;
     Rigidbody& body = componentOf(*proxy);
     if (proxy->dynamic == body.isKinematic()) {
       if (body.isKinematic()) {
@@ -307,12 +319,17 @@ void PhysicsScene::refresh() {
   const bool everyBody = bodiesChanged_;
   bodiesChanged_ = false;
   for (auto& proxy : colliders_) {
+    const std::uint64_t revision = proxy->transform->placementRevision();
+    if (!everyBody && !proxy->shapeDue && revision == proxy->checkedRevision &&
+        proxy->placement != Placement::None) {
+      continue;
+    }
+    proxy->shapeDue = false;
     const Collider& collider = componentOf(*proxy);
     // Parents and scale change only with the placement revision. Reading a child's scale works out
     // its parents' placements too, so that their next change shows in the revision.
     bool newParents = false;
     bool newScale = false;
-    const std::uint64_t revision = proxy->transform->placementRevision();
     if (revision != proxy->checkedRevision) {
       proxy->checkedRevision = revision;
       newScale = worldScale(*proxy->transform) != proxy->builtScale;
