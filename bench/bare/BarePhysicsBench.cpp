@@ -3,12 +3,14 @@
 // contacts) and its stepped world. The same 17 static boxes, 13 triggers, 24 kinematic capsules
 // moving on the same circles and one ball kicked on the same steps, with the same groups, masks,
 // flags, materials, sweeps and broadphase settings; each step then gathers every touching pair with
-// its points and diffs them with the last step's, as the runtime does to raise its events.
+// its points, diffs them with the last step's and tells each side that listens (the players and the
+// ball, as in PhysicsStepBench) of every enter, stay and exit, with the pair's points for its side.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,6 +48,38 @@ struct Point {
   btScalar separation;
 };
 
+// A touch as one side hears it: the other object and, for a touch of solids, how fast it moves
+// against this one and the points with normals toward this side.
+struct Touch {
+  int other = 0;
+  btVector3 relativeVelocity{0, 0, 0};
+  std::vector<Point> points;
+};
+
+// Stands for a game script listening to its object's touches.
+class Listener {
+ public:
+  virtual ~Listener() = default;
+  virtual void touched(const Touch& touch) = 0;
+};
+
+class TouchCounter final : public Listener {
+ public:
+  long long heard = 0;
+  void touched(const Touch&) override { ++heard; }
+};
+
+// The objects of a pair, lowest index first, whether one is a trigger, and its points: a range of
+// the step's points.
+struct Touching {
+  int a;
+  int b;
+  bool trigger;
+  std::uint32_t pointsBegin;
+  std::uint32_t pointsEnd;
+  bool operator<(const Touching& other) const { return a != other.a ? a < other.a : b < other.b; }
+};
+
 struct BareMatch {
   btDefaultCollisionConfiguration configuration;
   Dispatcher dispatcher{&configuration};
@@ -57,10 +91,22 @@ struct BareMatch {
   std::vector<btRigidBody*> players;
   btRigidBody* ball = nullptr;
   long long steps = 0;
-  std::vector<std::pair<int, int>> touching;
-  std::vector<std::pair<int, int>> touchingBefore;
+  std::vector<Touching> touching;
+  std::vector<Touching> touchingBefore;
   std::vector<Point> points;
-  long long heard = 0;
+  std::vector<std::unique_ptr<TouchCounter>> listeners;
+  Touch touch;
+
+  void listen(btRigidBody& object) {
+    listeners.push_back(std::make_unique<TouchCounter>());
+    object.setUserPointer(static_cast<Listener*>(listeners.back().get()));
+  }
+
+  long long heard() const {
+    long long total = 0;
+    for (const auto& listener : listeners) total += listener->heard;
+    return total;
+  }
 
   btRigidBody& add(std::unique_ptr<btCollisionShape> shape, float mass, int group, int mask, int flags) {
     btVector3 inertia(0, 0, 0);
@@ -124,6 +170,7 @@ struct BareMatch {
                                 Filter::AllFilter, btCollisionObject::CF_KINEMATIC_OBJECT);
       player.setCollisionFlags(player.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
       player.forceActivationState(DISABLE_DEACTIVATION);
+      listen(player);
       players.push_back(&player);
     }
     ball = &add(std::make_unique<btSphereShape>(0.11f), 0.43f, Filter::DefaultFilter, Filter::AllFilter, 0);
@@ -132,6 +179,7 @@ struct BareMatch {
     ball->setCcdMotionThreshold(0.11f);
     ball->setCcdSweptSphereRadius(0.11f * 0.9f);
     ball->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.11f, 0)));
+    listen(*ball);
     movePlayers(true);
     step(false);
   }
@@ -175,11 +223,18 @@ struct BareMatch {
       if (manifold.getNumContacts() == 0) continue;
       const int a = manifold.getBody0()->getUserIndex();
       const int b = manifold.getBody1()->getUserIndex();
-      touching.emplace_back(std::min(a, b), std::max(a, b));
+      const auto begin = static_cast<std::uint32_t>(points.size());
+      // Normals toward the pair's first object.
+      const btScalar toFirst = a < b ? 1.0f : -1.0f;
       for (int p = 0; p < manifold.getNumContacts(); ++p) {
         const btManifoldPoint& point = manifold.getContactPoint(p);
-        points.push_back({point.getPositionWorldOnB(), point.m_normalWorldOnB, point.getDistance()});
+        points.push_back({(point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f,
+                          point.m_normalWorldOnB * toFirst, point.getDistance()});
       }
+      const bool trigger =
+          !manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse();
+      touching.push_back(
+          {std::min(a, b), std::max(a, b), trigger, begin, static_cast<std::uint32_t>(points.size())});
     }
     std::sort(touching.begin(), touching.end());
     // Enter, stay and exit: a merge of this step's pairs with the last step's.
@@ -188,15 +243,35 @@ struct BareMatch {
     while (before < touchingBefore.size() || now < touching.size()) {
       if (now == touching.size() ||
           (before < touchingBefore.size() && touchingBefore[before] < touching[now])) {
-        ++before;
+        tell(touchingBefore[before++], false);
       } else if (before == touchingBefore.size() || touching[now] < touchingBefore[before]) {
-        ++now;
-        ++heard;
+        tell(touching[now++], true);
       } else {
-        ++now;
+        tell(touching[now++], true);
         ++before;
-        ++heard;
       }
+    }
+  }
+
+  // Tells both sides of the pair, each that listens; an exit comes without points.
+  void tell(const Touching& pair, bool withPoints) {
+    for (const bool first : {true, false}) {
+      const btRigidBody& self = *objects[static_cast<std::size_t>(first ? pair.a : pair.b)];
+      auto* listener = static_cast<Listener*>(self.getUserPointer());
+      if (!listener) continue;
+      touch.other = first ? pair.b : pair.a;
+      touch.points.clear();
+      if (!pair.trigger) {
+        touch.relativeVelocity =
+            objects[static_cast<std::size_t>(touch.other)]->getLinearVelocity() - self.getLinearVelocity();
+      }
+      if (withPoints && !pair.trigger) {
+        const btScalar sign = first ? 1.0f : -1.0f;
+        for (std::uint32_t i = pair.pointsBegin; i < pair.pointsEnd; ++i) {
+          touch.points.push_back({points[i].position, points[i].normal * sign, points[i].separation});
+        }
+      }
+      listener->touched(touch);
     }
   }
 };
@@ -206,7 +281,7 @@ void barePhysicsStep(benchmark::State& state) {
   BareMatch match;
   for (int i = 0; i < 500; ++i) match.step();
   for (auto _ : state) match.step();
-  benchmark::DoNotOptimize(match.heard);
+  benchmark::DoNotOptimize(match.heard());
   state.SetItemsProcessed(state.iterations());
 }
 

@@ -31,6 +31,10 @@ void Collider::setRollingFriction(float rollingFriction) {
   changeShape(rollingFriction_, internal::notNegative(rollingFriction, "Collider", "rolling friction"));
 }
 
+void Collider::shapeChanged() {
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->colliderReshaped(*this);
+}
+
 int Collider::layer() const {
   return gameObject().layer();
 }

@@ -60,9 +60,13 @@ class Collider : public Behaviour {
     if (field == value) return;
     field = value;
     ++revision_;
+    shapeChanged();
   }
 
  private:
+  // Tells the physics, which rebuilds the shape before its next step or query.
+  void shapeChanged();
+
   Vector3 center_;
   bool isTrigger_ = false;
   float bounciness_ = 0.0f;

@@ -17,6 +17,7 @@ void Rigidbody::setMass(float mass) {
     mass = kMinimumMass;
   }
   mass_ = mass;
+  settingsChanged();
 }
 
 void Rigidbody::setDrag(float drag) {
@@ -29,10 +30,16 @@ void Rigidbody::setAngularDrag(float angularDrag) {
 
 void Rigidbody::setKinematic(bool kinematic) {
   isKinematic_ = kinematic;
+  settingsChanged();
 }
 
 void Rigidbody::setConstraints(RigidbodyConstraints constraints) {
   constraints_ = constraints;
+  settingsChanged();
+}
+
+void Rigidbody::settingsChanged() {
+  if (internal::PhysicsScene* physics = internal::currentScene()) physics->bodyChanged(*this);
 }
 
 void Rigidbody::setMaxAngularVelocity(float radiansPerSecond) {

@@ -81,6 +81,9 @@ class Rigidbody : public Behaviour {
   // The physics world reads the settings and keeps the velocities here while the body is out of it.
   friend class internal::PhysicsScene;
 
+  // Tells the physics that the kind, mass or constraints changed: it looks at them only then.
+  void settingsChanged();
+
   float mass_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::internal {
@@ -26,7 +27,11 @@ struct ColliderProxy;
 struct BodyProxy {
   ObjectId body;
   Rigidbody* component = nullptr;
+  // The component's transform, its own for life.
+  Transform* transform = nullptr;
   bool dynamic = true;
+  // The component's kind, mass or constraints changed since the last refresh (a new body counts).
+  bool settingsDue = true;
 
   // Dynamic bodies only. The compound is null while the body uses its one collider's shape.
   std::unique_ptr<btCompoundShape> compound;
@@ -55,9 +60,11 @@ struct BodyProxy {
   // kinematic body's from its transform's motion.
   Vector3 stepVelocity;
   Vector3 stepAngularVelocity;
-  // Kinematic bodies only: the pose at the last step.
+  // Kinematic bodies only: the pose at the last step, and the transform's placement revision then:
+  // unchanged, the body stood still.
   Vector3 previousPosition;
   Quaternion previousRotation;
+  std::uint64_t measuredRevision = ~std::uint64_t{0};
 };
 
 }  // namespace engine::internal

@@ -12,6 +12,8 @@
 
 namespace engine {
 class Collider;
+class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace engine::internal {
@@ -31,6 +33,12 @@ enum class Placement {
 struct ColliderProxy {
   ObjectId collider;
   Collider* component = nullptr;
+  // The component's transform and object, its own for life: the step's walks over every collider
+  // read them straight from here.
+  const Transform* transform = nullptr;
+  const GameObject* owner = nullptr;
+  // A shape, material or trigger value changed since the last refresh.
+  bool shapeDue = false;
   // Registration order: orders events and pairs the same way in identical runs.
   std::uint64_t serial = 0;
   // The body it moves with; null for a plain collider.

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookGuard.h"
@@ -26,11 +27,13 @@ T* live(ObjectId id) {
 }  // namespace
 
 ContactTracker::Side ContactTracker::sideOf(const ColliderProxy& proxy) {
-  if (!proxy.body) return {proxy.collider, {}, {}};
-  return {proxy.collider, proxy.body->body, proxy.body->stepVelocity};
+  if (!proxy.body) return {proxy.collider, {}, {}, false};
+  return {proxy.collider, proxy.body->body, proxy.body->stepVelocity,
+          proxy.body->transform != proxy.transform};
 }
 
 void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene, const LayerMatrix& layers) {
+  std::erase_if(current_, [](const Pair& pair) { return pair.ended; });
   runs_.clear();
   runPoints_.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -39,37 +42,36 @@ void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene
     // rest does not flicker in and out the way "distance below zero" would.
     if (manifold.getNumContacts() > 0) gather(manifold, scene, layers);
   }
-  // Stable: the runs of one pair keep Bullet's order, so its points do too.
-  std::stable_sort(runs_.begin(), runs_.end());
+  // The runs of one pair keep Bullet's order, so its points do too: runs of one pair differ in where
+  // their points start, and that follows Bullet's order.
+  std::sort(runs_.begin(), runs_.end());
 
   next_.clear();
   points_.clear();
   for (const Run& run : runs_) {
     if (next_.empty() || next_.back().firstSerial != run.firstSerial ||
         next_.back().secondSerial != run.secondSerial || next_.back().trigger != run.trigger) {
-      // Filled in place: a pair built aside and copied in stalls on its own fresh stores.
-      Pair& pair = next_.emplace_back();
-      pair.firstSerial = run.firstSerial;
-      pair.secondSerial = run.secondSerial;
-      pair.trigger = run.trigger;
-      pair.first = sideOf(*run.first);
-      pair.second = sideOf(*run.second);
-      pair.pointsBegin = static_cast<std::uint32_t>(points_.size());
+      // Made in place, field by field: a pair built aside and copied in stalls on its own fresh
+      // stores, and one cleared first costs as much again.
+      const auto begin = static_cast<std::uint32_t>(points_.size());
+      next_.emplace_back(run.firstSerial, run.secondSerial, run.trigger, sideOf(*run.first),
+                         sideOf(*run.second), begin, begin);
     }
     points_.insert(points_.end(), runPoints_.begin() + run.pointsBegin, runPoints_.begin() + run.pointsEnd);
     next_.back().pointsEnd = static_cast<std::uint32_t>(points_.size());
   }
 
+  // The swap below keeps both lists' storage, so the events point at their pairs across it.
   events_.clear();
   std::size_t before = 0;
   std::size_t now = 0;
   while (before < current_.size() || now < next_.size()) {
     if (now == next_.size() || (before < current_.size() && current_[before] < next_[now])) {
-      events_.emplace_back(Kind::Exit, current_[before++]);
+      events_.push_back({Kind::Exit, &current_[before++]});
     } else if (before == current_.size() || next_[now] < current_[before]) {
-      events_.emplace_back(Kind::Enter, next_[now++]);
+      events_.push_back({Kind::Enter, &next_[now++]});
     } else {
-      events_.emplace_back(Kind::Stay, next_[now++]);
+      events_.push_back({Kind::Stay, &next_[now++]});
       ++before;
     }
   }
@@ -83,43 +85,99 @@ void ContactTracker::gather(const btPersistentManifold& manifold, const PhysicsS
   const bool compound1 = manifold.getBody1()->getCollisionShape()->isCompound();
   const ColliderProxy* only0 = compound0 ? nullptr : scene.colliderAt(*manifold.getBody0(), -1);
   const ColliderProxy* only1 = compound1 ? nullptr : scene.colliderAt(*manifold.getBody1(), -1);
+  if (!compound0 && !compound1) {
+    // The usual manifold: one pair, all its points in one run.
+    if (!touches(only0, only1, layers)) return;
+    addRun(manifold, 0, manifold.getNumContacts(), only0, only1);
+    return;
+  }
   for (int p = 0; p < manifold.getNumContacts(); ++p) {
     const btManifoldPoint& point = manifold.getContactPoint(p);
     const ColliderProxy* a = compound0 ? scene.colliderAt(*manifold.getBody0(), point.m_index0) : only0;
     const ColliderProxy* b = compound1 ? scene.colliderAt(*manifold.getBody1(), point.m_index1) : only1;
-    if (!a || !b) continue;
-    // Events need a body on one side; the colliders of one body never touch each other.
-    if (!a->body && !b->body) continue;
-    if (a->body == b->body) continue;
-    if (!layers.collide(a->layer, b->layer)) continue;
+    if (touches(a, b, layers)) addRun(manifold, p, p + 1, a, b);
+  }
+}
 
-    // Bullet's normal lies on B and points toward A.
-    ContactPoint contact{fromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
-                         fromBullet(point.m_normalWorldOnB), point.getDistance()};
-    if (b->serial < a->serial) {
-      std::swap(a, b);
-      contact.normal = -contact.normal;
-    }
-    const bool trigger = a->placement == Placement::Trigger || b->placement == Placement::Trigger;
-    const auto index = static_cast<std::uint32_t>(runPoints_.size());
-    runPoints_.push_back(contact);
-    if (!runs_.empty() && runs_.back().first == a && runs_.back().second == b &&
-        runs_.back().trigger == trigger) {
-      runs_.back().pointsEnd = index + 1;
-    } else {
-      runs_.emplace_back(a, b, a->serial, b->serial, trigger, index, index + 1);
-    }
+bool ContactTracker::touches(const ColliderProxy* a, const ColliderProxy* b, const LayerMatrix& layers) {
+  // Events need a body on one side; the colliders of one body never touch each other.
+  return a && b && (a->body || b->body) && a->body != b->body && layers.collide(a->layer, b->layer);
+}
+
+void ContactTracker::addRun(const btPersistentManifold& manifold, int firstPoint, int endPoint,
+                            const ColliderProxy* a, const ColliderProxy* b) {
+  // Bullet's normal lies on B and points toward A; the pair's normals point toward its first side.
+  const bool swapped = b->serial < a->serial;
+  if (swapped) std::swap(a, b);
+  const float toFirst = swapped ? -1.0f : 1.0f;
+  const auto begin = static_cast<std::uint32_t>(runPoints_.size());
+  for (int p = firstPoint; p < endPoint; ++p) {
+    const btManifoldPoint& point = manifold.getContactPoint(p);
+    runPoints_.push_back({fromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+                          fromBullet(point.m_normalWorldOnB) * toFirst, point.getDistance()});
+  }
+  const auto end = static_cast<std::uint32_t>(runPoints_.size());
+  const bool trigger = a->placement == Placement::Trigger || b->placement == Placement::Trigger;
+  if (!runs_.empty() && runs_.back().first == a && runs_.back().second == b &&
+      runs_.back().trigger == trigger) {
+    runs_.back().pointsEnd = end;
+  } else {
+    runs_.emplace_back(a, b, a->serial, b->serial, trigger, begin, end);
   }
 }
 
 template <class Hook>
-void ContactTracker::callEach(GameObject& object, Behaviour::Hook kind, Hook&& hook) {
-  for (std::size_t i = 0; i < object.components().size(); ++i) {
+void ContactTracker::callEach(GameObject& object, const Hearers& hearers, Behaviour::Hook kind, Hook&& hook) {
+  if (hearers.walkAll) {
+    walkFrom(0, object, kind, hook);
+    return;
+  }
+  for (std::uint8_t i = 0; i < hearers.count; ++i) {
+    if (object.isDestroyed() || !object.activeInHierarchy()) return;
+    auto& behaviour = static_cast<Behaviour&>(*object.components()[hearers.indices[i]]);
+    // Disabled behaviours hear touches too, so that a behaviour can switch itself on in answer to one.
+    if (!behaviour.isDestroyed()) hook(behaviour);
+  }
+  // Components a receiver added meanwhile hear this touch too, as they would in a walk of the object.
+  walkFrom(hearers.componentCount, object, kind, hook);
+}
+
+template <class Hook>
+void ContactTracker::walkFrom(std::size_t first, GameObject& object, Behaviour::Hook kind, Hook&& hook) {
+  for (std::size_t i = first; i < object.components().size(); ++i) {
     if (object.isDestroyed() || !object.activeInHierarchy()) return;
     Behaviour* behaviour = listener(*object.components()[i], kind);
-    // Disabled behaviours hear touches too, so that a behaviour can switch itself on in answer to one.
     if (behaviour && !behaviour->isDestroyed()) hook(*behaviour);
   }
+}
+
+ContactTracker::Hearers ContactTracker::hearers(const GameObject& object, Behaviour::Hook kind) {
+  const auto& components = object.components();
+  if (components.empty()) return {};
+  const ObjectId id = object.id();
+  if (id.index >= listeners_.size()) listeners_.resize(id.index + 1);
+  Listeners& known = listeners_[id.index];
+  const ObjectId newest = components.back()->id();
+  if (known.generation != id.generation || known.newest != newest ||
+      known.contact.componentCount != components.size()) {
+    known = {id.generation, newest, findHearers(object, Behaviour::kContactHook),
+             findHearers(object, Behaviour::kTriggerHook)};
+  }
+  return kind == Behaviour::kTriggerHook ? known.trigger : known.contact;
+}
+
+ContactTracker::Hearers ContactTracker::findHearers(const GameObject& object, Behaviour::Hook kind) {
+  Hearers found;
+  found.componentCount = static_cast<std::uint32_t>(object.components().size());
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    if (!listener(*object.components()[i], kind)) continue;
+    if (found.count == Hearers::kKept || i > std::numeric_limits<std::uint8_t>::max()) {
+      found.walkAll = true;
+      return found;
+    }
+    found.indices[found.count++] = static_cast<std::uint8_t>(i);
+  }
+  return found;
 }
 
 Behaviour* ContactTracker::listener(Component& component, Behaviour::Hook kind) {
@@ -127,13 +185,6 @@ Behaviour* ContactTracker::listener(Component& component, Behaviour::Hook kind) 
   if (&component == &component.gameObject().transform() || !isBehaviourType(component)) return nullptr;
   auto& behaviour = static_cast<Behaviour&>(component);
   return behaviour.hasHook(kind) ? &behaviour : nullptr;
-}
-
-bool ContactTracker::anyListener(const GameObject& object, Behaviour::Hook kind) {
-  for (const auto& component : object.components()) {
-    if (listener(*component, kind)) return true;
-  }
-  return false;
 }
 
 bool ContactTracker::isBehaviourType(const Component& component) {
@@ -147,70 +198,70 @@ bool ContactTracker::isBehaviourType(const Component& component) {
 }
 
 void ContactTracker::dispatch() {
-  const std::uint64_t removals = removals_;
   for (std::size_t i = 0; i < events_.size(); ++i) {
     const Event& event = events_[i];
-    if (event.kind != Kind::Exit && removals_ != removals && !isCurrent(event.pair)) continue;
-    raise(event.kind, event.pair);
+    // A pair a receiver ended meanwhile has had its exit.
+    if (event.kind != Kind::Exit && event.pair->ended) continue;
+    raise(event.kind, *event.pair);
   }
   events_.clear();
 }
 
 void ContactTracker::colliderRemoved(ObjectId collider) {
-  std::vector<Pair> ended;
-  std::erase_if(current_, [&](const Pair& pair) {
-    if (pair.first.collider != collider && pair.second.collider != collider) return false;
-    ended.push_back(pair);
-    return true;
-  });
-  if (ended.empty()) return;
-  ++removals_;
-  for (const Pair& pair : ended) raise(Kind::Exit, pair);
+  // All its pairs end before the first exit is heard, so that every receiver meets them ended.
+  std::vector<std::size_t> ended;
+  for (std::size_t i = 0; i < current_.size(); ++i) {
+    Pair& pair = current_[i];
+    if (pair.ended || (pair.first.collider != collider && pair.second.collider != collider)) continue;
+    pair.ended = true;
+    ended.push_back(i);
+  }
+  for (std::size_t i : ended) raise(Kind::Exit, current_[i]);
 }
 
 std::vector<ObjectId> ContactTracker::partnerBodies(ObjectId collider) const {
   std::vector<ObjectId> bodies;
   for (const Pair& pair : current_) {
+    if (pair.ended) continue;
     if (pair.first.collider == collider && !pair.second.body.isNull()) bodies.push_back(pair.second.body);
     if (pair.second.collider == collider && !pair.first.body.isNull()) bodies.push_back(pair.first.body);
   }
   return bodies;
 }
 
-bool ContactTracker::isCurrent(const Pair& pair) const {
-  return std::binary_search(current_.begin(), current_.end(), pair);
-}
-
 void ContactTracker::raise(Kind kind, const Pair& pair) {
-  const std::uint64_t removals = removals_;
   tell(kind, pair, true);
   // The first side's answer may have ended the pair already; the second side then hears only the exit.
-  if (kind != Kind::Exit && removals_ != removals && !isCurrent(pair)) return;
+  if (kind != Kind::Exit && pair.ended) return;
   tell(kind, pair, false);
 }
 
 void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
   const Side& self = toFirst ? pair.first : pair.second;
   const Side& other = toFirst ? pair.second : pair.first;
-  Collider* selfCollider = static_cast<Collider*>(Object::find(self.collider));
-  Collider* otherCollider = static_cast<Collider*>(Object::find(other.collider));
-  if (!selfCollider || !otherCollider) return;
   // A collider being destroyed is gone for the game already; only its exit is still told.
-  if (kind != Kind::Exit && (selfCollider->isDestroyed() || otherCollider->isDestroyed())) return;
-  Rigidbody* selfBody = live<Rigidbody>(self.body);
-  Rigidbody* otherBody = live<Rigidbody>(other.body);
-
+  auto present = [kind](const Collider* collider) {
+    return collider && (kind == Kind::Exit || !collider->isDestroyed());
+  };
+  Collider* selfCollider = static_cast<Collider*>(Object::find(self.collider));
+  if (!present(selfCollider)) return;
   GameObject& selfObject = selfCollider->gameObject();
-  GameObject* bodyObject =
-      selfBody && &selfBody->gameObject() != &selfObject ? &selfBody->gameObject() : nullptr;
+  Rigidbody* bodyElsewhere = self.bodyElsewhere ? live<Rigidbody>(self.body) : nullptr;
+  GameObject* bodyObject = bodyElsewhere ? &bodyElsewhere->gameObject() : nullptr;
   // Most touches are told to objects where nothing listens (the pitch, a wall, a player's collider
-  // objects): they need no contact made.
+  // objects): they need no contact made, nor the other side looked at.
   const Behaviour::Hook kindOfHook = pair.trigger ? Behaviour::kTriggerHook : Behaviour::kContactHook;
-  if (!anyListener(selfObject, kindOfHook) && !(bodyObject && anyListener(*bodyObject, kindOfHook))) return;
+  // Copies: a receiver's own touches may look the objects up again.
+  const Hearers selfHearers = hearers(selfObject, kindOfHook);
+  const Hearers bodyHearers = bodyObject ? hearers(*bodyObject, kindOfHook) : Hearers{};
+  if (selfHearers.none() && bodyHearers.none()) return;
+  Collider* otherCollider = static_cast<Collider*>(Object::find(other.collider));
+  if (!present(otherCollider)) return;
+  Rigidbody* otherBody = live<Rigidbody>(other.body);
   auto tellObjects = [&](std::string_view name, auto&& hook) {
     auto guarded = [&](Behaviour& b) { HookGuard::call(b, name, [&] { hook(b); }); };
-    callEach(selfObject, kindOfHook, guarded);
-    if (bodyObject) callEach(*bodyObject, kindOfHook, guarded);
+    callEach(selfObject, selfHearers, kindOfHook, guarded);
+    if (bodyObject) callEach(*bodyObject, bodyHearers, kindOfHook, guarded);
   };
 
   if (pair.trigger) {

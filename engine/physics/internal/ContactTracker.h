@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +45,8 @@ class ContactTracker {
     ObjectId collider;
     ObjectId body;
     Vector3 velocity;
+    // The body sits on another object than the collider: that object hears the touch too.
+    bool bodyElsewhere = false;
   };
 
   struct Pair {
@@ -54,6 +58,9 @@ class ContactTracker {
     // This step's points, normals toward the first side: a range of points_.
     std::uint32_t pointsBegin = 0;
     std::uint32_t pointsEnd = 0;
+    // Ended outside the diff (a collider left): the pair stays in place until the next collect, so that
+    // the events being raised keep pointing at their pairs.
+    bool ended = false;
 
     bool operator<(const Pair& other) const {
       if (firstSerial != other.firstSerial) return firstSerial < other.firstSerial;
@@ -74,31 +81,66 @@ class ContactTracker {
     std::uint32_t pointsBegin;
     std::uint32_t pointsEnd;
 
+    // By pair, then in Bullet's order.
     bool operator<(const Run& other) const {
       if (firstSerial != other.firstSerial) return firstSerial < other.firstSerial;
       if (secondSerial != other.secondSerial) return secondSerial < other.secondSerial;
-      return trigger < other.trigger;
+      if (trigger != other.trigger) return trigger < other.trigger;
+      return pointsBegin < other.pointsBegin;
     }
   };
 
+  // The pair lies in current_, or for an exit in the last step's pairs: neither moves before the next
+  // collect.
   struct Event {
     Kind kind;
-    Pair pair;
+    const Pair* pair;
+  };
+
+  // The behaviours of an object that hear touches of one kind, by their index among its components.
+  // An object with more than kKept of them, or too many components to index here, is walked whole.
+  struct Hearers {
+    static constexpr std::size_t kKept = 12;
+    std::uint32_t componentCount = 0;
+    std::uint8_t count = 0;
+    bool walkAll = false;
+    std::array<std::uint8_t, kKept> indices{};
+
+    bool none() const { return count == 0 && !walkAll; }
+  };
+
+  // An object's hearers as its components stood when last looked at. Components are removed only
+  // between steps and added at the end, so the same count and the same newest component mean the
+  // same components: telling an object then needs no walk through them.
+  struct Listeners {
+    std::uint32_t generation = 0;
+    ObjectId newest;
+    Hearers contact;
+    Hearers trigger;
   };
 
   static Side sideOf(const ColliderProxy& proxy);
   void gather(const btPersistentManifold& manifold, const PhysicsScene& scene, const LayerMatrix& layers);
+  // Whether touches of the two colliders raise events.
+  static bool touches(const ColliderProxy* a, const ColliderProxy* b, const LayerMatrix& layers);
+  // Adds the manifold's points from `firstPoint` to before `endPoint`, all of the two colliders.
+  void addRun(const btPersistentManifold& manifold, int firstPoint, int endPoint, const ColliderProxy* a,
+              const ColliderProxy* b);
   void raise(Kind kind, const Pair& pair);
   // Tells one side about the other; normals are flipped for the second side.
   void tell(Kind kind, const Pair& pair, bool toFirst);
-  bool isCurrent(const Pair& pair) const;
   // Calls `hook` on every behaviour of the object whose type overrides hooks of the kind; stops if the
   // object is deactivated or destroyed.
   template <class Hook>
-  void callEach(GameObject& object, Behaviour::Hook kind, Hook&& hook);
+  void callEach(GameObject& object, const Hearers& hearers, Behaviour::Hook kind, Hook&& hook);
+  // The same for the object's components from `first` on, looked at as they stand.
+  template <class Hook>
+  void walkFrom(std::size_t first, GameObject& object, Behaviour::Hook kind, Hook&& hook);
+  // The object's behaviours that hear touches of the kind, looked up again only if its components changed.
+  Hearers hearers(const GameObject& object, Behaviour::Hook kind);
+  Hearers findHearers(const GameObject& object, Behaviour::Hook kind);
   // The component as a behaviour that hears touches of the kind, or null.
   Behaviour* listener(Component& component, Behaviour::Hook kind);
-  bool anyListener(const GameObject& object, Behaviour::Hook kind);
   bool isBehaviourType(const Component& component);
 
   std::vector<Pair> current_;
@@ -110,11 +152,10 @@ class ContactTracker {
   // Whether each component type met so far is a behaviour. Every component carries the reflected type
   // of its own class, so a type, once asked, needs no cast again.
   std::vector<std::pair<const TypeInfo*, bool>> behaviourTypes_;
+  // By the slot index of the object's id.
+  std::vector<Listeners> listeners_;
   Contact scratch_;
   bool delivering_ = false;
-
-  // Counts pairs ended outside the diff, so a dispatch notices a pair that ended under its feet.
-  std::uint64_t removals_ = 0;
 };
 
 }  // namespace engine::internal

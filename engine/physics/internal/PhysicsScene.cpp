@@ -220,6 +220,8 @@ void PhysicsScene::addCollider(Collider& collider) {
   auto proxy = std::make_unique<ColliderProxy>();
   proxy->collider = collider.id();
   proxy->component = &collider;
+  proxy->transform = &collider.transform();
+  proxy->owner = &collider.gameObject();
   proxy->serial = nextSerial_++;
   ColliderProxy& added = *proxy;
   slot(collider.id()).collider = proxy.get();
@@ -243,6 +245,7 @@ void PhysicsScene::addBody(Rigidbody& body) {
   auto proxy = std::make_unique<BodyProxy>();
   proxy->body = body.id();
   proxy->component = &body;
+  proxy->transform = &body.transform();
   BodyProxy& added = *proxy;
   slot(body.id()).body = proxy.get();
   bodies_.push_back(std::move(proxy));
@@ -273,6 +276,14 @@ void PhysicsScene::removeBody(Rigidbody& body) {
   bodiesChanged_ = true;
 }
 
+void PhysicsScene::colliderReshaped(const Collider& collider) {
+  if (ColliderProxy* proxy = findCollider(collider.id())) proxy->shapeDue = true;
+}
+
+void PhysicsScene::bodyChanged(const Rigidbody& body) {
+  if (BodyProxy* proxy = findBody(body.id())) proxy->settingsDue = true;
+}
+
 void PhysicsScene::addConstantForce(const ConstantForce& force) {
   if (std::find(constantForces_.begin(), constantForces_.end(), force.id()) == constantForces_.end()) {
     constantForces_.push_back(force.id());
@@ -286,7 +297,11 @@ void PhysicsScene::removeConstantForce(const ConstantForce& force) {
 // Placement ------------------------------------------------------------------------------------------------
 
 void PhysicsScene::refresh() {
+  // The settings of a body, the shape of a collider and its transform's placement tell when they
+  // change; the walk reads each component only then.
   for (auto& proxy : bodies_) {
+    if (!proxy->settingsDue) continue;
+    proxy->settingsDue = false;
     Rigidbody& body = componentOf(*proxy);
     if (proxy->dynamic == body.isKinematic()) {
       if (body.isKinematic()) {
@@ -304,15 +319,20 @@ void PhysicsScene::refresh() {
   const bool everyBody = bodiesChanged_;
   bodiesChanged_ = false;
   for (auto& proxy : colliders_) {
+    const std::uint64_t revision = proxy->transform->placementRevision();
+    if (!everyBody && !proxy->shapeDue && revision == proxy->checkedRevision &&
+        proxy->placement != Placement::None) {
+      continue;
+    }
+    proxy->shapeDue = false;
     const Collider& collider = componentOf(*proxy);
     // Parents and scale change only with the placement revision. Reading a child's scale works out
     // its parents' placements too, so that their next change shows in the revision.
     bool newParents = false;
     bool newScale = false;
-    const std::uint64_t revision = collider.transform().placementRevision();
     if (revision != proxy->checkedRevision) {
       proxy->checkedRevision = revision;
-      newScale = worldScale(collider.transform()) != proxy->builtScale;
+      newScale = worldScale(*proxy->transform) != proxy->builtScale;
       newParents = ancestorsChanged(*proxy, collider);
     }
     const bool chooseBody = everyBody || proxy->placement == Placement::None ||
@@ -502,6 +522,7 @@ void PhysicsScene::makeKinematic(BodyProxy& proxy, Rigidbody& body) {
   const Pose pose = objectPose(body);
   proxy.previousPosition = pose.position;
   proxy.previousRotation = pose.rotation;
+  proxy.measuredRevision = ~std::uint64_t{0};
   proxy.stepVelocity = {};
   proxy.stepAngularVelocity = {};
 }
@@ -625,7 +646,7 @@ void PhysicsScene::setBodyPose(BodyProxy& proxy, const Pose& pose) {
 void PhysicsScene::syncPoses(bool forQuery) {
   for (auto& proxy : colliders_) {
     const Collider& collider = componentOf(*proxy);
-    const int layer = collider.layer();
+    const int layer = proxy->owner->layer();
     if (layer != proxy->layer) {
       proxy->layer = layer;
       wakeTouching(*proxy);
@@ -638,7 +659,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
       }
     }
 
-    const std::uint64_t revision = collider.transform().placementRevision();
+    const std::uint64_t revision = proxy->transform->placementRevision();
     if (proxy->object) {
       // Most colliders stand still: the pitch, its walls and goals, and the volumes on them.
       if (revision == proxy->syncedRevision) continue;
@@ -660,7 +681,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
       }
     } else if (proxy->placement == Placement::Compound) {
       BodyProxy& body = *proxy->body;
-      const std::uint64_t bodyRevision = componentOf(body).transform().placementRevision();
+      const std::uint64_t bodyRevision = body.transform->placementRevision();
       if (revision == proxy->syncedRevision && bodyRevision == proxy->syncedBodyRevision) continue;
       proxy->syncedRevision = revision;
       proxy->syncedBodyRevision = bodyRevision;
@@ -683,7 +704,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
   for (auto& proxy : bodies_) {
     if (!proxy->dynamic) continue;
     if (proxy->shapeDirty) rebuildShape(*proxy, componentOf(*proxy));
-    const Transform& transform = componentOf(*proxy).transform();
+    const Transform& transform = *proxy->transform;
     if (transform.placementRevision() == proxy->writtenRevision) continue;
     const Pose pose = objectPose(componentOf(*proxy));
     proxy->writtenRevision = transform.placementRevision();
@@ -698,7 +719,14 @@ void PhysicsScene::syncPoses(bool forQuery) {
 void PhysicsScene::measureKinematicBodies(float seconds) {
   for (auto& proxy : bodies_) {
     if (proxy->dynamic) continue;
-    const Pose pose = objectPose(componentOf(*proxy));
+    const std::uint64_t revision = proxy->transform->placementRevision();
+    if (revision == proxy->measuredRevision) {
+      proxy->stepVelocity = {};
+      proxy->stepAngularVelocity = {};
+      continue;
+    }
+    proxy->measuredRevision = revision;
+    const Pose pose = worldPose(*proxy->transform);
     proxy->stepVelocity = (pose.position - proxy->previousPosition) / seconds;
     proxy->stepAngularVelocity = angularVelocityBetween(proxy->previousRotation, pose.rotation, seconds);
     proxy->previousPosition = pose.position;

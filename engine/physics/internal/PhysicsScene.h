@@ -50,6 +50,9 @@ class PhysicsScene {
   void removeCollider(const Collider& collider);
   void addBody(Rigidbody& body);
   void removeBody(Rigidbody& body);
+  // The collider's shape, material or trigger setting changed; the body's kind, mass or constraints.
+  void colliderReshaped(const Collider& collider);
+  void bodyChanged(const Rigidbody& body);
   void addConstantForce(const ConstantForce& force);
   void removeConstantForce(const ConstantForce& force);
 

@@ -205,6 +205,74 @@ TEST_F(ContactEventTest, EachColliderOfADynamicBodyIsToldApart) {
       << "the right end stopped it";
 }
 
+// A behaviour that hears no touch.
+class Idle : public engine::Behaviour {};
+
+// Hires a listener onto its own object at its first touch.
+class Recruiter : public engine::Behaviour {
+ public:
+  Listener* recruit = nullptr;
+  void onTriggerStay(Collider&) override {
+    if (!recruit) recruit = &gameObject().addComponent<Listener>();
+  }
+};
+
+TEST_F(ContactEventTest, WhoHearsFollowsTheComponentsAsTheyChangeBetweenAndDuringSteps) {
+  triggerBox("Trigger", {0, 1, 0}, {2, 2, 2});
+  GameObject& runner = kinematicCapsule("Runner", {0, 1, 0});
+  auto& idle = runner.addComponent<Idle>();
+  test.step(2);
+
+  // The same number of components as before, the last one now a listener.
+  test.world().destroy(idle);
+  test.step();
+  auto& replacement = runner.addComponent<Listener>();
+  test.step();
+  EXPECT_EQ(replacement.events(), std::vector<std::string>{"trigger-stay Trigger"});
+
+  auto& added = runner.addComponent<Listener>();
+  test.step();
+  EXPECT_EQ(added.events(), std::vector<std::string>{"trigger-stay Trigger"});
+  EXPECT_EQ(replacement.count("trigger-stay Trigger"), 2);
+
+  // One fewer in front of the one that stays.
+  test.world().destroy(replacement);
+  test.step(2);
+  EXPECT_EQ(added.count("trigger-stay Trigger"), 3);
+
+  // A listener added by a receiver hears the touch being told.
+  auto& recruiter = runner.addComponent<Recruiter>();
+  test.step();
+  ASSERT_NE(recruiter.recruit, nullptr);
+  EXPECT_EQ(recruiter.recruit->events(), std::vector<std::string>{"trigger-stay Trigger"});
+}
+
+// Switches its own collider off at the first touch it hears once armed.
+class Closer : public engine::Behaviour {
+ public:
+  bool armed = false;
+  void onTriggerStay(Collider&) override {
+    if (armed) gameObject().getComponent<BoxCollider>()->setEnabled(false);
+  }
+};
+
+TEST_F(ContactEventTest, APairEndedByAReceiverIsToldOnlyAsAnExitFromThenOn) {
+  GameObject& gate = triggerBox("Gate", {0, 1, 0}, {4, 2, 4});
+  auto& closer = gate.addComponent<Closer>();
+  GameObject& first = kinematicCapsule("First", {-1, 1, 0});
+  auto& firstListener = first.addComponent<Listener>();
+  GameObject& second = kinematicCapsule("Second", {1, 1, 0});
+  auto& secondListener = second.addComponent<Listener>();
+  test.step();
+
+  // The gate hears its pairs first: closing at the first one ends both before either runner hears a stay.
+  closer.armed = true;
+  test.step(2);
+  const std::vector<std::string> heard{"trigger-enter Gate", "trigger-exit Gate"};
+  EXPECT_EQ(firstListener.events(), heard);
+  EXPECT_EQ(secondListener.events(), heard);
+}
+
 TEST_F(ContactEventTest, IgnoredLayersNeitherCollideNorReport) {
   GameObject& floor = ground();
   floor.setLayer(9);

@@ -226,6 +226,43 @@ TEST_F(RigidbodyTest, ABodyOutOfTheSimulationKeepsItsVelocityForWhenItReturns) {
 }
 
 // Positions of every dynamic body after a busy scene: bounces, spins, a kinematic sweeper, a pile.
+TEST_F(RigidbodyTest, SettingsChangedBetweenStepsTakeHoldAtTheNextStep) {
+  ground();
+  GameObject& object = ball("Ball", {0, 3, 0});
+  Rigidbody& body = *object.getComponent<Rigidbody>();
+  test.step(5);
+
+  body.setKinematic(true);
+  const float heldAt = object.transform().position().y;
+  test.step(5);
+  EXPECT_EQ(object.transform().position().y, heldAt) << "a kinematic body does not fall";
+
+  body.setKinematic(false);
+  test.step(5);
+  EXPECT_LT(object.transform().position().y, heldAt - 0.05f) << "a dynamic body falls again";
+
+  body.setMass(4.0f);
+  body.setVelocity({});
+  body.addForce({8, 0, 0}, ForceMode::Impulse);
+  test.step();
+  EXPECT_NEAR(body.velocity().x, 2.0f, 0.05f) << "the impulse meets the new mass";
+
+  body.setConstraints(RigidbodyConstraints::FreezePositionY);
+  const float frozenAt = object.transform().position().y;
+  test.step(5);
+  EXPECT_NEAR(object.transform().position().y, frozenAt, 1e-5f) << "a frozen axis holds";
+}
+
+TEST_F(RigidbodyTest, AFloorTurnedTriggerBetweenStepsLetsWhatRestsOnItFall) {
+  GameObject& floor = ground();
+  GameObject& object = ball("Ball", {0, 0.5f, 0});
+  test.step(50);
+  ASSERT_NEAR(object.transform().position().y, 0.11f, 0.01f);
+  floor.getComponent<BoxCollider>()->setTrigger(true);
+  test.step(30);
+  EXPECT_LT(object.transform().position().y, -0.5f);
+}
+
 std::vector<float> runBusyScene() {
   testing_support::TestWorld test{0.02};
   GameObject& ground = test.create("Ground");
