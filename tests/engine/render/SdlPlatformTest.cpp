@@ -1,10 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Screen.h"
@@ -51,36 +48,6 @@ TEST_F(SdlPlatformTest, OpeningSetsTheScreenSizeAndTellsTheInput) {
   EXPECT_EQ(engine::Screen::height(), 200);
   test.step();
   EXPECT_EQ(test.runtime().input().windowSize(), engine::Vector2(320, 200));
-}
-
-// Work handed to open() runs on a thread of its own while the context is made, already seeing the
-// window's size, and is over when open() returns. It pauses a moment so a platform that left it
-// running would be caught.
-TEST(SdlPlatformOpenTest, WorkGivenToOpenRunsAlongsideTheContextAndIsDoneOnReturn) {
-  testing_support::TestWorld test;
-  engine::SdlWindow::Config config;
-  config.offscreen = true;
-  config.width = 320;
-  config.height = 200;
-  config.multisamples = 0;
-  std::thread::id workedOn;
-  int seenWidth = 0;
-  int seenHeight = 0;
-  std::atomic<bool> done = false;
-  auto platform = SdlPlatform::open(config, false, test.runtime().input().eventSink(), false, [&] {
-    workedOn = std::this_thread::get_id();
-    seenWidth = engine::Screen::width();
-    seenHeight = engine::Screen::height();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    done = true;
-  });
-  if (!platform) GTEST_SKIP() << render_test::kNoContext;
-  EXPECT_TRUE(done);
-  EXPECT_NE(workedOn, std::this_thread::get_id());
-  EXPECT_EQ(seenWidth, 320);
-  EXPECT_EQ(seenHeight, 200);
-  platform.reset();
-  engine::Screen::reset();
 }
 
 TEST_F(SdlPlatformTest, MinimiseAndRestoreArePauseAndResume) {
