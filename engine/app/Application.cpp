@@ -57,8 +57,8 @@ int runHeadless(Runtime& runtime, const Options& options) {
   return 0;
 }
 
-// Opens the window (or the offscreen context) with its renderer, before the scene is built so that
-// the scene sees the real screen size. Null when no GL context can be had.
+// Opens the window (or the offscreen context) with its renderer. `whileContextIsMade` runs alongside
+// the making of the context, once Screen has the window's size. Null when no GL context can be had.
 std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& options, std::string_view title,
                                           const std::function<void()>& whileContextIsMade) {
   SdlWindow::Config config;
