@@ -51,9 +51,10 @@ Color BallTexture::colourAt(const BallLook& look, Vector3 direction) {
     const float fromEquator = std::asin(std::clamp(d.y, -1.0f, 1.0f));
     c = Color::lerp(c, look.band, coverage(kBandHalfWidth - std::fabs(fromEquator)) * look.band.a);
   }
-  float nearest = engine::mathf::kPi;
-  for (const Vector3& corner : corners())
-    nearest = std::min(nearest, std::acos(std::clamp(Vector3::dot(d, corner), -1.0f, 1.0f)));
+  // The nearest corner is the one most in line with d: one arc cosine instead of one a corner.
+  float facing = -1.0f;
+  for (const Vector3& corner : corners()) facing = std::max(facing, Vector3::dot(d, corner));
+  const float nearest = std::acos(std::clamp(facing, -1.0f, 1.0f));
   return Color::lerp(c, look.patch, coverage(kPatchRadius - nearest));
 }
 

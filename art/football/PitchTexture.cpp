@@ -139,26 +139,82 @@ float valueNoise(float x, float y) {
   return a + (b - a) * smooth(x - fx);
 }
 
+// Where each texture column falls in a noise lattice: its cell, counted from the row's first, and the
+// smoothed fraction across that cell. Every row of the texture shares them, so they are worked out once.
+struct LatticeColumns {
+  LatticeColumns(const std::vector<float>& xs, float scale) {
+    cells.reserve(xs.size());
+    weights.reserve(xs.size());
+    for (const float column : xs) {
+      const float x = column * scale;
+      const float fx = std::floor(x);
+      cells.push_back(static_cast<int>(fx));
+      weights.push_back(smooth(x - fx));
+    }
+  }
+  std::vector<int> cells;
+  std::vector<float> weights;
+};
+
+// The hashed lattice values of columns [first, last] in two neighbouring lattice rows. Texture rows are
+// finer than the lattice, so consecutive ones mostly share their rows and the hashing is done once.
+class LatticeBand {
+ public:
+  LatticeBand(int first, int last) : first_(first), lower_(last - first + 1), upper_(lower_.size()) {}
+  int first() const { return first_; }
+  // Holds rows iy and iy + 1 after this.
+  void moveTo(int iy) {
+    if (holding_ && iy == iy_) return;
+    if (holding_ && iy == iy_ + 1) {
+      lower_.swap(upper_);
+      fill(upper_, iy + 1);
+    } else {
+      fill(lower_, iy);
+      fill(upper_, iy + 1);
+    }
+    holding_ = true;
+    iy_ = iy;
+  }
+  const std::vector<float>& lower() const { return lower_; }
+  const std::vector<float>& upper() const { return upper_; }
+
+ private:
+  void fill(std::vector<float>& row, int iy) const {
+    for (std::size_t k = 0; k < row.size(); ++k) row[k] = hash(first_ + static_cast<int>(k), iy);
+  }
+
+  int first_;
+  std::vector<float> lower_;
+  std::vector<float> upper_;
+  bool holding_ = false;
+  int iy_ = 0;
+};
+
 // valueNoise() along one row of constant y: the lattice columns are blended across y once for the row,
 // so each point costs one blend across x. Painting the pitch asks for over a million points.
 class NoiseRow {
  public:
-  NoiseRow(float y, float xMin, float xMax) : first_(static_cast<int>(std::floor(xMin))) {
+  // A row over lattice x from xMin to xMax.
+  NoiseRow(float xMin, float xMax)
+      : band_(static_cast<int>(std::floor(xMin)), static_cast<int>(std::floor(xMax)) + 1),
+        columns_(band_.lower().size()) {}
+  // Moves the row to lattice y.
+  void moveTo(float y) {
     const float fy = std::floor(y);
-    const int iy = static_cast<int>(fy);
     const float ty = smooth(y - fy);
-    for (int ix = first_; ix <= static_cast<int>(std::floor(xMax)) + 1; ++ix)
-      columns_.push_back(hash(ix, iy) + (hash(ix, iy + 1) - hash(ix, iy)) * ty);
+    band_.moveTo(static_cast<int>(fy));
+    const std::vector<float>& lower = band_.lower();
+    const std::vector<float>& upper = band_.upper();
+    for (std::size_t k = 0; k < columns_.size(); ++k) columns_[k] = lower[k] + (upper[k] - lower[k]) * ty;
   }
-  // The noise at x, which must lie in the row's [xMin, xMax].
-  float at(float x) const {
-    const float fx = std::floor(x);
-    const auto i = static_cast<std::size_t>(static_cast<int>(fx) - first_);
-    return columns_[i] + (columns_[i + 1] - columns_[i]) * smooth(x - fx);
+  // The noise at column `i` of `lattice`, whose points must lie in the row's [xMin, xMax].
+  float at(const LatticeColumns& lattice, std::size_t i) const {
+    const auto cell = static_cast<std::size_t>(lattice.cells[i] - band_.first());
+    return columns_[cell] + (columns_[cell + 1] - columns_[cell]) * lattice.weights[i];
   }
 
  private:
-  int first_;
+  LatticeBand band_;
   std::vector<float> columns_;
 };
 
@@ -225,37 +281,61 @@ void paint(engine::Texture& texture) {
                    -halfLength + (static_cast<float>(j) + 0.5f) * pixel};
   };
 
-  // The lines cover little of the grass: each is painted only over its own box.
-  std::vector<float> coverage(static_cast<std::size_t>(width) * height, 0.0f);
+  // The lines cover little of the grass: each is painted only over its own box of pixels.
+  struct Box {
+    const Marking* marking;
+    int i0, i1, j0, j1;
+  };
+  const std::vector<Marking> lines = markings();
+  std::vector<Box> boxes;
   const float margin = D::kLineWidth + pixel;
-  for (const Marking& marking : markings()) {
+  for (const Marking& marking : lines) {
     const Vector2 lo = marking.boundsMin() - Vector2{margin, margin};
     const Vector2 hi = marking.boundsMax() + Vector2{margin, margin};
-    const int i0 = std::max(0, static_cast<int>((lo.x + halfWidth) * PitchTexture::kPixelsPerUnit));
-    const int i1 = std::min(width - 1, static_cast<int>((hi.x + halfWidth) * PitchTexture::kPixelsPerUnit));
-    const int j0 = std::max(0, static_cast<int>((lo.y + halfLength) * PitchTexture::kPixelsPerUnit));
-    const int j1 = std::min(height - 1, static_cast<int>((hi.y + halfLength) * PitchTexture::kPixelsPerUnit));
-    for (int j = j0; j <= j1; ++j) {
-      for (int i = i0; i <= i1; ++i) {
-        float& c = coverage[static_cast<std::size_t>(j) * width + i];
-        c = std::max(c, coverageAt(marking, centreOf(i, j), pixel));
-      }
-    }
+    boxes.push_back(
+        {&marking, std::max(0, static_cast<int>((lo.x + halfWidth) * PitchTexture::kPixelsPerUnit)),
+         std::min(width - 1, static_cast<int>((hi.x + halfWidth) * PitchTexture::kPixelsPerUnit)),
+         std::max(0, static_cast<int>((lo.y + halfLength) * PitchTexture::kPixelsPerUnit)),
+         std::min(height - 1, static_cast<int>((hi.y + halfLength) * PitchTexture::kPixelsPerUnit))});
   }
+
+  // What depends on the column alone is worked out once, not once a row: over a million pixels.
+  std::vector<float> xs(static_cast<std::size_t>(width));
+  std::vector<char> inFieldX(xs.size());
+  for (int i = 0; i < width; ++i) {
+    xs[static_cast<std::size_t>(i)] = centreOf(i, 0).x;
+    inFieldX[static_cast<std::size_t>(i)] = std::fabs(xs[static_cast<std::size_t>(i)]) <= D::kHalfWidth;
+  }
+  const LatticeColumns fineColumns(xs, kFineScale);
+  const LatticeColumns patchColumns(xs, kPatchScale);
+  std::vector<float> coverage(xs.size());
+  NoiseRow fine(-halfWidth * kFineScale, halfWidth * kFineScale);
+  NoiseRow patch(-halfWidth * kPatchScale, halfWidth * kPatchScale);
 
   std::vector<std::uint8_t>& bytes = texture.mutableBytes();
   for (int j = 0; j < height; ++j) {
     const float z = centreOf(0, j).y;
-    const NoiseRow fine(z * kFineScale, -halfWidth * kFineScale, halfWidth * kFineScale);
-    const NoiseRow patch(z * kPatchScale, -halfWidth * kPatchScale, halfWidth * kPatchScale);
+    fine.moveTo(z * kFineScale);
+    patch.moveTo(z * kPatchScale);
     const Color stripe = stripeAt(z);
-    for (int i = 0; i < width; ++i) {
-      const std::size_t index = static_cast<std::size_t>(j) * width + i;
-      const float x = centreOf(i, j).x;
+    const bool inFieldZ = std::fabs(z) <= D::kHalfLength;
+    // The lines over this row, worked out a row at a time so no coverage of the whole texture is kept.
+    std::fill(coverage.begin(), coverage.end(), 0.0f);
+    for (const Box& box : boxes) {
+      if (j < box.j0 || j > box.j1) continue;
+      for (int i = box.i0; i <= box.i1; ++i) {
+        float& c = coverage[static_cast<std::size_t>(i)];
+        c = std::max(c, coverageAt(*box.marking, centreOf(i, j), pixel));
+      }
+    }
+    const std::size_t row = static_cast<std::size_t>(j) * width;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
       const Color grass =
-          grassColour(stripe, inFieldAt(x, z), fine.at(x * kFineScale), patch.at(x * kPatchScale));
-      const Color c = Color::lerp(grass, kLineWhite, coverage[index]);
-      std::uint8_t* out = &bytes[index * 4];
+          grassColour(stripe, inFieldZ && inFieldX[i], fine.at(fineColumns, i), patch.at(patchColumns, i));
+      // Most of the grass carries no line, and a blend by nothing is the grass itself.
+      const float line = coverage[i];
+      const Color c = line > 0.0f ? Color::lerp(grass, kLineWhite, line) : grass;
+      std::uint8_t* out = &bytes[(row + i) * 4];
       out[0] = toByte(c.r);
       out[1] = toByte(c.g);
       out[2] = toByte(c.b);

@@ -268,7 +268,9 @@ engine::GameObject& Stadium::build(engine::World& world, Color home, Color away)
   {
     MeshBuilder grass;
     ground(grass, PitchTexture::grassHalfWidth(), PitchTexture::grassHalfLength(), 0.0f, Color::white());
-    auto material = engine::Material::create(engine::Material::kDiffuse, Color::white());
+    // Lit per vertex: the grass is flat, so the light is the same at every point of it, and lighting
+    // it per pixel would be most of a frame's shading on software GL for no difference.
+    auto material = engine::Material::create(engine::Material::kMobileDiffuse, Color::white());
     material->setMainTexture(PitchTexture::make());
     draw(pitch, grass.build(kPitchName), material);
     // The ground round the grass is a ring, not a sheet under it: two surfaces that close together

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace art {
 
@@ -54,10 +56,16 @@ void KitMaskTexture::paint(engine::Texture& texture, int stripes,
 }
 
 std::shared_ptr<engine::Texture> KitMaskTexture::make(int stripes) {
+  static std::mutex guard;
+  static std::map<int, std::weak_ptr<engine::Texture>> made;
+  const std::lock_guard lock(guard);
+  std::weak_ptr<engine::Texture>& kept = made[stripes];
+  if (std::shared_ptr<engine::Texture> texture = kept.lock()) return texture;
   auto texture = engine::Texture::deferred(kWidth, kHeight, [stripes](engine::Texture& mask) {
     paint(mask, stripes, [](engine::Color weight) { return weight; });
   });
   texture->setName("KitMask");
+  kept = texture;
   return texture;
 }
 

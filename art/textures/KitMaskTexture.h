@@ -18,7 +18,9 @@ class KitMaskTexture {
   static constexpr int kWidth = 128;
   static constexpr int kHeight = 128;
 
-  // The mask with `stripes` vertical secondary stripes on the shirt (0 for a plain shirt).
+  // The mask with `stripes` vertical secondary stripes on the shirt (0 for a plain shirt). Shirts with
+  // the same stripes share one mask while any of them keeps it: it holds no colour of its own, and a
+  // match dresses every figure twice (when built and when the kits are chosen).
   static std::shared_ptr<engine::Texture> make(int stripes = 3);
   // How much of the primary (red), secondary (green) and skin (blue) colours the point (u, v) takes;
   // the rest is the shorts'.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/VisibleTextures.h"
 
 namespace engine {
 
@@ -55,9 +57,10 @@ int runHeadless(Runtime& runtime, const Options& options) {
   return 0;
 }
 
-// Opens the window (or the offscreen context) with its renderer, before the scene is built so that
-// the scene sees the real screen size. Null when no GL context can be had.
-std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& options, std::string_view title) {
+// Opens the window (or the offscreen context) with its renderer. `whileContextIsMade` runs alongside
+// the making of the context, once Screen has the window's size. Null when no GL context can be had.
+std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& options, std::string_view title,
+                                          const std::function<void()>& whileContextIsMade) {
   SdlWindow::Config config;
   config.title = std::string(title);
   config.offscreen = options.offscreen;
@@ -67,8 +70,8 @@ std::unique_ptr<SdlPlatform> openPlatform(Runtime& runtime, const Options& optio
     config.height = options.windowHeight;
   }
   const bool sizeChosenByRun = config.fullScreen || (options.windowWidth > 0 && options.windowHeight > 0);
-  std::unique_ptr<SdlPlatform> platform =
-      SdlPlatform::open(config, options.fullscreen, runtime.input().eventSink(), sizeChosenByRun);
+  std::unique_ptr<SdlPlatform> platform = SdlPlatform::open(
+      config, options.fullscreen, runtime.input().eventSink(), sizeChosenByRun, whileContextIsMade);
   if (!platform) return nullptr;
   auto renderer = std::make_unique<Renderer>();
   if (!renderer->ready()) return nullptr;
@@ -185,6 +188,17 @@ int runApplication(int argc, char** argv, std::string_view title,
   if (!openDataFolder(options, world)) return options.dataDir.empty() ? 1 : 2;
   // Texts lay out the same in every kind of run, so fonts are there even without a renderer.
   SdlFont::installDefaults();
+  // A rendered run builds the first scene, and paints what its cameras show first, on a thread of its
+  // own while the GL context is made: on software GL making the context is most of a cold start, and
+  // the scene needs only the window's size.
+  const bool paintAhead = !options.headless;
+  auto buildFirstScene = [&world, scene, paintAhead] {
+    world.loadScene(scene->buildIndex);
+    world.applyPendingSceneLoad();
+    if (paintAhead) paintVisibleTextures();
+  };
+  bool buildStarted = false;
+  std::exception_ptr buildFailure;
   std::unique_ptr<SdlPlatform> platform;
   if (options.headless) {
     if (options.windowWidth > 0 && options.windowHeight > 0)
@@ -193,16 +207,22 @@ int runApplication(int argc, char** argv, std::string_view title,
       log::warning("--screenshot needs a rendered run (--offscreen); none written");
     }
   } else {
-    platform = openPlatform(runtime, options, title);
+    platform = openPlatform(runtime, options, title, [&] {
+      buildStarted = true;
+      try {
+        buildFirstScene();
+      } catch (...) {
+        buildFailure = std::current_exception();
+      }
+    });
     if (!platform) {
       std::cerr << "turfmark: cannot open " << (options.offscreen ? "an offscreen" : "a window's")
                 << " OpenGL 3.3 context (see the log); --headless runs without one\n";
       return 1;
     }
   }
-
-  world.loadScene(scene->buildIndex);
-  world.applyPendingSceneLoad();
+  if (buildFailure) std::rethrow_exception(buildFailure);
+  if (!buildStarted) buildFirstScene();
   int status = platform ? runRendered(runtime, *platform, options) : runHeadless(runtime, options);
   // The renderer's GL objects go while their context is still open.
   runtime.setRenderer(nullptr);

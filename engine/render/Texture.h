@@ -46,6 +46,8 @@ class Texture {
 
   // False for a deferred texture nothing has painted yet.
   bool painted() const { return !paint_; }
+  // Paints a deferred texture now rather than at its first use; nothing for one already painted.
+  void paint() const { paintIfDeferred(); }
 
   // Changes the size; every pixel becomes `fill` (a recipe not yet painted is dropped).
   void resize(int width, int height, Color fill = Color::clear());

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/Screen.h"
@@ -9,8 +11,15 @@
 namespace engine {
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlWindow::Config& config, bool allowFullScreen,
-                                               InputEventSink& input, bool sizeChosenByRun) {
-  std::unique_ptr<SdlWindow> window = SdlWindow::open(config);
+                                               InputEventSink& input, bool sizeChosenByRun,
+                                               const std::function<void()>& whileContextIsMade) {
+  std::jthread alongside;
+  std::unique_ptr<SdlWindow> window = SdlWindow::open(config, [&](const SdlWindow& opened) {
+    showSizeOf(opened);
+    if (whileContextIsMade) alongside = std::jthread(whileContextIsMade);
+  });
+  // Done before anything else here touches Screen or the input the work may read.
+  if (alongside.joinable()) alongside.join();
   if (!window) return nullptr;
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
   platform->window_ = std::move(window);
@@ -31,9 +40,13 @@ SdlPlatform::~SdlPlatform() {
   window_.reset();
 }
 
+void SdlPlatform::showSizeOf(const SdlWindow& window) {
+  Screen::setSize(window.drawableWidth(), window.drawableHeight());
+  Screen::setDisplay(window.dpi(), window.fullScreen());
+}
+
 void SdlPlatform::updateScreenSize() {
-  Screen::setSize(window_->drawableWidth(), window_->drawableHeight());
-  Screen::setDisplay(window_->dpi(), window_->fullScreen());
+  showSizeOf(*window_);
 }
 
 SdlPlatform::Events SdlPlatform::pumpEvents(InputEventSink& input) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,8 +27,12 @@ class SdlPlatform {
   // false unless the run was started with --fullscreen: the game's own resolution requests then size
   // the window but never take the whole display. `sizeChosenByRun` is true when the run named the
   // window's size (--window or --fullscreen): the game's requests then leave the size alone.
+  // `whileContextIsMade` runs on a thread of its own from when Screen has the window's size while the
+  // GL context is made, and has finished when this returns: for work that needs the one and not the
+  // other. It must not throw.
   static std::unique_ptr<SdlPlatform> open(const SdlWindow::Config& config, bool allowFullScreen,
-                                           InputEventSink& input, bool sizeChosenByRun = false);
+                                           InputEventSink& input, bool sizeChosenByRun = false,
+                                           const std::function<void()>& whileContextIsMade = {});
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -43,6 +48,8 @@ class SdlPlatform {
 
  private:
   SdlPlatform() = default;
+  // Tells Screen the size and display of `window`.
+  static void showSizeOf(const SdlWindow& window);
   void updateScreenSize();
 
   std::unique_ptr<SdlWindow> window_;

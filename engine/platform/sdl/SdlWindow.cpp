@@ -29,7 +29,8 @@ void setContextAttributes(int multisamples, bool gles) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config,
+                                           const std::function<void(const SdlWindow&)>& opened) {
   if (config.offscreen) {
     // Overrides SDL_VIDEODRIVER from the environment: an offscreen run must never reach a display.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -59,10 +60,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config) {
     height = desktop.h;
   }
   // Smoothed edges are asked for first; a display without multisampled surfaces still gets a window.
+  bool told = false;
   for (int samples : {config.multisamples, 0}) {
     setContextAttributes(samples, config.gles);
     window->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        width, height, flags);
+    if (window->window_ && !told && opened) {
+      told = true;
+      opened(*window);
+    }
     if (window->window_) window->context_ = SDL_GL_CreateContext(window->window_);
     if (window->context_) break;
     if (window->window_) SDL_DestroyWindow(window->window_);

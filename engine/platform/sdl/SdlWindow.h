@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,11 @@ class SdlWindow {
     bool gles = false;
   };
 
-  // Opens the window and makes its context current; null (logged) when SDL or GL cannot.
-  static std::unique_ptr<SdlWindow> open(const Config& config);
+  // Opens the window and makes its context current; null (logged) when SDL or GL cannot. `opened` is
+  // called once, as soon as the window exists and before its context is made (most of the time
+  // spent here on software GL), so the caller can start work of its own that needs the window's size.
+  static std::unique_ptr<SdlWindow> open(const Config& config,
+                                         const std::function<void(const SdlWindow&)>& opened = {});
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

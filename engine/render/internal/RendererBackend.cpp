@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
@@ -15,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenDrawList.h"
+#include "engine/render/internal/CameraCulling.h"
 #include "engine/render/internal/DefaultTextures.h"
 #include "engine/render/internal/RenderRegistry.h"
 
@@ -26,29 +26,6 @@ namespace {
 constexpr int kFirstBlendedQueue = 2500;
 // The _TintColor an additive material without one gets: with the shader's doubling, the texture as is.
 constexpr Color kDefaultTint{0.5f, 0.5f, 0.5f, 0.5f};
-
-// The six planes of a view volume, each as (normal, distance): inside is where n . p + d >= 0.
-struct Frustum {
-  std::array<std::array<float, 4>, 6> planes;
-
-  explicit Frustum(const Matrix4& m) {
-    for (int i = 0; i < 3; ++i) {
-      for (int side = 0; side < 2; ++side) {
-        auto& plane = planes[static_cast<std::size_t>(i * 2 + side)];
-        const float sign = side == 0 ? 1.0f : -1.0f;
-        for (int c = 0; c < 4; ++c) plane[static_cast<std::size_t>(c)] = m.at(3, c) + sign * m.at(i, c);
-      }
-    }
-  }
-  bool sees(const Bounds& b) const {
-    for (const auto& p : planes) {
-      const float reach =
-          std::fabs(p[0]) * b.extents.x + std::fabs(p[1]) * b.extents.y + std::fabs(p[2]) * b.extents.z;
-      if (p[0] * b.center.x + p[1] * b.center.y + p[2] * b.center.z + p[3] + reach < 0.0f) return false;
-    }
-    return true;
-  }
-};
 
 // The inverse transpose of the upper 3 x 3 of a model matrix, column-major: turns normals correctly
 // under non-uniform scale.
@@ -87,10 +64,6 @@ void uniformRgb(GLint location, Color c) {
 
 ShaderFamily familyOfItem(const DrawItem& item) {
   return familyOf(item.material->shaderName());
-}
-
-bool onLayer(std::uint32_t mask, int layer) {
-  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
 }
 
 }  // namespace
@@ -243,16 +216,8 @@ void RendererBackend::drawCamera(Camera& camera, const std::vector<RenderCompone
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
 
-  CameraView view;
-  const Transform& t = camera.transform();
-  view.position = t.position();
-  view.forward = t.forward();
-  view.right = t.right();
-  view.up = t.up();
-  view.view = camera.worldToCameraMatrix();
-  view.projection = camera.projectionMatrix();
-  view.viewProjection = view.projection * view.view;
-  view.orthographic = camera.orthographic();
+  const CameraCulling culling(camera);
+  const CameraView& view = culling.view();
 
   PassUniforms uniforms;
   uniforms.viewProjection = view.viewProjection;
@@ -288,12 +253,9 @@ void RendererBackend::drawCamera(Camera& camera, const std::vector<RenderCompone
   }
   blend_ = -1;
 
-  const Frustum frustum(view.viewProjection);
   queue_.clear();
   for (RenderComponent* component : renderers) {
-    if (!onLayer(camera.cullingMask(), component->gameObject().layer())) continue;
-    if (!frustum.sees(component->bounds())) continue;
-    component->submit(queue_, view);
+    if (culling.sees(*component)) component->submit(queue_, view);
   }
   opaque_.clear();
   blended_.clear();
