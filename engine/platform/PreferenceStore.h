@@ -92,6 +92,8 @@ class PreferenceStore {
   void flushIfDue(double realNow);
   // True while some change has not reached the file.
   bool dirty() const { return dirty_; }
+  // True while the last save could not reach the file (a folder that cannot be written, a full disk).
+  bool saveFailing() const { return lastSaveFailed_; }
 
   // Makes the next save stop at the given point, as if the process died there.
   void injectSaveFault(SaveFault fault) { fault_ = fault; }
