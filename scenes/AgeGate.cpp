@@ -61,8 +61,8 @@ void buildAgeGate(engine::World& world) {
       s.label(s.place(panel, "Age", {0.5f, 1.0f}, {0, -114}, {200, 80}), "8", 72, MenuScreen::kGold, true);
   engine::Slider& slider = s.slider(panel, "Age slider", {0.5f, 1.0f}, {0, -214}, {480, 34}, kYoungest,
                                     kOldest, MenuScreen::kGold);
-  s.label(s.place(panel, "Hint", {0.5f, 1.0f}, {0, -256}, {560, 28}),
-          "Drag the slider, or use the Left and Right arrow keys", 20, MenuScreen::kSubtle);
+  s.label(s.place(panel, "Hint", {0.5f, 1.0f}, {0, -256}, {600, 28}),
+          "Drag the slider or press Left / Right, then Down and Enter", 20, MenuScreen::kSubtle);
 
   auto& gate = panel.addComponent<shell::Tournament_Manager>();
   auto& setting = panel.addComponent<shell::AgeSetting>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/render/Material.h"
@@ -10,8 +11,11 @@ namespace shell {
 // use: the shop's Use button sets it, and each match ball shows it the moment it changes.
 class MatchBall {
  public:
-  // Made on first use with the first ball of the catalogue.
+  // Made on first use with the starting ball.
   static const std::shared_ptr<engine::Material>& material();
+  // The catalogue position of the ball a run starts with: the one the player last chose to use, when
+  // it is a ball of the catalogue the player owns; else the first.
+  static std::size_t startingBall();
 };
 
 }  // namespace shell

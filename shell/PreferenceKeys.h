@@ -49,12 +49,14 @@ struct PreferenceKeys {
   static constexpr std::string_view MusicOff = "MusicOff";
   // 1 when the player switched the sound effects off in the settings (int, 0 when missing).
   static constexpr std::string_view EffectsOff = "EffectsOff";
+  // The shop item name of the ball the player chose to use (text; the first ball when missing).
+  static constexpr std::string_view BallInUse = "BallInUse";
 
-  static constexpr std::array<std::string_view, 20> game = {
-      TotalCOins,  coins,           ADSUNLOCK,   instrruction,      AgeConfirm,
-      currentdate, toggle,          GetReward,   LevelOfDifficulty, Local,
-      Visit,       KindCompetition, NeverPlayed, TimeMatch,         ScoreLocal,
-      ScoreVisit,  Goals,           CupTeam,     MusicOff,          EffectsOff};
+  static constexpr std::array<std::string_view, 21> game = {
+      TotalCOins,  coins,      ADSUNLOCK,         instrruction, AgeConfirm, currentdate,
+      toggle,      GetReward,  LevelOfDifficulty, Local,        Visit,      KindCompetition,
+      NeverPlayed, TimeMatch,  ScoreLocal,        ScoreVisit,   Goals,      CupTeam,
+      MusicOff,    EffectsOff, BallInUse};
 
   // The shop's ownership keys: each is the name of a ball's shop item, and 1 under it means the player
   // owns that ball. They are a family of their own, so no ball may be named like a game key.

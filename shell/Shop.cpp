@@ -47,6 +47,8 @@ void Shop::CheckMYstatus() {
 
 void Shop::UseBall() {
   if (ActualMaterial) ActualMaterial->setTexture("_MainTex", NewTexture);
+  // Remembered, so that the next run starts with the ball the player chose.
+  engine::PreferenceStore::global().setString(PreferenceKeys::BallInUse, gameObject().name());
   selectIn(MySelectBtn);
 }
 

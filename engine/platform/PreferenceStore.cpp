@@ -217,9 +217,15 @@ bool PreferenceStore::open(const std::filesystem::path& file) {
     return true;
   }
   std::string problem;
-  auto parsed = parse(content.bytes, problem);
+  Values readable;
+  auto parsed = parse(content.bytes, problem, &readable);
   if (!parsed) {
-    setAside(problem);
+    setAside(problem, readable.size());
+    // One bad entry must not cost the player every other value: what could be read is kept, and
+    // saved again into a file of its own.
+    for (const auto& [key, value] : readable) changes_.emplace(key, value);
+    dirty_ = !readable.empty();
+    values_ = std::move(readable);
     return false;
   }
   values_ = std::move(*parsed);
@@ -404,8 +410,55 @@ std::string PreferenceStore::serialise(const Values& values) {
   return document.dump(2) + "\n";
 }
 
+std::optional<std::pair<std::string, PreferenceStore::Value>> PreferenceStore::parseEntry(const json& entry) {
+  if (!entry.is_object()) return std::nullopt;
+  const std::optional<std::string> key = getText(entry, "key", "keyHex");
+  const auto kindField = entry.find("kind");
+  if (!key || kindField == entry.end() || !kindField->is_string()) return std::nullopt;
+  const auto valueField = entry.find("value");
+  Value value;
+  switch (kindFromName(kindField->get<std::string>())) {
+    case Kind::Int: {
+      if (valueField == entry.end() || !valueField->is_number_integer()) return std::nullopt;
+      // Read as unsigned, a number above the signed 64-bit range would come back negative.
+      if (valueField->is_number_unsigned() &&
+          valueField->get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+      }
+      const auto number = valueField->get<std::int64_t>();
+      if (number < std::numeric_limits<std::int32_t>::min() ||
+          number > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+      }
+      value = static_cast<std::int32_t>(number);
+      break;
+    }
+    case Kind::Float: {
+      const auto bitsField = entry.find("bits");
+      if (bitsField == entry.end() || !bitsField->is_string()) return std::nullopt;
+      const auto bitsText = bitsField->get<std::string>();
+      std::uint32_t bits = 0;
+      const auto [end, error] = std::from_chars(bitsText.data(), bitsText.data() + bitsText.size(), bits, 16);
+      if (bitsText.size() != 8 || error != std::errc() || end != bitsText.data() + bitsText.size()) {
+        return std::nullopt;
+      }
+      value = floatFromBits(bits);
+      break;
+    }
+    case Kind::Text: {
+      std::optional<std::string> text = getText(entry, "value", "valueHex");
+      if (!text) return std::nullopt;
+      value = std::move(*text);
+      break;
+    }
+    case Kind::None:
+      return std::nullopt;
+  }
+  return std::pair{*key, std::move(value)};
+}
+
 std::optional<PreferenceStore::Values> PreferenceStore::parse(const std::string& content,
-                                                              std::string& problem) {
+                                                              std::string& problem, Values* readable) {
   // The JSON reader stops at a NUL as if the text ended there; a file we wrote never holds one.
   if (content.find('\0') != std::string::npos) {
     problem = "the file holds a NUL byte";
@@ -424,60 +477,30 @@ std::optional<PreferenceStore::Values> PreferenceStore::parse(const std::string&
     return std::nullopt;
   }
   Values values;
+  std::set<std::string, std::less<>> repeated;
+  std::string firstProblem;
   for (std::size_t index = 0; index < entries->size(); ++index) {
-    const json& entry = (*entries)[index];
-    problem = fmt::format("entry {} is malformed", index);
-    if (!entry.is_object()) return std::nullopt;
-    const std::optional<std::string> key = getText(entry, "key", "keyHex");
-    const auto kindField = entry.find("kind");
-    if (!key || kindField == entry.end() || !kindField->is_string()) return std::nullopt;
-    const auto valueField = entry.find("value");
-    Value value;
-    switch (kindFromName(kindField->get<std::string>())) {
-      case Kind::Int: {
-        if (valueField == entry.end() || !valueField->is_number_integer()) return std::nullopt;
-        // Read as unsigned, a number above the signed 64-bit range would come back negative.
-        if (valueField->is_number_unsigned() &&
-            valueField->get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
-          return std::nullopt;
-        }
-        const auto number = valueField->get<std::int64_t>();
-        if (number < std::numeric_limits<std::int32_t>::min() ||
-            number > std::numeric_limits<std::int32_t>::max()) {
-          return std::nullopt;
-        }
-        value = static_cast<std::int32_t>(number);
-        break;
-      }
-      case Kind::Float: {
-        const auto bitsField = entry.find("bits");
-        if (bitsField == entry.end() || !bitsField->is_string()) return std::nullopt;
-        const auto bitsText = bitsField->get<std::string>();
-        std::uint32_t bits = 0;
-        const auto [end, error] =
-            std::from_chars(bitsText.data(), bitsText.data() + bitsText.size(), bits, 16);
-        if (bitsText.size() != 8 || error != std::errc() || end != bitsText.data() + bitsText.size()) {
-          return std::nullopt;
-        }
-        value = floatFromBits(bits);
-        break;
-      }
-      case Kind::Text: {
-        std::optional<std::string> text = getText(entry, "value", "valueHex");
-        if (!text) return std::nullopt;
-        value = std::move(*text);
-        break;
-      }
-      case Kind::None:
-        return std::nullopt;
+    auto entry = parseEntry((*entries)[index]);
+    if (!entry) {
+      if (firstProblem.empty()) firstProblem = fmt::format("entry {} is malformed", index);
+      continue;
     }
-    if (!values.emplace(*key, std::move(value)).second) {
-      problem = fmt::format("entry {} repeats a key", index);
-      return std::nullopt;
+    if (!values.emplace(entry->first, std::move(entry->second)).second) {
+      if (firstProblem.empty()) firstProblem = fmt::format("entry {} repeats a key", index);
+      repeated.insert(entry->first);
     }
   }
-  problem.clear();
-  return values;
+  if (firstProblem.empty()) {
+    problem.clear();
+    return values;
+  }
+  problem = firstProblem;
+  if (readable) {
+    // A key written twice has no value to trust; every other well-formed entry is as it was saved.
+    for (const auto& key : repeated) values.erase(key);
+    *readable = std::move(values);
+  }
+  return std::nullopt;
 }
 
 bool PreferenceStore::writeFile(const std::string& content) {
@@ -569,22 +592,21 @@ void PreferenceStore::removeStaleTemporaries() const {
   for (const std::filesystem::path& stale : temporaries()) std::filesystem::remove(stale, error);
 }
 
-void PreferenceStore::setAside(const std::string& problem) {
+void PreferenceStore::setAside(const std::string& problem, std::size_t kept) {
   const std::string base = file_.string() + ".corrupt-" + timestamp();
   std::filesystem::path aside = base;
   std::error_code error;
   for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
   std::filesystem::rename(file_, aside, error);
+  const std::string carryOn =
+      kept == 0 ? "starting from defaults" : fmt::format("keeping the {} entries that could be read", kept);
   if (error) {
-    log::warning(
-        fmt::format("The preferences file {} is damaged ({}) and could not be moved to {} ({}); "
-                    "starting from defaults",
-                    file_.string(), problem, aside.string(), error.message()));
+    log::warning(fmt::format("The preferences file {} is damaged ({}) and could not be moved to {} ({}); {}",
+                             file_.string(), problem, aside.string(), error.message(), carryOn));
     return;
   }
-  log::warning(
-      fmt::format("The preferences file {} is damaged ({}); moved it to {} and starting from defaults",
-                  file_.string(), problem, aside.string()));
+  log::warning(fmt::format("The preferences file {} is damaged ({}); moved it to {} and {}", file_.string(),
+                           problem, aside.string(), carryOn));
 }
 
 }  // namespace engine

@@ -45,7 +45,8 @@ class PreferenceStore {
   static PreferenceStore& global();
 
   // Replaces the contents with those of this file and saves to it from now on. A missing file gives
-  // an empty store; a damaged one is moved aside (logged) and the store starts empty. A file that
+  // an empty store; a damaged one is moved aside (logged) and the store starts with the entries of it
+  // that are well formed (none when the document itself is broken), saved again soon. A file that
   // cannot be read (permissions, an I/O error, not a regular file) is left where it is and the store
   // starts empty; saves refuse to replace it while it stays unreadable. Temporary files of saves
   // that were cut off are removed. Returns false only for a damaged file.
@@ -91,6 +92,8 @@ class PreferenceStore {
   void flushIfDue(double realNow);
   // True while some change has not reached the file.
   bool dirty() const { return dirty_; }
+  // True while the last save could not reach the file (a folder that cannot be written, a full disk).
+  bool saveFailing() const { return lastSaveFailed_; }
 
   // Makes the next save stop at the given point, as if the process died there.
   void injectSaveFault(SaveFault fault) { fault_ = fault; }
@@ -110,13 +113,19 @@ class PreferenceStore {
   const Value* find(std::string_view key) const;
   void store(std::string_view key, Value value);
   static std::string serialise(const Values& values);
-  static std::optional<Values> parse(const std::string& content, std::string& problem);
+  // The entries of a saved document; empty with `problem` set when it is damaged. A damaged document
+  // whose outline is sound still gives its well-formed entries in `readable`, when asked for them.
+  static std::optional<Values> parse(const std::string& content, std::string& problem,
+                                     Values* readable = nullptr);
+  // One entry's key and value; empty when it is malformed.
+  static std::optional<std::pair<std::string, Value>> parseEntry(const nlohmann::json& entry);
   std::filesystem::path lockFile() const;
   void removeStaleTemporaries() const;
   bool writeFile(const std::string& content);
   bool saveFailed(std::string_view why);
   void aboutToCall(std::string_view call) const;
-  void setAside(const std::string& problem);
+  // Moves a damaged file aside and says so, with how many of its entries were kept.
+  void setAside(const std::string& problem, std::size_t kept = 0);
 
   Values values_;
   // The keys set (a value) or deleted (none) since the last save, written over the file's keys.

@@ -4,6 +4,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "shell/AdsManager.h"
+#include "shell/SaveProblemNotice.h"
 #include "shell/SoundSettings.h"
 #include "shell/adInitialize.h"
 
@@ -26,6 +27,7 @@ shell::buttonmanager1& buildServices(engine::World& world, bool cameraBehindScre
     lens.setBackgroundColor(kBehindScreens);
   }
   world.createObject("Sound settings").addComponent<shell::SoundSettings>();
+  world.createObject("Save problem").addComponent<shell::SaveProblemNotice>();
   engine::GameObject& buttonsObject = world.createObject("Buttons");
   auto& click = buttonsObject.addComponent<engine::AudioSource>();
   click.setPlayOnAwake(false);

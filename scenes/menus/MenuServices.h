@@ -8,8 +8,9 @@
 namespace scenes::menus {
 
 // What every menu scene starts with: the ad service (kept across scenes from the first one on), its
-// set-up, the sound switches, a camera behind the screens (unless the scene films a stage of its own)
-// and the menus' own buttons and click sound. Returns the menus' buttons.
+// set-up, the sound switches, the notice shown while nothing can be saved, a camera behind the screens
+// (unless the scene films a stage of its own) and the menus' own buttons and click sound. Returns the menus'
+// buttons.
 shell::buttonmanager1& buildServices(engine::World& world, bool cameraBehindScreens = true);
 
 // A looping music source that starts with the scene, tagged as music so the sound settings switch it.

@@ -117,6 +117,7 @@ TEST(Shop, UsingABallDressesEveryMatchBallAndTheItemShowsItIsInUse) {
 
   item.shop->UseBall();
   EXPECT_EQ(MatchBall::material()->mainTexture(), BallCatalogue::texture(3));
+  EXPECT_EQ(w.prefs().getString(Keys::BallInUse), BallCatalogue::balls()[3].name) << "kept for the next run";
   EXPECT_TRUE(item.display->getComponent<ObjectRotation>()->enabled());
 
   // Shown again (the shop panel reopened), the item says it is the ball in use.
@@ -125,6 +126,26 @@ TEST(Shop, UsingABallDressesEveryMatchBallAndTheItemShowsItIsInUse) {
   EXPECT_EQ(item.use->getComponent<engine::Image>()->sprite(), BallCatalogue::picture(3));
   EXPECT_TRUE(item.display->getComponent<ObjectRotation>()->enabled());
   matchBall->setMainTexture(BallCatalogue::texture(0));
+}
+
+TEST(MatchBall, ANewRunStartsWithTheStoredChoiceOnlyWhenItIsAnOwnedBallOfTheCatalogue) {
+  const std::string sunset(BallCatalogue::balls()[1].name);
+  const struct {
+    const char* stored;
+    bool owned;
+    std::size_t starts;
+  } cases[] = {{"", false, 0},
+               {"BallSunset", true, 1},
+               {"BallSunset", false, 0},
+               {"BallClassic", false, 0},
+               {"../../etc/passwd", true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    testing_support::ShellWorld w;
+    w.prefs().setString(Keys::BallInUse, c.stored);
+    if (c.owned) w.prefs().setInt(sunset, 1);
+    EXPECT_EQ(MatchBall::startingBall(), c.starts);
+  }
 }
 
 TEST(Shop, TheCatalogueOffersSixBallsWithTheirOwnTexturesAndAFreeFirstOne) {

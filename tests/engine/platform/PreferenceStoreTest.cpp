@@ -235,6 +235,33 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
   }
 }
 
+TEST_F(PreferenceStoreTest, ADamagedEntryCostsOnlyItselfAndTheRestIsSavedAgain) {
+  const std::string content = R"({"version": 1, "entries": [
+      {"key": "coins", "kind": "int", "value": 500},
+      {"key": "volume", "kind": "float", "value": 0.5},
+      {"key": "name", "kind": "text", "value": "Ann"},
+      {"key": "twice", "kind": "int", "value": 1},
+      {"key": "twice", "kind": "int", "value": 2}]})";
+  folder_.write("prefs.json", content);
+  log::Capture capture;
+  PreferenceStore store;
+  EXPECT_FALSE(store.open(file())) << "still reported as damaged";
+  EXPECT_EQ(store.keys(), (std::vector<std::string>{"coins", "name"}))
+      << "a repeated key has no value to trust";
+  const auto aside = others();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(tests::TempFolder::read(aside[0]), content) << "the damaged file is kept as it was";
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("keeping the 2 entries"), std::string::npos);
+
+  EXPECT_TRUE(store.dirty());
+  ASSERT_TRUE(store.save());
+  PreferenceStore reopened;
+  EXPECT_TRUE(reopened.open(file()));
+  EXPECT_EQ(reopened.getInt("coins"), 500);
+  EXPECT_EQ(reopened.getString("name"), "Ann");
+}
+
 TEST_F(PreferenceStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
   for (int i = 0; i < 2; ++i) {
     // Appended rather than "{" + ...: GCC 12 at -O3 reports a false overlap in that concatenation.
