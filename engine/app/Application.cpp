@@ -16,6 +16,7 @@
 #include "engine/app/Options.h"
 #include "engine/app/PrefsCommand.h"
 #include "engine/app/Runtime.h"
+#include "engine/app/SoundDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
@@ -223,6 +224,7 @@ int runApplication(int argc, char** argv, std::string_view title,
   }
   if (buildFailure) std::rethrow_exception(buildFailure);
   if (!buildStarted) buildFirstScene();
+  openSoundDevice(options, runtime.audio());
   int status = platform ? runRendered(runtime, *platform, options) : runHeadless(runtime, options);
   // The renderer's GL objects go while their context is still open.
   runtime.setRenderer(nullptr);
