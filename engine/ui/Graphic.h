@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Rect.h"
 #include "engine/render/Material.h"
 #include "engine/ui/UiPainter.h"
@@ -11,14 +12,15 @@
 namespace engine {
 
 // Something a canvas draws in its element's rectangle: the base of images and texts. Graphics draw in
-// hierarchy order (later siblings and children on top) and are what pointers hit.
+// hierarchy order (later siblings and children on top) and are what pointers hit. A canvas keeps what
+// its graphics drew until something changes, so every setter of what draw() reads notes its change.
 class Graphic : public Behaviour {
  public:
   Color color() const { return color_; }
-  void setColor(Color color) { color_ = color; }
+  void setColor(Color color) { assignNoted(color_, color); }
   // Draws with this material's shader instead of the plain screen one; null for the plain one.
   const std::shared_ptr<Material>& material() const { return material_; }
-  void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  void setMaterial(std::shared_ptr<Material> material) { assignNoted(material_, std::move(material)); }
   // Whether pointers hit this graphic (and stop there); off for decorations that must let them through.
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -30,10 +32,10 @@ class Graphic : public Behaviour {
   Color drawColor() const { return color_ * stateTint_; }
   // Driver side: the colour a selectable multiplies this graphic by to show its state.
   Color stateTint() const { return stateTint_; }
-  void setStateTint(Color tint) { stateTint_ = tint; }
+  void setStateTint(Color tint) { assignNoted(stateTint_, tint); }
   // Driver side: a toggle shows or hides its check mark with this; a hidden graphic is still hit.
   bool shown() const { return shown_; }
-  void setShown(bool shown) { shown_ = shown; }
+  void setShown(bool shown) { assignNoted(shown_, shown); }
 
  protected:
   Graphic() = default;

@@ -7,6 +7,7 @@
 #include "engine/core/HookGuard.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Font.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -25,28 +26,59 @@ UiSystem* running = nullptr;
 
 }  // namespace
 
-void UiSystem::layoutIfStale(World& world) {
-  if (laidOutInFrame_ != world.time().frameCount()) layout(world, screenSize());
-}
-
-void UiSystem::layout(World& world, Vector2 size) {
-  laidOutInFrame_ = world.time().frameCount();
-  items_.clear();
-  selectables_.clear();
-  std::vector<Canvas*> canvases;
+std::vector<Canvas*> UiSystem::drawnCanvases(World& world) {
+  std::vector<Canvas*> drawn;
   for (Canvas* canvas : world.behavioursOfType<Canvas>()) {
+    // Every canvas counts its changes, so one that comes out of another is counted from then on.
+    canvas->gameObject().countChanges();
     if (canvas->isActiveAndEnabled() && Canvas::rootOf(canvas->gameObject()) == canvas)
-      canvases.push_back(canvas);
+      drawn.push_back(canvas);
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
+  std::stable_sort(drawn.begin(), drawn.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
-  for (Canvas* canvas : canvases) {
-    const Vector2 units = canvas->sizeFor(size);
-    visit(canvas->gameObject(), {canvas->toScreen(size), Rect(0, 0, units.x, units.y)}, true);
+  return drawn;
+}
+
+bool UiSystem::stands(const LaidOutCanvas& laidOut, const Canvas& canvas) const {
+  const GameObject* counter = laidOut.counter.get();
+  return laidOut.canvas.get() == &canvas && counter && counter == canvas.gameObject().changeCounter() &&
+         counter->changeCount() == laidOut.changes;
+}
+
+void UiSystem::layoutIfStale(World& world) {
+  const Vector2 size = screenSize();
+  const std::vector<Canvas*> drawn = drawnCanvases(world);
+  const bool sameScreen = size == laidOutFor_ && Font::installCount() == fontInstalls_;
+  if (sameScreen && drawn.size() == canvases_.size() &&
+      std::equal(
+          drawn.begin(), drawn.end(), canvases_.begin(),
+          [this](const Canvas* canvas, const LaidOutCanvas& laidOut) { return stands(laidOut, *canvas); })) {
+    return;
+  }
+  laidOutFor_ = size;
+  fontInstalls_ = Font::installCount();
+  std::vector<LaidOutCanvas> previous;
+  previous.swap(canvases_);
+  for (Canvas* canvas : drawn) {
+    const auto kept = std::find_if(previous.begin(), previous.end(),
+                                   [&](const LaidOutCanvas& laidOut) { return stands(laidOut, *canvas); });
+    canvases_.push_back(sameScreen && kept != previous.end() ? std::move(*kept) : layOut(*canvas, size));
   }
 }
 
-void UiSystem::visit(GameObject& object, const RectTransform::Placement& parent, bool isCanvas) {
+UiSystem::LaidOutCanvas UiSystem::layOut(Canvas& canvas, Vector2 size) {
+  ++stats_.canvasLayouts;
+  LaidOutCanvas laidOut;
+  laidOut.canvas = canvas;
+  laidOut.counter = canvas.gameObject().changeCounter();
+  laidOut.changes = laidOut.counter->changeCount();
+  const Vector2 units = canvas.sizeFor(size);
+  visit(laidOut, canvas.gameObject(), {canvas.toScreen(size), Rect(0, 0, units.x, units.y)}, true);
+  return laidOut;
+}
+
+void UiSystem::visit(LaidOutCanvas& into, GameObject& object, const RectTransform::Placement& parent,
+                     bool isCanvas) {
   if (!object.activeInHierarchy() || object.isDestroyed()) return;
   RectTransform::Placement here = parent;
   if (RectTransform* rect = object.getComponent<RectTransform>()) {
@@ -57,11 +89,24 @@ void UiSystem::visit(GameObject& object, const RectTransform::Placement& parent,
   for (const auto& component : object.components()) {
     if (component->isDestroyed()) continue;
     if (auto* graphic = componentCast<Graphic>(component.get()); graphic && graphic->isActiveAndEnabled()) {
-      items_.push_back({graphic, here});
+      into.items.push_back({graphic, here});
     }
-    if (auto* selectable = componentCast<Selectable>(component.get())) selectables_.push_back(selectable);
+    if (auto* selectable = componentCast<Selectable>(component.get()))
+      into.selectables.emplace_back(selectable);
   }
-  for (Transform* child : object.transform().children()) visit(child->gameObject(), here, false);
+  for (Transform* child : object.transform().children()) visit(into, child->gameObject(), here, false);
+}
+
+void UiSystem::draw(LaidOutCanvas& laidOut) {
+  ++stats_.canvasDrawings;
+  laidOut.drawing.clear();
+  for (const Item& item : laidOut.items) {
+    Graphic* graphic = item.graphic.get();
+    if (!graphic || !graphic->shown()) continue;
+    UiPainter painter(laidOut.drawing, item.placement.toScreen);
+    graphic->draw(painter, item.placement.rect);
+  }
+  laidOut.drawn = true;
 }
 
 UiSystem::UiSystem() {
@@ -77,11 +122,13 @@ UiSystem* UiSystem::current() {
 }
 
 GameObject* UiSystem::hitAt(Vector2 screenPoint) const {
-  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-    const Graphic& graphic = *item->graphic;
-    if (!graphic.raycastTarget() || !graphic.isActiveAndEnabled()) continue;
-    if (item->placement.rect.contains(item->placement.toScreen.inverse().apply(screenPoint))) {
-      return &graphic.gameObject();
+  for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
+    for (auto item = canvas->items.rbegin(); item != canvas->items.rend(); ++item) {
+      const Graphic* graphic = item->graphic.get();
+      if (!graphic || !graphic->raycastTarget() || !graphic->isActiveAndEnabled()) continue;
+      if (item->placement.rect.contains(item->placement.toScreen.inverse().apply(screenPoint))) {
+        return &graphic->gameObject();
+      }
     }
   }
   return nullptr;
@@ -172,7 +219,7 @@ void UiSystem::trackTouch(Pointer& pointer, const Touch& touch) {
 void UiSystem::routePointers(World& world, const Input& input) {
   // Nothing to route (a headless run, a phone with no finger down): skip the layout as well.
   if (input.touches().empty() && touches_.empty() && !input.mousePresent()) return;
-  layout(world, screenSize());
+  layoutIfStale(world);
   std::set<int> seen;
   for (const Touch& touch : input.touches()) {
     seen.insert(touch.fingerId);
@@ -188,20 +235,22 @@ void UiSystem::routePointers(World& world, const Input& input) {
 }
 
 void UiSystem::buildDrawList(World& world, ScreenDrawList& list) {
-  const Vector2 size = screenSize();
-  layout(world, size);
-  bool moved = false;
-  for (Selectable* selectable : selectables_) {
-    if (selectable->isActiveAndEnabled()) moved = selectable->refreshLook() || moved;
+  layoutIfStale(world);
+  // A control's look is set through its graphics' and rect transforms' setters, which note what moved:
+  // the second pass lays out again only the canvases whose controls changed.
+  for (const LaidOutCanvas& canvas : canvases_) {
+    for (const Ref<Selectable>& control : canvas.selectables) {
+      if (Selectable* selectable = control.get(); selectable && selectable->isActiveAndEnabled())
+        selectable->refreshLook();
+    }
   }
-  if (moved) layout(world, size);
-  for (const Item& item : items_) {
-    if (!item.graphic->shown()) continue;
-    UiPainter painter(list, item.placement.toScreen);
-    item.graphic->draw(painter, item.placement.rect);
+  layoutIfStale(world);
+  for (LaidOutCanvas& canvas : canvases_) {
+    if (!canvas.drawn) draw(canvas);
+    list.append(canvas.drawing);
   }
   gui_.beginFrame();
-  Overlay overlay(list, labels_, size, &gui_);
+  Overlay overlay(list, labels_, screenSize(), &gui_);
   world.runOverlayHooks(overlay);
   labels_.endFrame();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ class World;
 // canvases (in sort order) and then every behaviour's onOverlay drawing, keeping the immediate-mode
 // controls' memory between frames. Headless runs do all of it too, so layout, routing and the draw
 // list can be checked without a GPU. The screen is Screen's size.
+// A canvas's layout and drawing are kept while nothing under it changes: its object counts the changes
+// of its hierarchy (GameObject::countChanges), and a canvas whose count moved on, or a new screen size
+// or font, has it laid out and drawn again. Most frames redo nothing but the overlay drawing.
 class UiSystem {
  public:
   UiSystem();
@@ -46,10 +50,9 @@ class UiSystem {
   // Stage 9: appends the canvases, then every behaviour's overlay drawing, to the frame's screen list.
   void buildDrawList(World& world, ScreenDrawList& list);
 
-  // Lays every canvas out for a screen of this size now, updating each rect transform's placement.
-  void layout(World& world, Vector2 screenSize);
-  // Lays the screen out unless this frame already did: for questions asked between layouts (which
-  // control a pointer would reach), also in headless runs that otherwise skip the layout.
+  // Lays out again the canvases that changed since their last layout, updating their rect transforms'
+  // placements: for questions asked between layouts (which control a pointer would reach), also in
+  // headless runs that otherwise skip the layout.
   void layoutIfStale(World& world);
   // The object whose graphic is the top-most raycast target at this point, by the last layout.
   GameObject* hitAt(Vector2 screenPoint) const;
@@ -57,11 +60,32 @@ class UiSystem {
   // when the top-most target has none (what lies beneath is covered).
   GameObject* pointerTargetAt(Vector2 screenPoint) const;
 
+  // How much work the screen interface redid, to check that it redoes only what changed.
+  struct Stats {
+    // Canvases laid out: elements placed, and their graphics and controls gathered.
+    std::uint64_t canvasLayouts = 0;
+    // Canvases whose graphics made their quads.
+    std::uint64_t canvasDrawings = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
  private:
   // A graphic in drawing order, with where the layout put it.
   struct Item {
-    Graphic* graphic;
+    Ref<Graphic> graphic;
     RectTransform::Placement placement;
+  };
+  // A canvas as last laid out and drawn, kept while nothing under it changes.
+  struct LaidOutCanvas {
+    Ref<Canvas> canvas;
+    // The object counting the canvas's changes, and its count when the canvas was laid out.
+    Ref<GameObject> counter;
+    std::uint64_t changes = 0;
+    std::vector<Item> items;
+    std::vector<Ref<Selectable>> selectables;
+    // The quads its graphics made since the layout, in screen pixels.
+    ScreenDrawList drawing;
+    bool drawn = false;
   };
   // What one pointer is doing.
   struct Pointer {
@@ -72,16 +96,25 @@ class UiSystem {
   };
   using Handler = void (PointerHandler::*)(const PointerEventData&);
 
-  void visit(GameObject& object, const RectTransform::Placement& parent, bool isCanvas);
+  // The canvases drawn, outermost ones only, in sort order.
+  static std::vector<Canvas*> drawnCanvases(World& world);
+  // True when this canvas's layout still stands.
+  bool stands(const LaidOutCanvas& laidOut, const Canvas& canvas) const;
+  LaidOutCanvas layOut(Canvas& canvas, Vector2 screenSize);
+  void visit(LaidOutCanvas& into, GameObject& object, const RectTransform::Placement& parent, bool isCanvas);
+  void draw(LaidOutCanvas& laidOut);
   void setHover(Pointer& pointer, GameObject* target, const PointerEventData& event);
   void trackTouch(Pointer& pointer, const Touch& touch);
   static bool hasHandler(const GameObject& object);
   // Calls `handler` (named `name` in the log if it throws) on the target's running pointer handlers.
   static void send(GameObject* target, std::string_view name, Handler handler, const PointerEventData& event);
 
-  std::vector<Item> items_;
-  long long laidOutInFrame_ = -1;
-  std::vector<Selectable*> selectables_;
+  // In drawing order.
+  std::vector<LaidOutCanvas> canvases_;
+  // The screen size and fonts the canvases were laid out and drawn for.
+  Vector2 laidOutFor_;
+  std::uint64_t fontInstalls_ = 0;
+  Stats stats_;
   std::map<int, Pointer> touches_;
   Pointer mouse_;
   LabelCache labels_;
