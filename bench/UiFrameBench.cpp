@@ -48,6 +48,8 @@ void matchFrameFillingTheDrawList(benchmark::State& state) {
                                                        benchmark::Counter::kAvgIterations);
   state.counters["drawings/frame"] = benchmark::Counter(double(after.canvasDrawings - before.canvasDrawings),
                                                         benchmark::Counter::kAvgIterations);
+  state.counters["graphics/frame"] = benchmark::Counter(
+      double(after.graphicDrawings - before.graphicDrawings), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

@@ -97,16 +97,14 @@ void UiSystem::visit(LaidOutCanvas& into, GameObject& object, const RectTransfor
   for (Transform* child : object.transform().children()) visit(into, child->gameObject(), here, false);
 }
 
-void UiSystem::draw(LaidOutCanvas& laidOut) {
-  ++stats_.canvasDrawings;
-  laidOut.drawing.clear();
-  for (const Item& item : laidOut.items) {
-    Graphic* graphic = item.graphic.get();
-    if (!graphic || !graphic->shown()) continue;
-    UiPainter painter(laidOut.drawing, item.placement.toScreen);
-    graphic->draw(painter, item.placement.rect);
-  }
-  laidOut.drawn = true;
+void UiSystem::draw(Item& item) {
+  item.drawing.clear();
+  Graphic* graphic = item.graphic.get();
+  if (!graphic) return;
+  item.look = graphic->lookRevision();
+  if (!graphic->shown()) return;
+  UiPainter painter(item.drawing, item.placement.toScreen);
+  graphic->draw(painter, item.placement.rect);
 }
 
 UiSystem::UiSystem() {
@@ -121,7 +119,17 @@ UiSystem* UiSystem::current() {
   return running;
 }
 
-GameObject* UiSystem::hitAt(Vector2 screenPoint) const {
+GameObject* UiSystem::hitAt(Vector2 screenPoint) {
+  if (World::exists()) layoutIfStale(World::current());
+  return laidOutHit(screenPoint);
+}
+
+GameObject* UiSystem::pointerTargetAt(Vector2 screenPoint) {
+  if (World::exists()) layoutIfStale(World::current());
+  return laidOutTarget(screenPoint);
+}
+
+GameObject* UiSystem::laidOutHit(Vector2 screenPoint) const {
   for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
     for (auto item = canvas->items.rbegin(); item != canvas->items.rend(); ++item) {
       const Graphic* graphic = item->graphic.get();
@@ -145,8 +153,8 @@ bool UiSystem::hasHandler(const GameObject& object) {
   return false;
 }
 
-GameObject* UiSystem::pointerTargetAt(Vector2 screenPoint) const {
-  GameObject* hit = hitAt(screenPoint);
+GameObject* UiSystem::laidOutTarget(Vector2 screenPoint) const {
+  GameObject* hit = laidOutHit(screenPoint);
   if (!hit) return nullptr;
   // The top-most target takes the pointer even when nothing handles it: what lies beneath is covered.
   const Canvas* canvas = Canvas::rootOf(*hit);
@@ -186,14 +194,14 @@ void UiSystem::trackTouch(Pointer& pointer, const Touch& touch) {
   if (touch.phase == TouchPhase::Began) {
     pointer = Pointer{};
     pointer.pressPosition = event.pressPosition = touch.position;
-    GameObject* target = pointerTargetAt(touch.position);
+    GameObject* target = laidOutTarget(touch.position);
     setHover(pointer, target, event);
     pointer.press = target;
     send(target, "onPointerDown", &PointerHandler::onPointerDown, event);
     return;
   }
 
-  GameObject* over = touch.phase == TouchPhase::Canceled ? nullptr : pointerTargetAt(touch.position);
+  GameObject* over = touch.phase == TouchPhase::Canceled ? nullptr : laidOutTarget(touch.position);
   if (touch.phase != TouchPhase::Canceled) setHover(pointer, over, event);
   GameObject* press = pointer.press.get();
   if (press && !pointer.dragging &&
@@ -230,7 +238,7 @@ void UiSystem::routePointers(World& world, const Input& input) {
   std::erase_if(touches_, [&seen](const auto& entry) { return !seen.contains(entry.first); });
   if (input.mousePresent()) {
     const PointerEventData event{-1, input.mousePosition(), Vector2::zero(), input.mousePosition(), false};
-    setHover(mouse_, pointerTargetAt(input.mousePosition()), event);
+    setHover(mouse_, laidOutTarget(input.mousePosition()), event);
   }
 }
 
@@ -246,8 +254,18 @@ void UiSystem::buildDrawList(World& world, ScreenDrawList& list) {
   }
   layoutIfStale(world);
   for (LaidOutCanvas& canvas : canvases_) {
-    if (!canvas.drawn) draw(canvas);
-    list.append(canvas.drawing);
+    if (!canvas.drawn) ++stats_.canvasDrawings;
+    for (Item& item : canvas.items) {
+      const Graphic* graphic = item.graphic.get();
+      if (!canvas.drawn) {
+        draw(item);
+      } else if (graphic && graphic->lookRevision() != item.look) {
+        ++stats_.graphicDrawings;
+        draw(item);
+      }
+      list.append(item.drawing);
+    }
+    canvas.drawn = true;
   }
   gui_.beginFrame();
   Overlay overlay(list, labels_, screenSize(), &gui_);

@@ -31,7 +31,8 @@ class World;
 // list can be checked without a GPU. The screen is Screen's size.
 // A canvas's layout and drawing are kept while nothing under it changes: its object counts the changes
 // of its hierarchy (GameObject::countChanges), and a canvas whose count moved on, or a new screen size
-// or font, has it laid out and drawn again. Most frames redo nothing but the overlay drawing.
+// or font, has it laid out and drawn again. A graphic whose look changed (a clock's text) is drawn
+// again on its own. Most frames redo nothing but that and the overlay drawing.
 class UiSystem {
  public:
   UiSystem();
@@ -54,11 +55,12 @@ class UiSystem {
   // placements: for questions asked between layouts (which control a pointer would reach), also in
   // headless runs that otherwise skip the layout.
   void layoutIfStale(World& world);
-  // The object whose graphic is the top-most raycast target at this point, by the last layout.
-  GameObject* hitAt(Vector2 screenPoint) const;
+  // The object whose graphic is the top-most raycast target at this point, the screen laid out first
+  // where it changed (a scene loaded since the last frame is hit, never the one it replaced).
+  GameObject* hitAt(Vector2 screenPoint);
   // The object a pointer pressed here would reach: the handler at or above the top-most target, or null
-  // when the top-most target has none (what lies beneath is covered).
-  GameObject* pointerTargetAt(Vector2 screenPoint) const;
+  // when the top-most target has none (what lies beneath is covered). Laid out first as hitAt is.
+  GameObject* pointerTargetAt(Vector2 screenPoint);
 
   // How much work the screen interface redid, to check that it redoes only what changed.
   struct Stats {
@@ -66,14 +68,19 @@ class UiSystem {
     std::uint64_t canvasLayouts = 0;
     // Canvases whose graphics made their quads.
     std::uint64_t canvasDrawings = 0;
+    // Graphics that made their quads again on their own, their look changed in a canvas kept as it was.
+    std::uint64_t graphicDrawings = 0;
   };
   const Stats& stats() const { return stats_; }
 
  private:
-  // A graphic in drawing order, with where the layout put it.
+  // A graphic in drawing order, with where the layout put it and what it drew there.
   struct Item {
     Ref<Graphic> graphic;
     RectTransform::Placement placement;
+    // Its quads in screen pixels, and the graphic's look revision they were made at.
+    ScreenDrawList drawing;
+    std::uint64_t look = 0;
   };
   // A canvas as last laid out and drawn, kept while nothing under it changes.
   struct LaidOutCanvas {
@@ -83,8 +90,7 @@ class UiSystem {
     std::uint64_t changes = 0;
     std::vector<Item> items;
     std::vector<Ref<Selectable>> selectables;
-    // The quads its graphics made since the layout, in screen pixels.
-    ScreenDrawList drawing;
+    // Whether its graphics made their quads since the layout.
     bool drawn = false;
   };
   // What one pointer is doing.
@@ -102,7 +108,10 @@ class UiSystem {
   bool stands(const LaidOutCanvas& laidOut, const Canvas& canvas) const;
   LaidOutCanvas layOut(Canvas& canvas, Vector2 screenSize);
   void visit(LaidOutCanvas& into, GameObject& object, const RectTransform::Placement& parent, bool isCanvas);
-  void draw(LaidOutCanvas& laidOut);
+  static void draw(Item& item);
+  // hitAt and pointerTargetAt by the layout as it stands.
+  GameObject* laidOutHit(Vector2 screenPoint) const;
+  GameObject* laidOutTarget(Vector2 screenPoint) const;
   void setHover(Pointer& pointer, GameObject* target, const PointerEventData& event);
   void trackTouch(Pointer& pointer, const Touch& touch);
   static bool hasHandler(const GameObject& object);

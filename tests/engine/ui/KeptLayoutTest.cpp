@@ -93,21 +93,23 @@ class KeptLayoutScene : public ui_test::UiTestScene {
 struct Change {
   std::string name;
   std::function<void(KeptLayoutScene&)> apply;
-  // How many canvases draw again.
-  std::uint64_t canvasesRedrawn;
+  // How many canvases are laid out and drawn again, and how many graphics are drawn again on their own.
+  std::uint64_t canvasesRedone;
+  std::uint64_t graphicsRedrawn = 0;
 };
 
 class KeptLayoutTest : public KeptLayoutScene, public ::testing::WithParamInterface<Change> {};
 
-// A change lays out and draws again the canvases it touches, in its frame, the same as a layout from
-// scratch would; then ten frames with nothing changed redo nothing.
-TEST_P(KeptLayoutTest, AChangeRedoesItsCanvasesOnceAndTheResultMatchesALayoutFromScratch) {
+// A change lays out and draws again the canvases it touches (a change of look, only its graphic), in
+// its frame, the same as a layout from scratch would; then ten frames with nothing changed redo nothing.
+TEST_P(KeptLayoutTest, AChangeRedoesWhatItTouchesOnceAndTheResultMatchesALayoutFromScratch) {
   const std::vector<ScreenDrawList::Command> before = drawn();
   const UiSystem::Stats start = stats();
   GetParam().apply(*this);
   test.step();
-  EXPECT_EQ(stats().canvasDrawings - start.canvasDrawings, GetParam().canvasesRedrawn);
-  EXPECT_GE(stats().canvasLayouts - start.canvasLayouts, GetParam().canvasesRedrawn);
+  EXPECT_EQ(stats().canvasLayouts - start.canvasLayouts, GetParam().canvasesRedone);
+  EXPECT_EQ(stats().canvasDrawings - start.canvasDrawings, GetParam().canvasesRedone);
+  EXPECT_EQ(stats().graphicDrawings - start.graphicDrawings, GetParam().graphicsRedrawn);
   const std::vector<ScreenDrawList::Command> after = drawn();
   EXPECT_FALSE(sameDrawing(after, before)) << "the change does not show";
 
@@ -115,6 +117,7 @@ TEST_P(KeptLayoutTest, AChangeRedoesItsCanvasesOnceAndTheResultMatchesALayoutFro
   test.step(10);
   EXPECT_EQ(stats().canvasLayouts, settled.canvasLayouts);
   EXPECT_EQ(stats().canvasDrawings, settled.canvasDrawings);
+  EXPECT_EQ(stats().graphicDrawings, settled.graphicDrawings);
   EXPECT_TRUE(sameDrawing(drawn(), after));
   EXPECT_TRUE(sameDrawing(drawnFromScratch(), after)) << "a kept layout is stale";
 }
@@ -125,8 +128,8 @@ const Change kChanges[] = {
        s.title->setAnchoredPosition({40, -10});
      },
      1},
-    {"TextChanged", [](KeptLayoutScene& s) { s.score->setText("1 - 0"); }, 1},
-    {"ImageRecoloured", [](KeptLayoutScene& s) { s.titleImage->setColor(Color::black()); }, 1},
+    {"TextChanged", [](KeptLayoutScene& s) { s.score->setText("1 - 0"); }, 0, 1},
+    {"ImageRecoloured", [](KeptLayoutScene& s) { s.titleImage->setColor(Color::black()); }, 0, 1},
     {"ElementDeactivatedUnderARowLayout",
      [](KeptLayoutScene& s) { s.buttons[1]->gameObject().setActive(false); }, 1},
     {"GraphicDisabled", [](KeptLayoutScene& s) { s.titleImage->setEnabled(false); }, 1},
@@ -156,7 +159,7 @@ const Change kChanges[] = {
     {"ScreenResized", [](KeptLayoutScene&) { engine::Screen::setSize(1024, 768); }, 2},
     {"CanvasRescaled",
      [](KeptLayoutScene& s) { s.menu->getComponent<engine::Canvas>()->setScaleFactor(1.25f); }, 1},
-    {"ControlMadeNotInteractable", [](KeptLayoutScene& s) { s.buttons[0]->setInteractable(false); }, 1},
+    {"ControlMadeNotInteractable", [](KeptLayoutScene& s) { s.buttons[0]->setInteractable(false); }, 0, 1},
     {"SliderMoved", [](KeptLayoutScene& s) { s.slider->setValue(0.75f); }, 1},
     {"ElementCreated",
      [](KeptLayoutScene& s) {
@@ -202,6 +205,7 @@ TEST_F(KeptLayoutSceneTest, NothingIsRedoneWhileTheValuesSetAreTheOnesShown) {
   test.step(10);
   EXPECT_EQ(stats().canvasLayouts, settled.canvasLayouts);
   EXPECT_EQ(stats().canvasDrawings, settled.canvasDrawings);
+  EXPECT_EQ(stats().graphicDrawings, settled.graphicDrawings);
 }
 
 // Questions asked between frames (which control a pointer would reach) see a change made since.
@@ -211,8 +215,29 @@ TEST_F(KeptLayoutSceneTest, APointerTargetFollowsAnElementMovedSinceTheLastFrame
   EXPECT_EQ(ui.pointerTargetAt(far), nullptr);
   buttons[0]->gameObject().transform().setParent(&menu->transform(), false);
   buttons[0]->getComponent<RectTransform>()->setAnchoredPosition({300, 200});
-  ui.layoutIfStale(test.world());
   EXPECT_EQ(ui.pointerTargetAt(far), &buttons[0]->gameObject());
+}
+
+// A scene loaded since the last frame is what a hit test finds; the screen it replaced, whose elements
+// are gone, is never read.
+class SceneLoadHitTest : public ui_test::UiTestScene {};
+
+TEST_F(SceneLoadHitTest, AHitTestAfterASceneLoadFindsTheNewSceneBeforeAnyFrame) {
+  auto scene = [this](std::string name, Vector2 buttonAt) {
+    return [this, name, buttonAt](engine::World&) { button(makeCanvas(name), name + " button", buttonAt); };
+  };
+  test.world().scenes().add(0, "Left", scene("Left", {100, 100}));
+  test.world().scenes().add(1, "Right", scene("Right", {700, 100}));
+  test.world().loadScene("Left");
+  test.step();
+  UiSystem& ui = test.runtime().ui();
+  ASSERT_NE(ui.hitAt({100, 100}), nullptr);
+  test.world().loadScene("Right");
+  test.world().applyPendingSceneLoad();
+  EXPECT_EQ(ui.hitAt({100, 100}), nullptr);
+  const GameObject* hit = ui.hitAt({700, 100});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "Right button");
 }
 
 }  // namespace
