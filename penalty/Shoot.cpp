@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "penalty/CameraManager.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/GoalKeeper.h"
@@ -112,12 +113,25 @@ void Shoot::samplePointer() {
   const engine::PrimaryPointer pointer = engine::PrimaryPointer::read(engine::Input::current());
   const Vector3 position(pointer.position.x, pointer.position.y, 0.0f);
   if (pointer.pressed) {
-    mouseBegin(position);
+    // A press on one of the screen's controls (the level slider, a button) works that control: dragging
+    // it never kicks the ball.
+    _pressOnControl = onAScreenControl(gameObject().world(), pointer.position);
+    if (!_pressOnControl) mouseBegin(position);
+  } else if (_pressOnControl) {
+    if (pointer.released) _pressOnControl = false;
   } else if (pointer.held) {
     mouseMove(position);
   } else if (pointer.released) {
     mouseEnd();
   }
+}
+
+bool Shoot::onAScreenControl(engine::World& world, engine::Vector2 point) {
+  engine::UiSystem* ui = engine::UiSystem::current();
+  if (!ui) return false;
+  // The last layout may be of a scene since unloaded.
+  ui->layoutIfStale(world);
+  return ui->pointerTargetAt(point) != nullptr;
 }
 
 void Shoot::mouseBegin(Vector3 pos) {

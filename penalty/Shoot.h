@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "penalty/Area.h"
@@ -13,6 +14,7 @@ class Camera;
 class Rigidbody;
 class Transform;
 class TrailRenderer;
+class World;
 struct Contact;
 }  // namespace engine
 
@@ -98,6 +100,8 @@ class Shoot : public engine::Behaviour {
 
   void enableTouch() { _enableTouch = true; }
   void disableTouch() { _enableTouch = false; }
+  // True when a pointer pressed at this screen point would work one of the screen's controls.
+  static bool onAScreenControl(engine::World& world, engine::Vector2 point);
   void mouseBegin(engine::Vector3 pos);
   void mouseMove(engine::Vector3 pos);
   void mouseEnd();
@@ -129,6 +133,8 @@ class Shoot : public engine::Behaviour {
   void resetCamera();
 
   bool _enableTouch = false;
+  // The pointer went down on a screen control and belongs to it until it is lifted.
+  bool _pressOnControl = false;
   float _ballPostitionX = 0.0f;
   float _ballPostitionZ = -22.0f;
   engine::SubscriptionToken finishToken_ = 0;

@@ -23,9 +23,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-// The swipe: a first stroke just long enough to shoot, then the lift and aim over a few frames.
-constexpr float kOpeningStroke = 14.0f;
-constexpr int kAimFrames = 4;
+// The late push that bends the ball is spread over this many frames.
 constexpr int kBendFrames = 2;
 // Where the finger goes down, as shares of the screen.
 constexpr float kPressHeight = 0.18f;
@@ -78,8 +76,8 @@ void ShootOutPilot::onDestroy() {
 
 void ShootOutPilot::onFrame() {
   const float dt = gameObject().world().time().deltaTime();
-  if (!swipe_.empty()) {
-    playSwipe();
+  if (swipe_.planned()) {
+    swipe_.play(kSwipeFinger);
     return;
   }
   const Shoot* shoot = Shoot::share.get();
@@ -111,58 +109,24 @@ void ShootOutPilot::planSwipe() {
   // wall the pilot keeps the ball straight, so that it goes where it was seen to go.
   const float steerable = (-shoot->_ballControlLimit - spot.z) / shoot->_zVelocity;
   const float bend = !walled && steerable > bendAfter + 0.1f ? random.range(-bendSpeed, bendSpeed) : 0.0f;
-  float lift = 0.0f;
-  float sideways = 0.0f;
+  ShotSwipe::Launch launch;
   for (int attempt = 0; attempt < kAimAttempts; ++attempt) {
     const Vector3 aim(random.range(-aimHalfWidth, aimHalfWidth), random.range(aimLow, aimHigh), 0.0f);
-    const float ahead = Vector3::dot(aim - spot, forward);
-    const float aside = Vector3::dot(aim - spot, right);
-    const float flight = ahead / shoot->_zVelocity;
-    lift = (aim.y - spot.y + 0.5f * gravity * flight * flight) / flight;
-    sideways = (aside - bend * (flight - bendAfter)) / flight;
-    if (!walled || clearsTheWall(*wall, spot, forward * shoot->_zVelocity + right * sideways, lift, gravity))
+    launch = ShotSwipe::toward(*shoot, aim, bend, bendAfter);
+    if (!walled || clearsTheWall(*wall, spot, forward * shoot->_zVelocity + right * launch.sideways,
+                                 launch.lift, gravity))
       break;
   }
 
-  const float perPixelSide = shoot->factorLeftRight * shoot->factorLeftRightMultiply;
-  const float dx = sideways / perPixelSide;
-  const float dy = lift > 0.0f ? lift / shoot->factorUp : lift / shoot->factorDown;
   const float width = static_cast<float>(engine::Screen::width());
   const float height = static_cast<float>(engine::Screen::height());
-  Vector2 at{width * (0.5f + random.range(-kPressSpread, kPressSpread)), height * kPressHeight};
-  swipe_.clear();
-  swipe_.push_back({0, at, false});
-  at = at + Vector2{0.0f, kOpeningStroke};
-  swipe_.push_back({1, at, false});
-  for (int i = 0; i < kAimFrames; ++i) {
-    at = at + Vector2{dx / kAimFrames, dy / kAimFrames};
-    swipe_.push_back({2 + i, at, false});
-  }
-  const int bendStart =
-      2 + kAimFrames +
-      static_cast<int>(bendAfter * static_cast<float>(gameObject().world().time().targetFrameRate()));
-  for (int i = 0; i < kBendFrames; ++i) {
-    at = at + Vector2{bend / perPixelSide / kBendFrames, 0.0f};
-    swipe_.push_back({bendStart + i, at, false});
-  }
-  swipe_.push_back({bendStart + kBendFrames, at, true});
-  swipeFrame_ = 0;
-}
-
-void ShootOutPilot::playSwipe() {
-  engine::ScriptedInput script;
-  while (!swipe_.empty() && swipe_.front().frame <= swipeFrame_) {
-    const Sample s = swipe_.front();
-    swipe_.erase(swipe_.begin());
-    if (s.frame == 0) {
-      script.touchDown(kSwipeFinger, s.at);
-    } else if (s.up) {
-      script.touchUp(kSwipeFinger, s.at);
-    } else {
-      script.touchMove(kSwipeFinger, s.at);
-    }
-  }
-  ++swipeFrame_;
+  const Vector2 at{width * (0.5f + random.range(-kPressSpread, kPressSpread)), height * kPressHeight};
+  swipe_.stroke(*shoot, at, launch);
+  const int bendFrame =
+      1 + static_cast<int>(bendAfter * static_cast<float>(gameObject().world().time().targetFrameRate()));
+  const float bendPixels = ShotSwipe::pixelsAcross(*shoot, bend) / kBendFrames;
+  for (int i = 0; i < kBendFrames; ++i) swipe_.drag({bendPixels, 0.0f}, i == 0 ? bendFrame : 1);
+  swipe_.lift();
 }
 
 void ShootOutPilot::keepGoal(float dt) {

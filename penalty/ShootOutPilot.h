@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
+#include "penalty/ShotSwipe.h"
 
 namespace penalty {
 
@@ -36,19 +36,11 @@ class ShootOutPilot final : public engine::Behaviour {
   void onDestroy() override;
 
  private:
-  // One touch of a scripted swipe: where the finger is, `frame` frames after the press.
-  struct Sample {
-    int frame;
-    engine::Vector2 at;
-    bool up;
-  };
   void planSwipe();
-  void playSwipe();
   void keepGoal(float dt);
   void holdKey(int direction);
 
-  std::vector<Sample> swipe_;
-  int swipeFrame_ = 0;
+  ShotSwipe swipe_;
   float waited_ = 0.0f;
   bool computerKicked_ = false;
   float sinceKick_ = 0.0f;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -78,10 +80,26 @@ void SimpleMatchLogic::onStart() {
   if (_count == 0) {
     if (MyGoal == 0) whitenCircles(mycircles);
     if (AiGoal == 0) whitenCircles(EnemyCircles);
+  } else {
+    resumeMatch();
   }
   // A match that goes on in a reloaded scene keeps the wall of its round; the ball has already set up
   // its kick from its own start.
   standWallForRound();
+}
+
+void SimpleMatchLogic::resumeMatch() {
+  for (std::size_t kick = 0; kick < _outcomes.size(); ++kick) {
+    const int k = static_cast<int>(kick);
+    paintCircle(k % 2 == 0, k / 2, _outcomes[kick]);
+  }
+  showRound();
+  startRoutine(giveRolesAtEndOfFrame());
+}
+
+engine::Routine SimpleMatchLogic::giveRolesAtEndOfFrame() {
+  co_await engine::endOfFrame();
+  giveRoles();
 }
 
 void SimpleMatchLogic::onDestroy() {
@@ -143,6 +161,7 @@ void SimpleMatchLogic::EventShootFinish(bool isGoal, Area) {
     showScore();
   }
   paintCircle(mine, c / 2, isGoal);
+  _outcomes.push_back(isGoal);
   _count += 1;
   RunAfter::runAfter(
       gameObject(), [this] { NextTurn(); }, kNextTurnDelay);
@@ -154,8 +173,18 @@ void SimpleMatchLogic::NextTurn() {
     Finalize();
     return;
   }
-  if (engine::Text* label = textCountTurn.get()) label->setText(std::to_string(round + 1));
+  showRound();
   Reset();
+  giveRoles();
+}
+
+void SimpleMatchLogic::showRound() {
+  // A finished match's count is one round past the last: the label stays on the last round.
+  const int round = std::min(_count / 2, maxTurn - 1);
+  if (engine::Text* label = textCountTurn.get()) label->setText(std::to_string(round + 1));
+}
+
+void SimpleMatchLogic::giveRoles() {
   const bool playerKicks = _count % 2 == 0;
   if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share.get()) fly->setIsAIControl(playerKicks);
   if (SwitchCamera* views = SwitchCamera::share.get()) views->setIsFront(playerKicks);
@@ -207,6 +236,8 @@ void SimpleMatchLogic::Finalize() {
     label->setText(result);
     label->setEnabled(true);
   }
+  if (engine::Text* label = textReward.get())
+    label->setText(MyGoal > AiGoal ? fmt::format("+{} COINS", kWinCoins) : "");
   if (engine::GameObject* panel = panelResult.get()) panel->setActive(true);
   engine::trace::event("shootout_end", {{"result", result}, {"my", MyGoal}, {"ai", AiGoal}});
   requestInterstitial();

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Routine.h"
 #include "penalty/Area.h"
 
 namespace engine {
@@ -33,11 +34,15 @@ class SimpleMatchLogic final : public engine::Behaviour {
   static inline int MyGoal = 0;
   static inline int AiGoal = 0;
   static inline int _count = 0;
+  // Whether each finished kick of this match was a goal, in order (the player's at even places): a
+  // match that goes on in a reloaded scene paints its circles from them.
+  static inline std::vector<bool> _outcomes;
   // Sets the match counters back to 0, for a new match.
   static void resetCounters() {
     MyGoal = 0;
     AiGoal = 0;
     _count = 0;
+    _outcomes.clear();
   }
 
   SimpleMatchLogic() = default;
@@ -48,6 +53,8 @@ class SimpleMatchLogic final : public engine::Behaviour {
   engine::Ref<engine::Text> textLevelShootAI;
   engine::Ref<engine::Text> textCountTurn;
   engine::Ref<engine::Text> textResult;
+  // Under the result: the coins a win paid, empty otherwise.
+  engine::Ref<engine::Text> textReward;
   engine::Ref<engine::GameObject> panelResult;
   int maxTurn = 5;
   std::vector<engine::Ref<engine::GameObject>> mycircles;
@@ -78,6 +85,16 @@ class SimpleMatchLogic final : public engine::Behaviour {
  private:
   // The wall up for rounds 2 and 4 and placed for the ball's spot, down for the others.
   void standWallForRound();
+  // The round's number, from 1, on its label.
+  void showRound();
+  // The player kicks on an even count, with the camera behind the ball and the keeper the computer's;
+  // on an odd count the player keeps goal, seen from behind the net.
+  void giveRoles();
+  // A match that goes on in a reloaded scene: its played circles, its round and whose turn it is.
+  void resumeMatch();
+  // The keeper takes the computer's control at the end of the scene's first frame: a resumed match
+  // gives the roles after that.
+  engine::Routine giveRolesAtEndOfFrame();
   void showScore();
   void paintCircle(bool mine, int round, bool goal);
   void whitenCircles(const std::vector<engine::Ref<engine::GameObject>>& circles);

@@ -39,6 +39,7 @@ void SwitchCamera::setIsFront(bool front) {
   if (_matGK3) _matGK3->setShader(front ? engine::Material::kDiffuse : engine::Material::kTransparentDiffuse);
   const float alpha = front ? 1.0f : kSeeThroughAlpha;
   for (const auto* material : {&_matGK1, &_matGK2, &_matGK3, &_matNetGoal}) setAlpha(*material, alpha);
+  if (_keeperDress) art::HumanoidRig::setOpacity(*_keeperDress, alpha);
   if (Wall* wall = Wall::share.get()) wall->setWallAlpha(front);
 }
 

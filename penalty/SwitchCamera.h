@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "art/figures/HumanoidRig.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
@@ -33,6 +35,8 @@ class SwitchCamera final : public engine::Behaviour {
   std::shared_ptr<engine::Material> _matGK2;
   std::shared_ptr<engine::Material> _matGK3;
   std::shared_ptr<engine::Material> _matNetGoal;
+  // The keeper's whole figure, when it is one of the game's people rather than a single textured body.
+  std::optional<art::HumanoidRig::Materials> _keeperDress;
 
   bool IsFront() const { return _isFront; }
   void setIsFront(bool front);

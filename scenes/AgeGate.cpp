@@ -24,7 +24,8 @@ constexpr float kOldest = 99.0f;
 // The slider starts at the refused age, so the player has to choose.
 constexpr float kStartAge = 8.0f;
 constexpr Vector2 kCardSize{620.0f, 470.0f};
-constexpr float kLoadingSeconds = 1.5f;
+// A player who has answered already goes straight on: just long enough to see the game's name.
+constexpr float kLoadingSeconds = 0.3f;
 constexpr float kAutoplayAge = 12.0f;
 
 void title(MenuScreen& s) {

@@ -118,8 +118,9 @@ void buildFootballMatch(engine::World& world) {
   match::buildTriggers(scene);
   match::buildControls(scene);
   match::buildHud(scene);
-  match::buildPauseScreen(world);
-  match::buildMatchMenus(scene);
+  shell::PauseScript& pause =
+      match::buildPauseScreen(world, shell::SceneTable::Football_Match.name, match::PauseButton::ByScene);
+  match::buildMatchMenus(scene, pause);
   buildServices(scene);
   if (football::CoreGame* director = scene.director.get()) director->center = scene.centre;
 }

@@ -73,7 +73,8 @@ constexpr Vector3 kCameraAt{0.0f, 0.0f, -10.0f};
 constexpr Color kBackground{0.11f, 0.14f, 0.23f};
 constexpr Color kInk{0.10f, 0.16f, 0.28f};
 constexpr Color kLightInk{0.93f, 0.95f, 1.0f};
-constexpr Vector3 kTitleAt{0.0f, 2.35f, 0.0f};
+// Left of the middle, so at 854 x 480 the title ends before the widgets window begins.
+constexpr Vector3 kTitleAt{-1.2f, 2.35f, 0.0f};
 // Line heights of the texts, in world units.
 constexpr float kTitleHeight = 0.42f;
 constexpr float kCaptionHeight = 0.42f;

@@ -8,15 +8,17 @@
 
 #include "art/menu/MenuPictures.h"
 #include "engine/app/LaunchOptions.h"
-#include "engine/core/Trace.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Toggle.h"
 #include "football/menus/FriendlyMatch.h"
 #include "scenes/menus/MenuScreen.h"
 #include "scenes/menus/MenuServices.h"
+#include "scenes/menus/ModeCard.h"
 #include "scenes/menus/ShopPanel.h"
+#include "scenes/menus/SwitchRow.h"
 #include "shell/BallCatalogue.h"
+#include "shell/CoinBalanceLabel.h"
 #include "shell/GameSettings.h"
 #include "shell/GameTitle.h"
 #include "shell/LoadScene.h"
@@ -41,14 +43,14 @@ using engine::Vector2;
 using menus::MenuScreen;
 using Menu = engine::Ref<shell::mainmenuscript>;
 
-constexpr Vector2 kCardSize{224.0f, 318.0f};
+constexpr Vector2 kCardSize = menus::ModeCard::kSize;
 constexpr float kCardGap = 16.0f;
 constexpr float kCardsTop = -150.0f;
-constexpr Vector2 kCardPicture{204.0f, 128.0f};
 constexpr Vector2 kHeaderButton{150.0f, 52.0f};
 constexpr Vector2 kLinkButton{176.0f, 46.0f};
 // The bottom row stays above the advert banner.
 constexpr float kLinksFromBottom = 70.0f;
+constexpr Vector2 kProgressBar{420.0f, 14.0f};
 constexpr const char* kMusic = "Sound/BG_Football_Menu";
 constexpr float kMusicVolume = 0.45f;
 constexpr std::array<const char*, 4> kFeatureTitles = {"Cup Winners", "Golden Boot", "Player of the Year",
@@ -59,45 +61,11 @@ constexpr std::array<const char*, 4> kFeatureTexts = {
     "Win five friendly matches in a row against the strongest teams.",
     "Keep a clean sheet in a penalty shoot-out: save all five."};
 
-// One way to play on the mode choice.
-struct Mode {
-  const char* name;
-  const char* title;
-  const char* subtitle;
-  std::shared_ptr<engine::Sprite> picture;
-  engine::Color colour;
-  bool exists;
-  std::function<void()> play;
-};
-
 template <class Component, class Call>
 std::function<void()> on(const engine::Ref<Component>& target, Call call) {
   return [target, call] {
     if (Component* c = target.get()) call(*c);
   };
-}
-
-engine::Button& modeCard(MenuScreen& s, engine::GameObject& parent, const Mode& mode, float x) {
-  engine::RectTransform& card = s.place(parent, mode.name, {0.5f, 1.0f}, {x, kCardsTop}, kCardSize);
-  engine::Image& face = s.panel(card, MenuScreen::kCard);
-  engine::Button& button = s.pressable(card, face, mode.play);
-  engine::RectTransform& frame =
-      s.place(card.gameObject(), "Picture frame", {0.5f, 1.0f}, {0, -10}, kCardPicture + Vector2(6, 6));
-  s.panel(frame, mode.colour).setRaycastTarget(false);
-  s.picture(s.fill(frame.gameObject(), "Picture", 3), mode.picture, false);
-  s.label(s.place(card.gameObject(), "Title", {0.5f, 1.0f}, {0, -148}, {210, 36}), mode.title, 26,
-          MenuScreen::kWhite, true);
-  s.label(s.place(card.gameObject(), "Subtitle", {0.5f, 1.0f}, {0, -188}, {204, 52}), mode.subtitle, 19,
-          MenuScreen::kSubtle);
-  engine::RectTransform& tag = s.place(card.gameObject(), "Play tag", {0.5f, 0.0f}, {0, 16}, {170, 48});
-  s.picture(tag, art::MenuPictures::pill(mode.exists ? mode.colour : MenuScreen::kGrey), false)
-      .setType(engine::Image::Type::Sliced);
-  s.label(s.fill(tag.gameObject(), "Words"), mode.exists ? "PLAY" : "SOON", 24, MenuScreen::kWhite, true);
-  if (!mode.exists) {
-    s.picture(s.place(frame.gameObject(), "Lock", {1.0f, 1.0f}, {-8, -8}, {40, 40}),
-              art::MenuPictures::padlock());
-  }
-  return button;
 }
 
 engine::Text& coinPill(MenuScreen& s, engine::GameObject& parent, const Menu& menu) {
@@ -107,45 +75,6 @@ engine::Text& coinPill(MenuScreen& s, engine::GameObject& parent, const Menu& me
   s.picture(s.place(pill.gameObject(), "Coin", {0.0f, 0.5f}, {8, 0}, {40, 40}), art::MenuPictures::coin());
   return s.label(s.place(pill.gameObject(), "Balance", {0.0f, 0.5f}, {56, 0}, {120, 44}), "0", 28,
                  MenuScreen::kGold, true, engine::TextAnchor::MiddleLeft);
-}
-
-// Shows the shop balance on the coin pill each frame.
-class BalanceLabel final : public engine::Behaviour {
- public:
-  engine::Ref<engine::Text> text;
-  void onLateFrame() override {
-    if (engine::Text* t = text.get())
-      t->setText(std::to_string(engine::PreferenceStore::global().getInt(shell::PreferenceKeys::TotalCOins)));
-  }
-};
-
-engine::Toggle& soundSwitch(MenuScreen& s, engine::GameObject& parent, const std::string& name,
-                            const std::string& words, float y, bool on, std::function<void(bool)> changed) {
-  engine::RectTransform& row = s.place(parent, name, {0.5f, 1.0f}, {0, y}, {520, 64});
-  engine::Image& face = s.panel(row, MenuScreen::kCardLight);
-  s.label(s.place(row.gameObject(), "Words", {0.0f, 0.5f}, {24, 0}, {300, 50}), words, 28, MenuScreen::kWhite,
-          true, engine::TextAnchor::MiddleLeft);
-  engine::RectTransform& knob = s.place(row.gameObject(), "State", {1.0f, 0.5f}, {-16, 0}, {110, 44});
-  engine::Image& knobFace = s.picture(knob, art::MenuPictures::pill(MenuScreen::kGreen), false);
-  knobFace.setType(engine::Image::Type::Sliced);
-  engine::Text& state =
-      s.label(s.fill(knob.gameObject(), "Words"), on ? "ON" : "OFF", 24, MenuScreen::kWhite, true);
-  auto& toggle = row.gameObject().addComponent<engine::Toggle>();
-  toggle.setTargetGraphic(&face);
-  toggle.setIsOnWithoutNotify(on);
-  const engine::Ref<engine::Text> stateRef(state);
-  const engine::Ref<engine::Image> knobRef(knobFace);
-  auto show = [stateRef, knobRef](bool isOn) {
-    if (stateRef) stateRef->setText(isOn ? "ON" : "OFF");
-    if (knobRef) knobRef->setSprite(art::MenuPictures::pill(isOn ? MenuScreen::kGreen : MenuScreen::kGrey));
-  };
-  show(on);
-  toggle.onValueChanged.subscribe([show, changed = std::move(changed), name](bool isOn) {
-    engine::trace::event("click", {{"object", name}});
-    show(isOn);
-    changed(isOn);
-  });
-  return toggle;
 }
 
 }  // namespace
@@ -170,7 +99,7 @@ void buildMainMenu(engine::World& world) {
   // The header: the title, the coins and the ways into the shop, the settings and sharing.
   s.label(s.place(canvas, "Title", {0.0f, 1.0f}, {36, -20}, {560, 64}), "TURFMARK LEAGUE", 46,
           MenuScreen::kGold, true, engine::TextAnchor::MiddleLeft);
-  auto& balance = canvas.addComponent<BalanceLabel>();
+  auto& balance = canvas.addComponent<shell::CoinBalanceLabel>();
   balance.text = &coinPill(s, canvas, menuRef);
   engine::Button& shopButton =
       s.button(canvas, "ShopButton", "BALL SHOP", MenuScreen::kOrange, {1.0f, 1.0f}, {-356, -24},
@@ -202,7 +131,7 @@ void buildMainMenu(engine::World& world) {
   const bool penalty = shell::SceneFlow::exists(shell::SceneTable::PenaltyShootOut.name);
   const bool training = shell::SceneFlow::exists(shell::SceneFlow::kTrainingIndex);
   const bool cricket = shell::SceneFlow::exists(shell::SceneFlow::kCricketIndex);
-  const std::vector<Mode> modes = {
+  const std::vector<menus::ModeCard> modes = {
       {"Football friendly", "FOOTBALL", "A friendly against any team", art::MenuPictures::friendlyMatch(),
        MenuScreen::kGreen, football,
        football ? std::function<void()>([] {
@@ -233,7 +162,7 @@ void buildMainMenu(engine::World& world) {
   const float rowWidth = modes.size() * kCardSize.x + (modes.size() - 1) * kCardGap;
   for (std::size_t i = 0; i < modes.size(); ++i) {
     const float x = -rowWidth / 2 + kCardSize.x / 2 + i * (kCardSize.x + kCardGap);
-    cards.push_back(&modeCard(s, choice.gameObject(), modes[i], x));
+    cards.push_back(&modes[i].build(s, choice.gameObject(), {x, kCardsTop}));
   }
 
   // The bottom row: outside pages and the featured panel.
@@ -271,8 +200,7 @@ void buildMainMenu(engine::World& world) {
   engine::RectTransform& shopCard =
       s.modal("shop", "BALL SHOP", {1040, 560}, on(menuRef, [](shell::mainmenuscript& m) { m.ShopClose(); }));
   const std::vector<menus::ShopButtons> shopButtons = menus::buildShopPanel(s, shopCard);
-  engine::Button* closeShop =
-      shopCard.transform().find("Close shop")->gameObject().getComponent<engine::Button>();
+  engine::Button* closeShop = &MenuScreen::closeOf(shopCard);
   menu.shop = &MenuScreen::layerOf(shopCard);
 
   engine::RectTransform& coinsCard = s.modal("coins", "YOUR COINS", {640, 420},
@@ -280,17 +208,18 @@ void buildMainMenu(engine::World& world) {
   engine::Text& coinsBalance =
       s.label(s.place(coinsCard.gameObject(), "Balance", {0.5f, 1.0f}, {0, -80}, {400, 70}), "0", 56,
               MenuScreen::kGold, true);
-  canvas.addComponent<BalanceLabel>().text = &coinsBalance;
+  canvas.addComponent<shell::CoinBalanceLabel>().text = &coinsBalance;
   s.label(s.place(coinsCard.gameObject(), "How", {0.5f, 1.0f}, {0, -170}, {560, 120}),
           "Finish a football match to earn coins: 100 for a win, 40 for a draw, 20 for a defeat. Spend them "
           "on new "
           "balls in the shop.",
           23, MenuScreen::kWhite);
-  s.button(coinsCard.gameObject(), "Coins to shop", "OPEN THE SHOP", MenuScreen::kOrange, {0.5f, 0.0f},
-           {0, 30}, {280, 58}, on(menuRef, [](shell::mainmenuscript& m) {
-             m.CoinClose();
-             m.ShopPanel();
-           }));
+  engine::Button& coinsToShop =
+      s.button(coinsCard.gameObject(), "Coins to shop", "OPEN THE SHOP", MenuScreen::kOrange, {0.5f, 0.0f},
+               {0, 30}, {280, 58}, on(menuRef, [](shell::mainmenuscript& m) {
+                 m.CoinClose();
+                 m.ShopPanel();
+               }));
   menu.coins = &MenuScreen::layerOf(coinsCard);
 
   engine::RectTransform& howCard = s.modal("clubdetails", "HOW TO PLAY", {760, 470});
@@ -315,12 +244,15 @@ void buildMainMenu(engine::World& world) {
            {70, 70}, on(carouselRef, [](shell::sliderscript& c) { c.PreviousImage(); }), 34);
   s.button(featuredCard.gameObject(), "Next feature", ">", MenuScreen::kBlue, {1.0f, 0.5f}, {-30, 20},
            {70, 70}, on(carouselRef, [](shell::sliderscript& c) { c.NextImage(); }), 34);
-  s.button(featuredCard.gameObject(), "Open feature", "OPEN", MenuScreen::kGreen, {0.5f, 0.0f}, {0, 26},
-           {240, 60}, [menuRef, carouselRef] {
-             if (menuRef && carouselRef) menuRef->Winner(carouselRef->index);
-           });
+  engine::Button& openFeature =
+      s.button(featuredCard.gameObject(), "Open feature", "OPEN", MenuScreen::kGreen, {0.5f, 0.0f}, {0, 26},
+               {240, 60}, [menuRef, carouselRef] {
+                 if (menuRef && carouselRef) menuRef->Winner(carouselRef->index);
+               });
+  std::vector<engine::RectTransform*> featureCards;
   for (std::size_t i = 0; i < menu.winner.size(); ++i) {
     engine::RectTransform& card = s.modal("winner" + std::to_string(i + 1), kFeatureTitles[i], {700, 470});
+    featureCards.push_back(&card);
     s.picture(s.place(card.gameObject(), "Picture", {0.5f, 1.0f}, {0, -80}, {400, 250}),
               art::MenuPictures::feature(int(i)), false);
     s.label(s.place(card.gameObject(), "Words", {0.5f, 0.0f}, {0, 40}, {600, 90}), kFeatureTexts[i], 24,
@@ -331,10 +263,12 @@ void buildMainMenu(engine::World& world) {
   // The settings: separate switches for music and sound effects, and the pages about the game.
   engine::RectTransform& settingsCard = s.modal("Settings", "SETTINGS", {620, 440});
   *settingsPanel = &MenuScreen::layerOf(settingsCard);
-  soundSwitch(s, settingsCard.gameObject(), "Music switch", "Music", -90, shell::SoundSettings::musicOn(),
-              [](bool on) { shell::SoundSettings::setMusicOn(on); });
-  soundSwitch(s, settingsCard.gameObject(), "Effects switch", "Sound effects", -170,
-              shell::SoundSettings::effectsOn(), [](bool on) { shell::SoundSettings::setEffectsOn(on); });
+  engine::Toggle& musicSwitch = menus::buildSwitchRow(s, settingsCard.gameObject(), "Music switch", "Music",
+                                                      -90, shell::SoundSettings::musicOn(),
+                                                      [](bool on) { shell::SoundSettings::setMusicOn(on); });
+  menus::buildSwitchRow(s, settingsCard.gameObject(), "Effects switch", "Sound effects", -170,
+                        shell::SoundSettings::effectsOn(),
+                        [](bool on) { shell::SoundSettings::setEffectsOn(on); });
   s.button(settingsCard.gameObject(), "How to play", "HOW TO PLAY", MenuScreen::kBlue, {0.5f, 0.0f},
            {-150, 110}, {260, 54}, on(menuRef, [](shell::mainmenuscript& m) { m.Clubdetailsopen(); }), 22);
   s.button(settingsCard.gameObject(), "Rate us", "RATE US", MenuScreen::kOrange, {0.5f, 0.0f}, {150, 110},
@@ -371,11 +305,29 @@ void buildMainMenu(engine::World& world) {
           MenuScreen::kGold, true);
   s.label(s.place(cover.gameObject(), "Words", {0.5f, 0.5f}, {0, -50}, {600, 50}), "Loading...", 32,
           MenuScreen::kWhite);
-  cover.gameObject().addComponent<shell::loadingads>().sound = &music;
+  engine::RectTransform& track =
+      s.place(cover.gameObject(), "Progress", {0.5f, 0.5f}, {0, -100}, kProgressBar);
+  s.panel(track, MenuScreen::kInk, false).setRaycastTarget(false);
+  engine::Image& bar = s.panel(s.fill(track.gameObject(), "Bar", 3), MenuScreen::kGold, false);
+  bar.setRaycastTarget(false);
+  bar.setType(engine::Image::Type::Filled);
+  auto& loading = cover.gameObject().addComponent<shell::loadingads>();
+  loading.sound = &music;
+  loading.progress = &bar;
   music.setActive(false);
 
   auto& keys = world.createObject("Keyboard").addComponent<engine::KeyboardNavigator>();
-  keys.preferred = {&gotIt, cards.front()};
+  // Where the keys land when a panel opens: its main control (a ball to buy, the first switch), else its
+  // close button; on the menu itself, the first way to play.
+  keys.preferred = {&gotIt, &coinsToShop};
+  for (const menus::ShopButtons& ball : shopButtons)
+    if (ball.buy) keys.preferred.emplace_back(ball.buy);
+  for (const menus::ShopButtons& ball : shopButtons) keys.preferred.emplace_back(ball.use);
+  keys.preferred.insert(keys.preferred.end(), {&openFeature, &musicSwitch});
+  for (engine::RectTransform* card : {&comingCard, &soonCard, &howCard})
+    keys.preferred.emplace_back(&MenuScreen::closeOf(*card));
+  for (engine::RectTransform* card : featureCards) keys.preferred.emplace_back(&MenuScreen::closeOf(*card));
+  keys.preferred.emplace_back(cards.front());
   const std::vector<engine::Ref<engine::GameObject>> closable = {
       &welcome,    menu.CommingSoonPanel, menu.SoonPanel, menu.shop,      menu.coins,     menu.clubdetails,
       menu.panel2, menu.winner[0],        menu.winner[1], menu.winner[2], menu.winner[3], *settingsPanel};

@@ -42,6 +42,8 @@ constexpr float kKickOffAfter = kWalkDistance / kWalkSpeed + kSetOffEvery * kPla
 constexpr const char* kCrowdSound = "Sound/crowd_loop";
 constexpr float kCrowdVolume = 0.6f;
 constexpr Vector2 kKickOffButton{270.0f, 70.0f};
+// Beside the key hints, above the advert banner.
+constexpr float kKickOffFromBottom = MenuScreen::kBannerClearance + 8.0f;
 constexpr Vector2 kBannerSize{760.0f, 96.0f};
 constexpr Vector2 kBannerShield{70.0f, 80.0f};
 constexpr double kAutoplayWatches = 3.0;
@@ -107,8 +109,8 @@ void buildPlayerEntry(engine::World& world) {
   s.label(s.place(canvas, "Walk-out", {0.5f, 1.0f}, {0, -122}, {700, 36}), "THE TEAMS WALK OUT", 26,
           MenuScreen::kWhite, true);
   engine::Button& start = s.button(
-      canvas, "Kick off", "KICK OFF  \xE2\x96\xB6", MenuScreen::kGreen, {1.0f, 0.0f}, {-34, 48},
-      kKickOffButton,
+      canvas, "Kick off", "KICK OFF  \xE2\x96\xB6", MenuScreen::kGreen, {1.0f, 0.0f},
+      {-34, kKickOffFromBottom}, kKickOffButton,
       [kickOffRef] {
         if (kickOffRef) kickOffRef->startMatch();
       },

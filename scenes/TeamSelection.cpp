@@ -50,6 +50,9 @@ constexpr Vector2 kLevelButton{150.0f, 50.0f};
 constexpr float kLevelGap = 14.0f;
 constexpr Vector2 kPlayButton{290.0f, 74.0f};
 constexpr Vector2 kBackButton{210.0f, 60.0f};
+// Above the advert banner: the back and play buttons beside the key hints, the difficulty row over them.
+constexpr float kButtonsFromBottom = MenuScreen::kBannerClearance + 8.0f;
+constexpr float kDifficultyFromBottom = MenuScreen::kBannerClearance + 36.0f;
 constexpr const char* kMusic = "Sound/BG_Football_Menu";
 constexpr float kMusicVolume = 0.4f;
 constexpr const char* kKeyHints = "ARROWS move  \xC2\xB7  ENTER press  \xC2\xB7  ESC back";
@@ -136,7 +139,10 @@ Pager arrows(MenuScreen& s, engine::Image& shield, SelectTeamManager& chooser) {
 
 // The three difficulty buttons along the bottom, the stored one marked.
 std::vector<engine::Button*> difficulty(MenuScreen& s) {
-  engine::RectTransform& row = s.place(s.canvas(), "Difficulty", {0.5f, 0.0f}, {0, 44}, {520, 110});
+  engine::RectTransform& row =
+      s.place(s.canvas(), "Difficulty", {0.5f, 0.0f}, {0, kDifficultyFromBottom}, {520, 110});
+  // On a card like the teams': the pitch behind is too bright for the heading.
+  s.panel(row, MenuScreen::kCard).setRaycastTarget(false);
   row.gameObject().addComponent<football::LevelOfDifficulty>();
   auto& choice = row.gameObject().addComponent<football::DifficultyChoice>();
   choice.chosenColour = MenuScreen::kOrange;
@@ -229,8 +235,8 @@ void buildTeamSelection(engine::World& world) {
   auto& playFriendly = canvas.addComponent<football::PlayMatchHUD>();
   const engine::Ref<football::PlayMatchHUD> playRef(playFriendly);
   engine::Button& play = s.button(
-      canvas, "Play", "PLAY  \xE2\x96\xB6", MenuScreen::kGreen, {1.0f, 0.0f}, {-kCardFromSide, 44},
-      kPlayButton,
+      canvas, "Play", "PLAY  \xE2\x96\xB6", MenuScreen::kGreen, {1.0f, 0.0f},
+      {-kCardFromSide, kButtonsFromBottom}, kPlayButton,
       [setUpRef, playRef, competition] {
         if (!competition) {
           if (playRef) playRef->OnClick();
@@ -241,8 +247,8 @@ void buildTeamSelection(engine::World& world) {
       },
       32);
   const auto back = [] { shell::SceneFlow::load(shell::SceneFlow::kMainMenu); };
-  s.button(canvas, "Back", "\xE2\x97\x80  BACK", MenuScreen::kGrey, {0.0f, 0.0f}, {kCardFromSide, 50},
-           kBackButton, back, 26);
+  s.button(canvas, "Back", "\xE2\x97\x80  BACK", MenuScreen::kGrey, {0.0f, 0.0f},
+           {kCardFromSide, kButtonsFromBottom + 7}, kBackButton, back, 26);
   prematch::keyHints(s, kKeyHints);
   // The friendly's play button covers the whole screen while the pre-match scene loads.
   engine::RectTransform& cover = s.fill(canvas, "Loading");

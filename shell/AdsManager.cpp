@@ -8,6 +8,7 @@
 #include "engine/platform/HouseAdNetwork.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/UiSystem.h"
 #include "shell/GameSettings.h"
 #include "shell/HouseAdView.h"
 #include "shell/HouseCard.h"
@@ -97,6 +98,8 @@ Service& service() {
 void registerService(AdsManager& manager) {
   service().registered = manager;
   manager.gameObject().world().keepAcrossScenes(manager.gameObject());
+  // A full-screen advert is drawn over the canvases: the clicks and keys it takes must not reach them.
+  if (engine::UiSystem* ui = engine::UiSystem::current()) ui->setScreenCover(&AdsManager::coversInput);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void drawCard(engine::Overlay& overlay, const engine::HouseAdNetwork& network, c
     drawWicket(overlay, picture, card.accent);
   }
 
-  const Rect button(panel.x + panel.width * 0.35f, panel.y + panel.height * 0.07f, panel.width * 0.3f,
+  const Rect button(panel.x + panel.width * 0.3f, panel.y + panel.height * 0.07f, panel.width * 0.4f,
                     panel.height * 0.12f);
   overlay.fillRect(button, card.accent);
   overlay.drawLabel(button, card.action, textSize, card.background, engine::TextAnchor::MiddleCenter, true,

@@ -35,7 +35,7 @@ void PauseScript::pause() {
   paused = !paused;
   if (wasPaused) {
     // A resume before the panel came up must not be overtaken by it.
-    cancelInvoke();
+    stopRoutine(comingUp_);
     if (loadingads) setShown(*loadingads, false);
     GameSpeed::thaw(gameObject().world());
     GameSpeed::setVolume(1.0f);
@@ -44,8 +44,14 @@ void PauseScript::pause() {
   }
   if (loadingads) setShown(*loadingads, true);
   GameSpeed::setVolume(0.0f);
-  invoke([this] { Showpanels(); }, kPanelDelay);
-  if (!Adverts::switchedOff()) invoke([this] { Showadss(); }, kAdvertDelay);
+  comingUp_ = startRoutine(comeUp(!Adverts::switchedOff()));
+}
+
+engine::Routine PauseScript::comeUp(bool advert) {
+  co_await engine::realSeconds(kAdvertDelay);
+  if (advert) Showadss();
+  co_await engine::realSeconds(kPanelDelay - kAdvertDelay);
+  Showpanels();
 }
 
 void PauseScript::Showpanels() {

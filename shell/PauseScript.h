@@ -9,7 +9,9 @@
 namespace shell {
 
 // The pause button of a play scene. Pausing silences the game and covers it with the "adverts loading"
-// overlay at once; the pause menu comes up, and the game stops, a moment later. Also fast-forward.
+// overlay at once; the pause menu comes up, and the game stops, a moment later. The moment is real
+// time: a game held all but still (a kick-off waiting for the first touch) or fast-forwarded pauses
+// just the same. Also fast-forward.
 class PauseScript final : public engine::Behaviour {
  public:
   static constexpr float kPanelDelay = 2.0f;
@@ -33,6 +35,12 @@ class PauseScript final : public engine::Behaviour {
   // Fast-forward: ×5 per press, compounding up to the fastest the runtime keeps up with.
   void Increasetime();
   void Normalime();
+
+ private:
+  // The advert (when `advert`) and then the panel, after their delays.
+  engine::Routine comeUp(bool advert);
+
+  engine::RoutineId comingUp_ = 0;
 };
 
 }  // namespace shell

@@ -11,6 +11,7 @@ void loadingads::onStart() {
   engine::Time& time = gameObject().world().time();
   time.setTargetFrameRate(kFrameRate);
   time.setTimeScale(1.0f);
+  startedAt_ = time.time();
   engine::PreferenceStore::global().setInt(PreferenceKeys::ADSUNLOCK, 0);
   invoke([this] { showInter(); }, kAdvertDelay);
   invoke(
@@ -23,6 +24,13 @@ void loadingads::onStart() {
             kUncoverDelay);
       },
       kCoverSeconds);
+}
+
+void loadingads::onFrame() {
+  if (engine::Image* bar = progress.get()) {
+    const double shown = gameObject().world().time().time() - startedAt_;
+    bar->setFillAmount(static_cast<float>(shown / (kCoverSeconds + kUncoverDelay)));
+  }
 }
 
 void loadingads::showInter() {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace shell {
 
@@ -17,9 +18,15 @@ class loadingads final : public engine::Behaviour {
 
   // Activated when the overlay goes.
   engine::Ref<engine::GameObject> sound;
+  // When set, fills from empty to full while the overlay is up, so the wait is seen to move.
+  engine::Ref<engine::Image> progress;
 
   void onStart() override;
+  void onFrame() override;
   void showInter();
+
+ private:
+  double startedAt_ = 0.0;
 };
 
 }  // namespace shell

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Vector3.h"
 #include "engine/core/World.h"
 
 namespace art {
 
-// The ground behind a side-on cricket view, as scene objects under one root: the sky, the stands with
-// their crowd, the advertising boards and the rope on the horizon, the mown outfield down to the bottom
-// of the view, the pitch strip squashed into the view and a sightscreen beyond each end. Every piece
-// sorts below the figures (sorting orders from kBackSortingOrder up to -1).
+// The ground around a cricket view, as scene objects under one root. build() makes the flat picture
+// behind a side-on view: the sky, the stands with their crowd, the advertising boards and the rope on
+// the horizon, the mown outfield down to the bottom of the view, the pitch strip squashed into the view
+// and a sightscreen beyond each end. ring() stands the boards and the stands upright around a ground
+// seen from a raised camera, each segment facing the middle. Every piece sorts below the figures
+// (sorting orders from kBackSortingOrder up to -1).
 class CricketBackdrop {
  public:
   static constexpr int kBackSortingOrder = -100;
@@ -34,6 +37,22 @@ class CricketBackdrop {
 
   // Builds the pieces; returns the root object.
   static engine::GameObject& build(engine::World& world, const Layout& layout);
+
+  // World units on the ground (the xz plane, up is +y). Angles go from +x towards +z, in degrees.
+  struct Ring {
+    engine::Vector3 centre;
+    // The boards stand just beyond the rope, the stands behind them.
+    float boardsRadius = 64.0f;
+    float standsRadius = 67.0f;
+    float boardsHeight = 1.0f;
+    float standsHeight = 12.0f;
+    // The stretch of the ring that is built, so the side the camera looks from can stay open.
+    float fromDegrees = -20.0f;
+    float toDegrees = 200.0f;
+    int segments = 40;
+  };
+
+  static engine::GameObject& ring(engine::World& world, const Ring& ring);
 };
 
 }  // namespace art

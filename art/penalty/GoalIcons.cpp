@@ -18,6 +18,8 @@ constexpr Color kGold{1.0f, 0.82f, 0.22f};
 constexpr Color kBallWhite{0.97f, 0.97f, 0.95f};
 constexpr Color kBallPatch{0.10f, 0.10f, 0.12f};
 constexpr Color kTargetRed{0.90f, 0.16f, 0.14f};
+constexpr Color kHalo{0.04f, 0.05f, 0.10f};
+constexpr float kHaloAlpha = 0.7f;
 
 // A texture drawn from a function of the point in [-1, 1] x [-1, 1] to its colour and coverage.
 std::shared_ptr<engine::Texture> draw(const std::function<Color(float x, float y)>& shade) {
@@ -101,6 +103,22 @@ std::shared_ptr<engine::Texture> GoalIcons::practiceTarget() {
     Color c = std::max(inner, rim) > outer ? Color::white() : kTargetRed;
     if (bull > 0.0f) c = Color::lerp(kTargetRed, kGold, bull);
     return withAlpha(c, std::max({outer, inner, rim, bull}));
+  });
+}
+
+std::shared_ptr<engine::Texture> GoalIcons::aimMark() {
+  return draw([](float x, float y) {
+    const float r = std::hypot(x, y);
+    const float ring = cover(0.06f - std::fabs(r - 0.6f));
+    const float hairs =
+        cover(0.045f - std::min(std::fabs(x), std::fabs(y))) * cover(0.92f - r) * cover(r - 0.28f);
+    const float dot = cover(0.08f - r);
+    const float white = std::max({ring, hairs, dot});
+    const float halo =
+        std::max({cover(0.14f - std::fabs(r - 0.6f)),
+                  cover(0.11f - std::min(std::fabs(x), std::fabs(y))) * cover(0.98f - r) * cover(r - 0.22f),
+                  cover(0.15f - r)});
+    return withAlpha(Color::lerp(kHalo, Color::white(), white), std::max(white, halo * kHaloAlpha));
   });
 }
 

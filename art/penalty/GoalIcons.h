@@ -18,6 +18,9 @@ class GoalIcons {
   // The practice target hung in the goal: red and white rings round a gold bull, open between the rings
   // so the net shows through.
   static std::shared_ptr<engine::Texture> practiceTarget();
+  // The mark a keyboard player aims with: a white ring and cross hairs edged in a dark halo, so it reads
+  // on the white net and on the crowd alike.
+  static std::shared_ptr<engine::Texture> aimMark();
 };
 
 }  // namespace art

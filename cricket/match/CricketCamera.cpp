@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cricket/match/Ball1.h"
+#include "cricket/match/GameManager1.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -19,6 +20,12 @@ engine::Vector3 onTheGround(engine::Vector3 from, engine::Vector3 direction) {
   return from + direction * along;
 }
 
+// How far `offset` lies beyond `free` either way, with its sign.
+float beyond(float offset, float free) {
+  const float past = std::max(0.0f, std::abs(offset) - free);
+  return offset < 0.0f ? -past : past;
+}
+
 }  // namespace
 
 void CricketCamera::onStart() {
@@ -30,24 +37,27 @@ void CricketCamera::onStart() {
 }
 
 void CricketCamera::onLateFrame() {
+  auto* camera = getComponent<engine::Camera>();
+  const float aspect = camera != nullptr ? camera->aspect() : 1.0f;
+  const float restHalfHeight = std::max(restHalfHeight_, restWidth * 0.5f / aspect);
   engine::Vector3 wanted = restLookAt_;
-  float halfHeight = restHalfHeight_;
+  float halfHeight = restHalfHeight;
   const Ball1* flying = ball.get();
-  if (flying != nullptr && flying->gameObject().activeInHierarchy()) {
-    engine::Vector3 groundPoint = flying->transform().position();
-    groundPoint.y = 0.0f;
-    const engine::Vector3 away = groundPoint - restLookAt_;
-    const float distance = away.magnitude();
-    if (distance > freeRadius) {
-      const float beyond = distance - freeRadius;
-      wanted = restLookAt_ + away * (beyond / distance);
-      halfHeight = std::min(widestHalfHeight, restHalfHeight_ + beyond * widenPerMetre);
-    }
+  const bool struck = !director || director->pitchWasHit();
+  if (flying != nullptr && flying->gameObject().activeInHierarchy() && struck) {
+    // The ball as the resting view sees it: across and up the screen from its middle.
+    const engine::Vector3 away = flying->transform().position() - restLookAt_;
+    const float across =
+        beyond(engine::Vector3::dot(away, transform().right()), restHalfHeight * aspect * freeShare);
+    const float up = beyond(engine::Vector3::dot(away, transform().up()), restHalfHeight * freeShare);
+    wanted = restLookAt_ + transform().right() * across + transform().up() * up;
+    const float past = std::max(std::abs(across), std::abs(up));
+    halfHeight = std::min(widestHalfHeight, restHalfHeight + past * widenPerUnit);
   }
   const float step = 1.0f - std::exp(-easing * gameObject().world().time().deltaTime());
   lookAt_ = lookAt_ + (wanted - lookAt_) * step;
   transform().setPosition(lookAt_ - transform().forward() * distance_);
-  if (auto* camera = getComponent<engine::Camera>()) {
+  if (camera != nullptr) {
     camera->setOrthographicSize(camera->orthographicSize() +
                                 (halfHeight - camera->orthographicSize()) * step);
   }

@@ -89,7 +89,7 @@ std::vector<Pitch> StandardPitches() {
        H::fourRightWall, H::twoRightFielder, H::outRight2, H::outRight2, 1.0f},
       {"Yorker", 26.0f, 0.15f, 0.0f, 0.0f, StrikeType::Either, true, H::fourLeftWall, H::twoLeftFielder,
        H::outLeft, H::outRight2, H::NONE, 0.85f},
-      {"Bouncer", 23.0f, 1.7f, 0.1f, 0.0f, StrikeType::Left, false, H::sixLeftBack, H::fourLeftWall,
+      {"Bouncer", 23.0f, 2.4f, 0.1f, 0.0f, StrikeType::Left, false, H::sixLeftBack, H::fourLeftWall,
        H::outLeft, H::outLeft2, H::outRight2, 1.0f},
       {"Into the pads", 22.0f, 0.5f, -0.3f, -1.0f, StrikeType::Left, false, H::sixLeftFront, H::fourLeftWall,
        H::threeLeft, H::outLeft2, H::outRight, 1.0f},

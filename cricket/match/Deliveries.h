@@ -11,12 +11,12 @@ namespace cricket {
 // The ground the deliveries and strokes are authored for: the batter's crease at the origin, the
 // bowler's end along +x, up is +y, the off side (a right swing) along +z.
 namespace ground {
-// Where the bowler lets go.
-inline constexpr engine::Vector3 kRelease{18.0f, 2.1f, 0.0f};
+// Where the bowler lets go: above the head of the figures as the scene draws them, larger than life.
+inline constexpr engine::Vector3 kRelease{18.0f, 2.9f, 0.0f};
 // The bat's point, where every stroke leaves from.
 inline constexpr engine::Vector3 kBatPoint{0.3f, 0.8f, 0.2f};
-// The stumps stand just behind the crease.
-inline constexpr float kStumpsX = -0.6f;
+// The stumps stand just behind the batter's feet.
+inline constexpr float kStumpsX = -1.5f;
 // Distance from the bat to the rope: a six lands beyond it, a four runs to it along the ground.
 inline constexpr float kBoundary = 62.0f;
 // The infield ring, where the fielders who stop twos and take catches stand.

@@ -224,7 +224,15 @@ engine::Routine GameManager1::PlayBall() {
   bowlIsOver_ = false;
   swung_ = false;
   show(uiInfo.gameplayDisplayControl, true);
-  co_await engine::seconds(engine::Random::global().range(kShortestPauseBeforeBall, kLongestPauseBeforeBall));
+  const float pause = engine::Random::global().range(kShortestPauseBeforeBall, kLongestPauseBeforeBall);
+  const float runUp = std::clamp(runUpSeconds, 0.0f, pause);
+  if (runUp > 0.0f && pitcher) {
+    co_await engine::seconds(pause - runUp);
+    pitcher->PlayAnimation(runUpAnimation, 0, 1.0f);
+    co_await engine::seconds(runUp);
+  } else {
+    co_await engine::seconds(pause);
+  }
   RandomPitch();
   co_await engine::until([this] { return bowlIsOver_; });
   show(uiInfo.gameplayDisplayControl, false);

@@ -73,6 +73,9 @@ class GameManager1 final : public engine::Behaviour {
   std::string celebrateAnimation = "Celebrate";
   std::string umpireOutAnimation = "Out";
   std::string umpireSixAnimation = "Six";
+  // The bowler runs in for this long before the delivery, inside the pause before it (none when 0).
+  std::string runUpAnimation = "RunUp";
+  float runUpSeconds = 0.0f;
   int oversPerGame = 4;
   UIInfo uiInfo;
 
@@ -106,6 +109,8 @@ class GameManager1 final : public engine::Behaviour {
   bool waitingForTap() const { return waitingForTap_; }
   // True from the release until the ball ends.
   bool ballInFlight() const { return ballInFlight_; }
+  // True once the current ball is struck.
+  bool pitchWasHit() const { return pitchWasHit_; }
   const Pitch* currentPitch() const { return currentPitch_ ? &*currentPitch_ : nullptr; }
   // Game time of the last release.
   double releaseTime() const { return releaseTime_; }

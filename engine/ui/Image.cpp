@@ -10,16 +10,17 @@ Vector2 Image::nativeSize() const {
 
 void Image::draw(UiPainter& painter, const Rect& rect) {
   const Color color = drawColor();
+  // A filled image without a picture still shows its share of the plain rectangle (a progress bar).
+  if (type_ == Type::Filled) {
+    drawFilled(painter, rect, color);
+    return;
+  }
   if (!sprite_ || !sprite_->texture) {
     painter.quad(rect, color, nullptr, {0, 0, 1, 1}, material());
     return;
   }
   if (type_ == Type::Sliced && sprite_->hasBorder()) {
     drawSliced(painter, rect, color);
-    return;
-  }
-  if (type_ == Type::Filled) {
-    drawFilled(painter, rect, color);
     return;
   }
   Rect target = rect;
@@ -53,8 +54,9 @@ void Image::drawSliced(UiPainter& painter, const Rect& rect, Color color) {
 }
 
 void Image::drawFilled(UiPainter& painter, const Rect& rect, Color color) {
+  const bool pictured = sprite_ && sprite_->texture;
   Rect target = rect;
-  Rect uv = sprite_->uvRect();
+  Rect uv = pictured ? sprite_->uvRect() : Rect(0, 0, 1, 1);
   const bool fromFar = fillOrigin_ == FillOrigin::RightOrTop;
   if (fillMethod_ == FillMethod::Horizontal) {
     target.width = rect.width * fillAmount_;
@@ -73,7 +75,7 @@ void Image::drawFilled(UiPainter& painter, const Rect& rect, Color color) {
     }
     uv.height = uvHeight;
   }
-  painter.quad(target, color, sprite_->texture, uv, material());
+  painter.quad(target, color, pictured ? sprite_->texture : nullptr, uv, material());
 }
 
 }  // namespace engine

@@ -61,6 +61,15 @@ std::vector<Selectable*> KeyboardNavigator::reachable() const {
   return found;
 }
 
+Selectable* KeyboardNavigator::successorOf(const Selectable& gone) const {
+  UiSystem* ui = UiSystem::current();
+  if (!ui || gone.isInteractable()) return nullptr;
+  GameObject* there = ui->pointerTargetAt(centre(gone));
+  auto* control = there ? there->getComponent<Selectable>() : nullptr;
+  const bool sibling = control && control->transform().parent() == gone.transform().parent();
+  return sibling && control != &gone && works(*control) ? control : nullptr;
+}
+
 void KeyboardNavigator::focus(Selectable& control) {
   focused_ = control;
   ringShown_ = true;
@@ -127,13 +136,24 @@ Vector2 KeyboardNavigator::stickPush() {
 
 void KeyboardNavigator::onFrame() {
   if (!Input::exists()) return;
+  // The keys pressed while a cover is up (or that close it) are the cover's, not this screen's.
+  if (const UiSystem* ui = UiSystem::current(); ui && ui->screenCovered()) return;
   const Input& input = Input::current();
   if (!focused_ || !works(*focused_)) {
-    for (const Ref<Selectable>& best : preferred) {
-      if (!best || !works(*best)) continue;
-      focused_ = best;
-      if (!ringOffered_) ringShown_ = ringOffered_ = true;
-      break;
+    const Ref<Selectable> left = focused_;
+    if (Selectable* back = returnTo_.get(); back && works(*back)) {
+      focused_ = returnTo_;
+      returnTo_ = {};
+    } else if (Selectable* next = left ? successorOf(*left) : nullptr) {
+      focused_ = *next;
+    } else {
+      for (const Ref<Selectable>& best : preferred) {
+        if (!best || !works(*best)) continue;
+        focused_ = best;
+        returnTo_ = left;
+        if (!ringOffered_) ringShown_ = ringOffered_ = true;
+        break;
+      }
     }
   }
   const auto down = [&input](KeyCode key, GamepadButton button) {
@@ -163,7 +183,7 @@ void KeyboardNavigator::onFrame() {
     move(1, 0);
   } else if (input.getKeyDown(KeyCode::Return) || input.getKeyDown(KeyCode::KeypadEnter) ||
              down(KeyCode::Space, GamepadButton::A)) {
-    if (Selectable* control = focused_.get(); control && ringShown_) {
+    if (Selectable* control = focused_.get(); control && ringShown_ && works(*control)) {
       press(*control);
     } else {
       move(0, -1);

@@ -24,7 +24,9 @@ class KeyboardNavigator final : public Behaviour {
   // Raised by Escape (and the phone's back key).
   Event<> onBack;
   // The controls a new player would press, best first: whenever the focus has nothing it can reach, it
-  // moves to the first of these that can be reached (with the ring shown the first time).
+  // moves to the first of these that can be reached (with the ring shown the first time), and goes back
+  // to the control it left once that can be reached again (a panel closed returns to its opener). A
+  // control that gives way to another in its place (Buy to Use) hands the focus to that one instead.
   std::vector<Ref<Selectable>> preferred;
   // When set, only the controls under this navigator's own object are worked: a panel that stays in
   // the scene while hidden must not take the keys and the pad from the play around it.
@@ -47,12 +49,17 @@ class KeyboardNavigator final : public Behaviour {
  private:
   // True when this navigator may move the focus to the control now.
   bool works(const Selectable& control) const;
+  // The control beside `gone` (under the same parent) that a pointer reaches where `gone` was, once
+  // `gone` itself is hidden or switched off; null when there is none or `gone` is merely covered.
+  Selectable* successorOf(const Selectable& gone) const;
   void move(float dx, float dy);
   void step(int by);
   // The direction of a new push of the left stick, once per push: (0, 0) while none.
   Vector2 stickPush();
 
   Ref<Selectable> focused_;
+  // The control the focus left for a preferred one when it could no longer be reached.
+  Ref<Selectable> returnTo_;
   bool ringShown_ = false;
   bool ringOffered_ = false;
   // The stick must come back to the middle before its next push moves the focus again.

@@ -154,6 +154,7 @@ bool UiSystem::hasHandler(const GameObject& object) {
 }
 
 GameObject* UiSystem::laidOutTarget(Vector2 screenPoint) const {
+  if (screenCovered()) return nullptr;
   GameObject* hit = laidOutHit(screenPoint);
   if (!hit) return nullptr;
   // The top-most target takes the pointer even when nothing handles it: what lies beneath is covered.

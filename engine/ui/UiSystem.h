@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -59,7 +61,8 @@ class UiSystem {
   // where it changed (a scene loaded since the last frame is hit, never the one it replaced).
   GameObject* hitAt(Vector2 screenPoint);
   // The object a pointer pressed here would reach: the handler at or above the top-most target, or null
-  // when the top-most target has none (what lies beneath is covered). Laid out first as hitAt is.
+  // when the top-most target has none (what lies beneath is covered) or the screen cover is up. Laid
+  // out first as hitAt is.
   GameObject* pointerTargetAt(Vector2 screenPoint);
 
   // How much work the screen interface redid, to check that it redoes only what changed.
@@ -72,6 +75,12 @@ class UiSystem {
     std::uint64_t graphicDrawings = 0;
   };
   const Stats& stats() const { return stats_; }
+
+  // Tells the interface about something drawn over every canvas that takes the pointers and the keys
+  // while it is up (a full-screen card of the application's own): while `covered` says so, no pointer
+  // reaches a canvas and no keyboard navigator works its controls. Empty: nothing covers the canvases.
+  void setScreenCover(std::function<bool()> covered) { screenCover_ = std::move(covered); }
+  bool screenCovered() const { return screenCover_ && screenCover_(); }
 
  private:
   // A graphic in drawing order, with where the layout put it and what it drew there.
@@ -124,6 +133,7 @@ class UiSystem {
   Vector2 laidOutFor_;
   std::uint64_t fontInstalls_ = 0;
   Stats stats_;
+  std::function<bool()> screenCover_;
   std::map<int, Pointer> touches_;
   Pointer mouse_;
   LabelCache labels_;

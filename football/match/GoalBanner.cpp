@@ -28,7 +28,8 @@ void GoalBanner::onStart() {
 std::vector<std::string> GoalBanner::lines() const {
   const CoreGame* director = coreGame.get();
   // The director keeps who scored until play restarts after the celebration.
-  if (!director || !celebrating(director->state)) return {};
+  if (!director || !celebrating(director->state) || director->gameObject().world().time().isPaused())
+    return {};
   const std::string& scorer = director->scoredbylocal ? localName : visitName;
   return {"GOAL!", scorer + " scores",
           localName + "  " + std::to_string(director->score_local) + " - " +

@@ -34,7 +34,8 @@ void MatchPrompts::onStart() {
 
 std::vector<std::string> MatchPrompts::lines() const {
   const CoreGame* director = coreGame.get();
-  if (!director || director->end) return {};
+  // While the game is paused its menu does the talking.
+  if (!director || director->end || director->gameObject().world().time().isPaused()) return {};
   if (!Pass::firstpass) return {"press PASS to kick off", kPassKeys};
   if (!director->humanTakesRestart()) return {};
   if (director->state == State::SAQUE_BANDA_APUNTANDO) {

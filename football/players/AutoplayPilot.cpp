@@ -74,6 +74,12 @@ void AutoplayPilot::onStart() {
   findControls();
 }
 
+void AutoplayPilot::onDestroy() {
+  // The scripted fingers and keys live in the input, not in the pilot: they are let go with it, or the
+  // next scene would find them still held.
+  if (engine::Input::exists()) releaseFingers();
+}
+
 void AutoplayPilot::findControls() {
   engine::World& world = engine::World::current();
   if (!coreGame_) coreGame_ = world.findObjectOfType<CoreGame>();
@@ -362,7 +368,7 @@ void AutoplayPilot::releaseShoot() {
   engine::ScriptedInput script;
   switch (device) {
     case Device::Touch:
-      if (shoot_) script.touchUp(kShootFinger, buttonCentre(shoot_->pixelInset));
+      script.touchUp(kShootFinger, shoot_ ? buttonCentre(shoot_->pixelInset) : Vector2::zero());
       break;
     case Device::Keyboard:
       script.releaseKey(engine::KeyCode::X);
@@ -377,8 +383,10 @@ void AutoplayPilot::releaseShoot() {
 void AutoplayPilot::releaseFingers() {
   releaseShoot();
   steer(Vector2::zero());
-  if (stickDown_ && joystick_)
-    engine::ScriptedInput().touchUp(kStickFinger, joystick_->defaultRect().center());
+  if (stickDown_) {
+    engine::ScriptedInput().touchUp(kStickFinger,
+                                    joystick_ ? joystick_->defaultRect().center() : Vector2::zero());
+  }
   stickDown_ = false;
 }
 

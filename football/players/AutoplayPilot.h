@@ -61,6 +61,7 @@ class AutoplayPilot : public engine::Behaviour {
 
   void onStart() override;
   void onFrame() override;
+  void onDestroy() override;
 
  private:
   void findControls();

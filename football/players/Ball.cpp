@@ -126,12 +126,22 @@ void Ball::readDesktopButtons(const engine::Input& input) {
   // up by what it does; shoot is held and the shot leaves on the release. They leave the mouse alone:
   // on desktop the left button is the finger on the stick, so a mouse player steers with it and
   // passes and shoots with the keys at the same time.
+  // A press made while the game is paused belongs to the pause menu, not to the match.
   using engine::GamepadButton;
   using engine::KeyCode;
-  const bool passPressed = input.getKeyDown(KeyCode::Z) || input.getKeyDown(KeyCode::LeftControl) ||
-                           input.getGamepadButtonDown(GamepadButton::A);
-  const bool shootHeld =
+  const bool paused = engine::World::current().time().isPaused();
+  const bool passPressed =
+      !paused && (input.getKeyDown(KeyCode::Z) || input.getKeyDown(KeyCode::LeftControl) ||
+                  input.getGamepadButtonDown(GamepadButton::A));
+  bool shootHeld =
       input.getKey(KeyCode::X) || input.getKey(KeyCode::LeftAlt) || input.getGamepadButton(GamepadButton::B);
+  const bool shootPressed = input.getKeyDown(KeyCode::X) || input.getKeyDown(KeyCode::LeftAlt) ||
+                            input.getGamepadButtonDown(GamepadButton::B);
+  if (shootHeld && !shootKeyHeld_ && (paused || !shootPressed)) shootKeyPassedOver_ = true;
+  if (shootKeyPassedOver_) {
+    if (!shootHeld) shootKeyPassedOver_ = false;
+    shootHeld = false;
+  }
   if (passPressed) pressiPhonePassButton = true;
   if (shootKeyHeld_ && !shootHeld) pressiPhoneShootButtonEnded = true;
   // A key for either button starts the frozen match as a touch of the button does.

@@ -81,6 +81,9 @@ class Ball : public engine::Behaviour {
 
   engine::Ref<engine::GameObject> playerPressing_;
   bool shootKeyHeld_ = false;
+  // A shoot key held since before the match could see it go down, or pressed while the game was
+  // paused: passed over until it is let go.
+  bool shootKeyPassedOver_ = false;
 };
 
 }  // namespace football

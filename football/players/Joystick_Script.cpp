@@ -112,7 +112,8 @@ void Joystick_Script::onFrame() {
 
   bool anyOnLeft = false;
   if (engine::Input::exists()) {
-    for (const engine::Touch& touch : engine::Input::current().touches()) {
+    for (const engine::Touch& touch :
+         fresh_.take(engine::Input::current().touches(), world.time().isPaused())) {
       if (touch.position.x >= width * 0.5f) continue;
       anyOnLeft = true;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "football/players/FreshTouches.h"
 
 namespace engine {
 class Texture;
@@ -66,6 +67,7 @@ class Joystick_Script : public engine::Behaviour {
   void restAt(engine::Rect rest);
 
   std::vector<engine::Ref<Joystick_Script>> joysticks_;
+  FreshTouches fresh_;
   engine::Rect homeRect_;
   engine::Rect defaultRect_;
   engine::Rect gui_;

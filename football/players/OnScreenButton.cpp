@@ -23,7 +23,8 @@ std::vector<engine::Touch> OnScreenButton::touchesOnButton() {
   held_ = false;
   std::vector<engine::Touch> on;
   if (!engine::Input::exists()) return on;
-  for (const engine::Touch& touch : engine::Input::current().touches()) {
+  const bool paused = engine::World::current().time().isPaused();
+  for (const engine::Touch& touch : fresh_.take(engine::Input::current().touches(), paused)) {
     if (!screenRect_.contains(touch.position)) continue;
     if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled) held_ = true;
     on.push_back(touch);

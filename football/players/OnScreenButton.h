@@ -7,6 +7,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
+#include "football/players/FreshTouches.h"
 
 namespace engine {
 class Texture;
@@ -35,12 +36,13 @@ class OnScreenButton : public engine::Behaviour {
   OnScreenButton(const OnScreenButton&) = default;
 
   void findBall();
-  // Lays the button out for the screen of this frame and returns the touches on it; the button counts
-  // as held while one of them stays down.
+  // Lays the button out for the screen of this frame and returns the match's touches on it; the button
+  // counts as held while one of them stays down. Called once a frame.
   std::vector<engine::Touch> touchesOnButton();
 
  private:
   engine::Rect screenRect_;
+  FreshTouches fresh_;
   bool held_ = false;
 };
 

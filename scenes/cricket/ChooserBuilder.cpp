@@ -36,7 +36,7 @@ constexpr float kStripEnd = kArrowButton.x + 2.0f * kArrowInset;
 // One press of an arrow button moves the strip by three tiles.
 constexpr float kArrowStep = 3.0f * kTile.x;
 constexpr Vector2 kModeButton{400.0f, 150.0f};
-constexpr Color kBackdrop{0.04f, 0.2f, 0.12f, 0.96f};
+constexpr Color kBackdrop{0.04f, 0.2f, 0.12f, 1.0f};
 
 // The tile every team's tile is copied from: its jersey tinted with the team's colour over its name.
 cricket::TeamPanel& tileTemplate(MenuScreen& s, engine::GameObject& strip) {

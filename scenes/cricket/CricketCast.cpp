@@ -50,6 +50,18 @@ float CricketCast::swingLead() {
   return art::CricketSprites::swingLeadSeconds();
 }
 
+const char* CricketCast::runUpAnimation() {
+  return art::CricketSprites::kRunUp;
+}
+
+float CricketCast::runSpeed() {
+  return art::CricketSprites::runSpeed();
+}
+
+float CricketCast::deliveryRunSeconds() {
+  return art::CricketSprites::runUpSeconds();
+}
+
 engine::Vector2 CricketCast::batContact() {
   return art::CricketSprites::batContactOffset(art::CricketSprites::kSwingRight);
 }
@@ -75,8 +87,8 @@ std::shared_ptr<engine::Sprite> CricketCast::ball() {
     art::CardPainter p(32, 32, "cricket-ball");
     p.ball({16, 16}, 14);
     auto sprite = p.sprite();
-    // 0.3 m across: larger than life, so the eye can follow it.
-    sprite->pixelsPerUnit = 32.0f / 0.3f;
+    // Larger than life, as the figures are, so the eye can follow it.
+    sprite->pixelsPerUnit = 32.0f / 0.45f;
     return sprite;
   }();
   return made;

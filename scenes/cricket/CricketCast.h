@@ -14,7 +14,7 @@ namespace scenes::cricketmatch {
 // the ball and the ground. Everything the scene shows of the art comes through here, so the art behind
 // it changes in this one place.
 //
-// The figures are drawn side-on, about 1.7 units tall and placed by their feet: the batter and the
+// The figures are drawn side-on, about 1.5 units tall at scale 1 and placed by their feet: the batter and the
 // keeper face +x, the bowler, fielders and umpire -x. Their animations play at 18 frames a second and
 // carry their own messages: the batter's "SwingLeft" and "SwingRight" send "HitNow" at the contact, the
 // bowler's "Pitch" sends "PitchNow" at the release.
@@ -30,6 +30,11 @@ struct CricketCast {
 
   // Seconds from the start of a swing to its contact, and of the delivery to its release.
   static float swingLead();
+  // The bowler's run-up clip. His running runs on the spot at runSpeed() world units a second (at
+  // scale 1), through the run-up and the first deliveryRunSeconds() of his delivery.
+  static const char* runUpAnimation();
+  static float runSpeed();
+  static float deliveryRunSeconds();
   // Where the bat meets the ball and where the ball leaves the bowler's hand, in world units from the
   // figure's feet.
   static engine::Vector2 batContact();

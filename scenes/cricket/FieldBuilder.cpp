@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "art/cricket/CricketBackdrop.h"
 #include "art/figures/GroundShadow.h"
 #include "cricket/match/Ball1.h"
 #include "cricket/match/BallShadow.h"
+#include "cricket/match/BowlerRunIn.h"
 #include "cricket/match/CricketCamera.h"
 #include "cricket/match/Deliveries.h"
 #include "cricket/match/GameManager1.h"
@@ -39,39 +41,55 @@ using engine::Vector3;
 namespace ground = cricket::ground;
 
 // The view: side-on from the leg side, a little raised, the batter on the left facing the bowler on the
-// right. Orthographic, so the far end is as large as the near one; the off side lies up the screen.
-constexpr float kCameraPitch = 14.0f;
+// right, the far boundary's boards and stands along the top. Orthographic, so the far end is as large as
+// the near one; the off side lies up the screen. The camera stands far back and high so that, drawn back
+// to follow a stroke, its view still ends on the grass.
+constexpr float kCameraPitch = 6.0f;
 constexpr float kCameraYaw = 0.0f;
-constexpr Vector3 kLooksAt{10.0f, 0.0f, 3.5f};
-constexpr float kCameraDistance = 80.0f;
+constexpr Vector3 kLooksAt{9.2f, 0.0f, 38.0f};
+constexpr float kCameraDistance = 200.0f;
 constexpr float kViewHalfHeight = 8.0f;
-// The camera follows a stroke once the ball is this far from where the resting view looks.
-constexpr float kFollowBeyond = 15.0f;
-const engine::Color kSky = engine::Color::fromBytes(70, 130, 60);
+// From the keeper behind the batter to the umpire behind the bowler, in any window.
+constexpr float kViewWidth = 28.8f;
+const engine::Color kSky = engine::Color::fromBytes(150, 196, 240);
+
+// The figures are drawn larger than life so that the batter and the bowler read on a small screen; the
+// deliveries are authored for them (the release above the bowler's head, the bat's point at the drive).
+constexpr float kFigureScale = 2.0f;
+constexpr float kStumpsScale = 1.3f;
+// The bowler's run-up before his delivery's own last strides.
+constexpr float kRunUpSeconds = 0.35f;
 
 // Where everyone stands, in the ground's frame (Deliveries.h). The batter and the bowler stand so that the
 // bat meets the ball at the bat's point and the ball leaves the hand at the release point; the
-// non-striker backs up on the near side, the umpire behind the bowler's stumps.
-constexpr Vector3 kNonStriker{20.6f, 0.0f, -1.6f};
-constexpr Vector3 kUmpire{23.2f, 0.0f, 0.6f};
-constexpr Vector3 kKeeper{-2.6f, 0.0f, 0.2f};
-constexpr Vector3 kFarStumps{20.8f, 0.0f, 0.0f};
+// non-striker backs up on the near side, the umpire behind the bowler's stumps, a little off the
+// bowler's run.
+constexpr Vector3 kNonStriker{20.6f, 0.0f, -4.0f};
+constexpr Vector3 kUmpire{22.0f, 0.0f, 2.5f};
+constexpr Vector3 kKeeper{-3.6f, 0.0f, 0.3f};
+constexpr Vector3 kFarStumps{19.9f, 0.0f, 0.0f};
 constexpr Vector3 kFielders[] = {
-    {-3.4f, 0, 2.2f}, {4.0f, 0, 14.0f},  {12.0f, 0, 18.0f}, {22.0f, 0, 9.0f},  {21.5f, 0, -7.5f},
-    {9.0f, 0, -9.0f}, {1.0f, 0, -10.5f}, {-6.0f, 0, 9.5f},  {16.0f, 0, 28.0f}, {3.0f, 0, 24.0f},
+    {-4.6f, 0, 5.0f},  {3.0f, 0, 12.0f},   {9.0f, 0, 30.0f},  {15.0f, 0, 16.0f}, {23.0f, 0, 22.0f},
+    {6.5f, 0, -16.0f}, {13.5f, 0, -17.0f}, {-7.5f, 0, 14.0f}, {20.0f, 0, 38.0f}, {0.0f, 0, 28.0f},
 };
 constexpr float kFigureShadow = 0.9f;
-// The pitch strip's left edge stands this far behind the batter's crease.
-constexpr float kPitchCentreX = 10.1f;
+// The pitch strip lies with its creases at the batter's feet and at the bowler's delivery stride.
+constexpr float kPitchCentreX = 9.2f;
+// Seen so low, a true pitch's width would be a thin line: it is drawn wider to read as the pitch.
+constexpr float kPitchWidthScale = 2.2f;
 constexpr float kFlat = -0.02f;
 // The ground's pictures draw first, under the figures' shadows.
 constexpr int kGroundOrder = -300;
+// The grass runs on well beyond the stands, under the camera drawn back to follow a stroke.
+constexpr float kGrassScale = 2.0f;
 
 // The edges of play, just beyond the rope: a ring of tall walls that hide the ball.
 constexpr int kEdgeWalls = 28;
 constexpr float kEdgeRadius = 66.0f;
 constexpr float kEdgeHeight = 80.0f;
 constexpr float kEdgeThickness = 4.0f;
+// The advertising boards stand just beyond the rope, the stands behind the edges of play.
+constexpr float kBoardsBeyondRope = 2.0f;
 constexpr float kBallRadius = 0.08f;
 // The ball's shadow: over the ground's pictures, under the figures.
 constexpr float kBallShadowSize = 0.6f;
@@ -80,6 +98,10 @@ constexpr float kBallBounce = 0.45f;
 constexpr float kGrassFriction = 0.6f;
 // Fielders and keeper take the ball: they too end its flight.
 constexpr float kCatchRadius = 0.8f;
+// The middle of their reach above their feet, in the figures' units: the keeper crouches low for a ball
+// that has dropped or bounced past the bat.
+constexpr float kFielderReach = 0.9f;
+constexpr float kKeeperReach = 0.55f;
 
 engine::Quaternion facingTheCamera() {
   return engine::Quaternion::euler(kCameraPitch, kCameraYaw, 0.0f);
@@ -111,14 +133,22 @@ GameObject& flat(CricketScene& scene, const char* name, std::shared_ptr<engine::
 }
 
 void buildGround(CricketScene& scene) {
-  flat(scene, "Grass", CricketCast::grass(), {20.0f, kFlat * 3, 0.0f}, kGroundOrder);
+  flat(scene, "Grass", CricketCast::grass(), {20.0f, kFlat * 3, 0.0f}, kGroundOrder)
+      .transform()
+      .setLocalScale({kGrassScale, kGrassScale, 1.0f});
   flat(scene, "Rope", CricketCast::rope(), {0.0f, kFlat * 2, 0.0f}, kGroundOrder + 1);
-  flat(scene, "Pitch", CricketCast::pitchStrip(), {kPitchCentreX, kFlat, 0.0f}, kGroundOrder + 2);
+  flat(scene, "Pitch", CricketCast::pitchStrip(), {kPitchCentreX, kFlat, 0.0f}, kGroundOrder + 2)
+      .transform()
+      .setLocalScale({1.0f, kPitchWidthScale, 1.0f});
   GameObject& turf = scene.world.createObject("Turf");
   turf.setTag("Ground");
   turf.transform().setPosition({0.0f, -1.0f, 0.0f});
   auto& body = turf.addComponent<engine::BoxCollider>(Vector3{400.0f, 2.0f, 400.0f});
   body.setFriction(kGrassFriction);
+  art::CricketBackdrop::Ring stands;
+  stands.boardsRadius = ground::kBoundary + kBoardsBeyondRope;
+  stands.standsRadius = kEdgeRadius + kEdgeThickness;
+  art::CricketBackdrop::ring(scene.world, stands);
   for (int i = 0; i < kEdgeWalls; ++i) {
     const float angle = 360.0f * float(i) / float(kEdgeWalls);
     GameObject& wall = scene.world.createObject("Edge");
@@ -136,6 +166,7 @@ lib::AnimatedSprite& figure(CricketScene& scene, const std::string& name, lib::S
                             const std::shared_ptr<engine::Material>& material) {
   GameObject& root = scene.world.createObject(name);
   root.transform().setPosition(at);
+  root.transform().setLocalScale(Vector3::one() * kFigureScale);
   art::addGroundShadow(root, kFigureShadow);
   GameObject& picture = scene.world.createObject(name + " picture");
   picture.transform().setParent(&root.transform(), false);
@@ -149,20 +180,33 @@ lib::AnimatedSprite& figure(CricketScene& scene, const std::string& name, lib::S
 }
 
 // Fielders take the ball that reaches them, and dive for it.
-void catches(lib::AnimatedSprite& sprite) {
+void catches(lib::AnimatedSprite& sprite, float reachHeight) {
   GameObject& picture = sprite.gameObject();
   picture.setTag(cricket::Ball1::kHideTag);
-  picture.addComponent<engine::SphereCollider>(kCatchRadius).setCenter({0.0f, 0.9f, 0.0f});
+  picture.addComponent<engine::SphereCollider>(kCatchRadius).setCenter({0.0f, reachHeight, 0.0f});
   auto& reaction = picture.addComponent<cricket::OnHitByBallAnimate>();
   reaction.animation = CricketCast::catchAnimation();
   reaction.sound = engine::Resources::global().get<engine::AudioClip>(cricket::MatchSounds::kGloves);
   picture.addComponent<engine::AudioSource>().setPlayOnAwake(false);
 }
 
+// The bowler runs in from his mark and lets go over the release point.
+void runsIn(lib::AnimatedSprite& bowler) {
+  engine::Transform& root = *bowler.transform().parent();
+  auto& run = root.gameObject().addComponent<cricket::BowlerRunIn>();
+  run.sprite = &bowler;
+  run.runUpAnimation = CricketCast::runUpAnimation();
+  run.speed = CricketCast::runSpeed() * kFigureScale;
+  run.runUpSeconds = kRunUpSeconds;
+  run.deliveryRunSeconds = CricketCast::deliveryRunSeconds();
+  run.stride = root.position();
+}
+
 GameObject& stumps(CricketScene& scene, const char* name, Vector3 at) {
   GameObject& object = scene.world.createObject(name);
   object.transform().setPosition(at);
   object.transform().setRotation(facingTheCamera());
+  object.transform().setLocalScale(Vector3::one() * kStumpsScale);
   object.addComponent<engine::SpriteRenderer>(CricketCast::stumps(false));
   return object;
 }
@@ -193,19 +237,23 @@ void buildField(CricketScene& scene) {
   GameObject& wicket = stumps(scene, "Stumps", {ground::kStumpsX, 0.0f, 0.0f});
   stumps(scene, "Bowler's stumps", kFarStumps);
   const engine::Vector2 contact = CricketCast::batContact();
-  lib::AnimatedSprite& batter = figure(scene, "Batter", batterSheet,
-                                       {ground::kBatPoint.x - contact.x, 0.0f, ground::kBatPoint.z}, batters);
+  lib::AnimatedSprite& batter =
+      figure(scene, "Batter", batterSheet,
+             {ground::kBatPoint.x - contact.x * kFigureScale, 0.0f, ground::kBatPoint.z}, batters);
   batter.gameObject().addComponent<cricket::PersonMessageHandler>();
   lib::AnimatedSprite& partner = figure(scene, "Non-striker", batterSheet, kNonStriker, batters);
   scene.striker = &batter.transform().parent()->gameObject();
   scene.nonStriker = &partner.transform().parent()->gameObject();
   const engine::Vector2 hand = CricketCast::release();
   lib::AnimatedSprite& bowler =
-      figure(scene, "Bowler", bowlerSheet, {ground::kRelease.x - hand.x, 0.0f, ground::kRelease.z}, fielders);
+      figure(scene, "Bowler", bowlerSheet,
+             {ground::kRelease.x - hand.x * kFigureScale, 0.0f, ground::kRelease.z}, fielders);
   bowler.gameObject().addComponent<cricket::PersonMessageHandler>();
+  runsIn(bowler);
   lib::AnimatedSprite& umpire = figure(scene, "Umpire", CricketCast::umpire(world), kUmpire, fielders);
-  catches(figure(scene, "Keeper", CricketCast::keeper(world), kKeeper, fielders));
-  for (const Vector3& spot : kFielders) catches(figure(scene, "Fielder", fielderSheet, spot, fielders));
+  catches(figure(scene, "Keeper", CricketCast::keeper(world), kKeeper, fielders), kKeeperReach);
+  for (const Vector3& spot : kFielders)
+    catches(figure(scene, "Fielder", fielderSheet, spot, fielders), kFielderReach);
 
   GameObject& ballObject = world.createObject("Ball");
   ballObject.transform().setPosition(ground::kRelease);
@@ -223,7 +271,7 @@ void buildField(CricketScene& scene) {
   shadow.addComponent<cricket::BallShadow>().ball = &ball;
   auto& follow = scene.camera->gameObject().addComponent<cricket::CricketCamera>();
   follow.ball = &ball;
-  follow.freeRadius = kFollowBeyond;
+  follow.restWidth = kViewWidth;
 
   GameObject& directorObject = world.createObject("GameManager");
   auto& director = directorObject.addComponent<cricket::GameManager1>();
@@ -236,10 +284,13 @@ void buildField(CricketScene& scene) {
   director.batter = &batter;
   director.pitcher = &bowler;
   director.umpire = &umpire;
+  director.runUpAnimation = CricketCast::runUpAnimation();
+  director.runUpSeconds = kRunUpSeconds;
   director.uiInfo.wicketImage = wicket.getComponent<engine::SpriteRenderer>();
   director.uiInfo.wicketNormal = CricketCast::stumps(false);
   director.uiInfo.wicketHit = CricketCast::stumps(true);
   scene.director = &director;
+  follow.director = &director;
 }
 
 }  // namespace scenes::cricketmatch

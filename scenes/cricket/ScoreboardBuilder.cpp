@@ -44,8 +44,8 @@ constexpr Color kRunsColour{1.0f, 0.84f, 0.2f};
 constexpr Vector2 kOutBanner{520.0f, 130.0f};
 constexpr Color kOutColour{0.82f, 0.12f, 0.16f, 0.95f};
 
-// The batters' runs in the world, over their heads.
-constexpr engine::Vector3 kOverHead{0.0f, 2.25f, 0.0f};
+// The batters' runs in the world, over their heads, in the figures' own (scaled) units.
+constexpr engine::Vector3 kOverHead{0.0f, 1.8f, 0.0f};
 constexpr float kWorldTextSize = 0.11f;
 
 engine::Ref<engine::Text> text(MenuScreen& s, engine::GameObject& parent, const char* name, Vector2 anchor,

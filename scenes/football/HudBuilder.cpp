@@ -54,7 +54,7 @@ constexpr Color kSubtle{0.78f, 0.84f, 0.95f};
 
 // The scoreboard along the top edge, with the clock in a tab under it.
 constexpr Vector2 kBoardSize{540.0f, 64.0f};
-constexpr float kBoardFromTop = 14.0f;
+constexpr float kBoardFromTop = 0.0f;
 constexpr Vector2 kBoardCrest{46.0f, 54.0f};
 constexpr Vector2 kClockSize{118.0f, 34.0f};
 constexpr int kScoreSize = 40;
@@ -68,6 +68,7 @@ constexpr float kResultBand = 76.0f;
 constexpr Vector2 kResultCrest{96.0f, 112.0f};
 constexpr int kResultTitleSize = 52;
 constexpr int kResultLineSize = 40;
+constexpr Vector2 kRewardTab{170.0f, 36.0f};
 constexpr Vector2 kCompleteSize{780.0f, 150.0f};
 constexpr float kCompleteFromBottom = 36.0f;
 constexpr Vector2 kButtonSize{220.0f, 62.0f};
@@ -121,7 +122,7 @@ void scoreboard(Screen& s, engine::GameObject& canvas, MatchScene& scene, footba
   engine::RectTransform& board =
       ScreenBuilder::element(holder.gameObject(), "Scoreboard",
                              Placement::at({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kBoardFromTop}, kBoardSize));
-  panel(s, board, kPanel);
+  panel(s, board, kPanelSolid);
   const Color localShirt = scene.localKit.shirt;
   const Color visitShirt = football::TeamKit::visitingAgainst(scene.localKit, scene.visitKit).shirt;
   panel(s,
@@ -208,9 +209,12 @@ engine::GameObject& resultPanel(Screen& s, engine::GameObject& canvas, MatchScen
   std::string rewardWords = "+";
   rewardWords += std::to_string(reward);
   rewardWords += " coins";
-  text(ScreenBuilder::element(card.gameObject(), "Reward",
-                              Placement::at({0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, {380.0f, 30.0f})),
-       rewardWords, 22, kGold, true);
+  // On a tab of its own under the card: gold letters on the grass do not read.
+  engine::RectTransform& rewardTab = ScreenBuilder::element(
+      card.gameObject(), "Reward", Placement::at({0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, 4.0f}, kRewardTab));
+  panel(s, rewardTab, kPanelSolid, true);
+  text(ScreenBuilder::element(rewardTab.gameObject(), "Coins", Placement::fill()), rewardWords, 22, kGold,
+       true);
   return card.gameObject();
 }
 

@@ -4,13 +4,13 @@
 
 #include "art/menu/HudIcons.h"
 #include "engine/core/Trace.h"
-#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Canvas.h"
-#include "football/menus/HomeButtonHUD.h"
+#include "football/match/CoreGame.h"
+#include "football/menus/MatchPauseButton.h"
 #include "football/menus/NationalKits.h"
-#include "football/menus/PauseResumeHUD.h"
 #include "football/menus/SelectTeamManager.h"
 #include "scenes/menus/MenuScreen.h"
+#include "shell/PauseScript.h"
 #include "shell/PreferenceKeys.h"
 #include "shell/Tournament_Manager.h"
 
@@ -26,23 +26,29 @@ using menus::MenuScreen;
 constexpr int kSortOrder = 5;
 constexpr Vector2 kRoundButton{60.0f, 60.0f};
 constexpr Vector2 kIconSize{40.0f, 40.0f};
+constexpr Vector2 kKeyTab{52.0f, 22.0f};
+constexpr const char* kPauseKeyName = "ESC";
 constexpr float kFromEdge = 16.0f;
-constexpr float kButtonGap = 12.0f;
 constexpr Vector2 kBadgeSize{250.0f, 64.0f};
 constexpr Vector2 kBadgeShield{44.0f, 52.0f};
 
-// A round button with an icon and the key that presses it written under it.
-engine::Button& iconButton(MenuScreen& s, const std::string& name, float fromRight, engine::Color colour,
-                           const std::shared_ptr<engine::Sprite>& icon, const std::string& key,
-                           std::function<void()> press) {
-  engine::Button& button = s.button(s.canvas(), name, "", colour, {1.0f, 1.0f}, {-fromRight, -kFromEdge},
-                                    kRoundButton, std::move(press));
-  s.picture(s.place(button.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, kIconSize), icon);
-  s.label(s.place(button.gameObject(), "Key", {0.5f, 0.0f}, {0, -22}, {80, 20}), key, 16, MenuScreen::kWhite,
-          true);
-  auto& shortcut = button.gameObject().addComponent<engine::ButtonShortcut>();
-  shortcut.button = &button;
-  return button;
+// The one pause button, in the top right corner with its key written under it.
+void pauseButton(MenuScreen& s, football::CoreGame& director, shell::PauseScript& pause) {
+  engine::Button& button = s.button(s.canvas(), "Pause", "", MenuScreen::kInk, {1.0f, 1.0f},
+                                    {-kFromEdge, -kFromEdge}, kRoundButton, {});
+  auto& pauses = button.gameObject().addComponent<football::MatchPauseButton>();
+  pauses.pauseScript = &pause;
+  pauses.coreGame = &director;
+  const engine::Ref<football::MatchPauseButton> pausesRef(pauses);
+  button.onClick.subscribe([pausesRef] {
+    if (pausesRef) pausesRef->OnClick();
+  });
+  s.picture(s.place(button.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, kIconSize), art::HudIcons::pause());
+  // On a dark tab of its own: under the corner lies the crowd, as light as the letters.
+  engine::RectTransform& tab =
+      s.place(button.gameObject(), "Key", {0.5f, 0.0f}, {0, -kKeyTab.y - 4}, kKeyTab);
+  s.panel(tab, MenuScreen::kInk).setRaycastTarget(false);
+  s.label(s.fill(tab.gameObject(), "Key name"), kPauseKeyName, 16, MenuScreen::kWhite, true);
 }
 
 void stageBadge(MenuScreen& s) {
@@ -62,28 +68,10 @@ void stageBadge(MenuScreen& s) {
 
 }  // namespace
 
-void buildMatchMenus(MatchScene& scene) {
+void buildMatchMenus(MatchScene& scene, shell::PauseScript& pause) {
   MenuScreen s(scene.world);
   s.canvas().getComponent<engine::Canvas>()->setSortOrder(kSortOrder);
-
-  engine::Button& pause = iconButton(s, "PauseResume", kFromEdge + kRoundButton.x + kButtonGap,
-                                     MenuScreen::kInk, art::HudIcons::pause(), "SPACE", {});
-  auto& pauseResume = pause.gameObject().addComponent<football::PauseResumeHUD>();
-  pauseResume.pauseSprite = art::HudIcons::pause();
-  pauseResume.continueSprite = art::HudIcons::play();
-  const engine::Ref<football::PauseResumeHUD> pauseRef(pauseResume);
-  pause.onClick.subscribe([pauseRef] {
-    if (pauseRef) pauseRef->OnClick();
-  });
-  pause.gameObject().getComponent<engine::ButtonShortcut>()->keys = {engine::KeyCode::Space};
-
-  engine::Button& home = iconButton(s, "Home", kFromEdge, MenuScreen::kBlue, art::HudIcons::home(), "H", {});
-  auto& goHome = home.gameObject().addComponent<football::HomeButtonHUD>();
-  const engine::Ref<football::HomeButtonHUD> homeRef(goHome);
-  home.onClick.subscribe([homeRef] {
-    if (homeRef) homeRef->OnClick();
-  });
-  home.gameObject().getComponent<engine::ButtonShortcut>()->keys = {engine::KeyCode::H};
+  if (football::CoreGame* director = scene.director.get()) pauseButton(s, *director, pause);
 
   if (shell::Tournament_Manager::Tournament) {
     stageBadge(s);

@@ -1,5 +1,6 @@
 #include "scenes/football/PauseScreen.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/ButtonShortcut.h"
@@ -23,24 +24,37 @@ constexpr Vector2 kMenuButton{320.0f, 64.0f};
 
 }  // namespace
 
-void buildPauseScreen(engine::World& world, std::string_view restartScene) {
+shell::PauseScript& buildPauseScreen(engine::World& world, std::string_view restartScene,
+                                     PauseButton button) {
   MenuScreen s(world);
   s.canvas().getComponent<engine::Canvas>()->setSortOrder(kSortOrder);
   engine::GameObject& canvas = s.canvas();
 
   auto& pause = canvas.addComponent<shell::PauseScript>();
   const engine::Ref<shell::PauseScript> pauseRef(pause);
-  const auto pauseOrResume = [pauseRef] {
-    if (pauseRef) pauseRef->pause();
+  // Escape reaches both the pause button's shortcut and the open menu's back key, in either order:
+  // one press is one pause or one resume, never a resume and a new pause.
+  auto toggledInFrame = std::make_shared<long long>(-1);
+  const auto pauseOrResume = [pauseRef, toggledInFrame] {
+    if (!pauseRef) return;
+    const long long frame = pauseRef->gameObject().world().time().frameCount();
+    if (frame == *toggledInFrame) return;
+    *toggledInFrame = frame;
+    pauseRef->pause();
   };
-  engine::Button& pauseButton =
-      s.button(canvas, "Pause", "II", MenuScreen::kInk, {0.0f, 1.0f}, {16, -16}, kHudButton, pauseOrResume);
-  s.button(canvas, "Faster", ">>", MenuScreen::kInk, {0.0f, 1.0f}, {88, -16}, kHudButton, [pauseRef] {
-    if (pauseRef) pauseRef->Increasetime();
-  });
-  s.button(canvas, "Normal speed", "1x", MenuScreen::kInk, {0.0f, 1.0f}, {160, -16}, kHudButton, [pauseRef] {
-    if (pauseRef) pauseRef->Normalime();
-  });
+  // Made before the menu, which covers them while it is up.
+  engine::Button* pauseButton = nullptr;
+  if (button == PauseButton::InCorner) {
+    pauseButton = &s.button(canvas, "Pause", "II", MenuScreen::kInk, {0.0f, 1.0f}, {16, -16}, kHudButton,
+                            pauseOrResume);
+    s.button(canvas, "Faster", ">>", MenuScreen::kInk, {0.0f, 1.0f}, {88, -16}, kHudButton, [pauseRef] {
+      if (pauseRef) pauseRef->Increasetime();
+    });
+    s.button(canvas, "Normal speed", "1x", MenuScreen::kInk, {0.0f, 1.0f}, {160, -16}, kHudButton,
+             [pauseRef] {
+               if (pauseRef) pauseRef->Normalime();
+             });
+  }
 
   engine::RectTransform& card = s.modal("pausemenu", "PAUSED", {440, 380}, pauseOrResume);
   engine::Button& resume = s.button(card.gameObject(), "Resume", "RESUME", MenuScreen::kGreen, {0.5f, 1.0f},
@@ -60,9 +74,12 @@ void buildPauseScreen(engine::World& world, std::string_view restartScene) {
   keys.preferred = {&resume};
   keys.onBack.subscribe(keys, pauseOrResume);
 
-  auto& shortcut = canvas.addComponent<engine::ButtonShortcut>();
-  shortcut.button = &pauseButton;
-  shortcut.keys = {engine::KeyCode::Escape, engine::KeyCode::P};
+  if (pauseButton) {
+    auto& shortcut = canvas.addComponent<engine::ButtonShortcut>();
+    shortcut.button = pauseButton;
+    shortcut.keys = {engine::KeyCode::Escape, engine::KeyCode::P};
+  }
+  return pause;
 }
 
 }  // namespace scenes::match

@@ -3,12 +3,19 @@
 #include <string_view>
 
 #include "engine/core/World.h"
+#include "shell/PauseScript.h"
 #include "shell/SceneFlow.h"
 
 namespace scenes::match {
 
-// The match's pause button with its pause menu (resume, restart, home) and the fast-forward buttons,
-// over the match screen. Escape or P pauses and resumes. Restart loads `restartScene` afresh.
-void buildPauseScreen(engine::World& world, std::string_view restartScene = shell::SceneFlow::kFootballMatch);
+// Who shows the button that pauses: the pause screen, in its top-left corner with the fast-forward
+// buttons beside it and Escape or P as its keys, or the scene itself, from the returned script.
+enum class PauseButton { InCorner, ByScene };
+
+// The pause menu (resume, restart, home) over the play screen, with its pause button unless the scene
+// shows its own. Restart loads `restartScene` afresh.
+shell::PauseScript& buildPauseScreen(engine::World& world,
+                                     std::string_view restartScene = shell::SceneFlow::kFootballMatch,
+                                     PauseButton button = PauseButton::InCorner);
 
 }  // namespace scenes::match

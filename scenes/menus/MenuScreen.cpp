@@ -116,6 +116,10 @@ engine::GameObject& MenuScreen::layerOf(engine::RectTransform& card) {
   return card.transform().parent()->gameObject();
 }
 
+engine::Button& MenuScreen::closeOf(engine::RectTransform& card) {
+  return *card.transform().find("Close " + layerOf(card).name())->gameObject().getComponent<engine::Button>();
+}
+
 engine::Button& MenuScreen::pressable(engine::RectTransform& rect, engine::Graphic& look,
                                       std::function<void()> action) {
   auto& control = rect.gameObject().addComponent<engine::Button>();

@@ -24,6 +24,9 @@ namespace scenes::menus {
 class MenuScreen {
  public:
   static constexpr engine::Vector2 kDesign{1280.0f, 720.0f};
+  // How much of the bottom of the screen the advert banner may cover, in canvas units (it is at least
+  // 40 pixels tall, 60 units on a 480-pixel screen): controls and hints stay above it.
+  static constexpr float kBannerClearance = 64.0f;
 
   static constexpr engine::Color kInk{0.07f, 0.09f, 0.16f};
   static constexpr engine::Color kCard{0.11f, 0.15f, 0.27f, 0.96f};
@@ -75,6 +78,8 @@ class MenuScreen {
                                std::function<void()> close = {});
   // The layer a modal's card lies on.
   static engine::GameObject& layerOf(engine::RectTransform& card);
+  // The close button in a modal's corner.
+  static engine::Button& closeOf(engine::RectTransform& card);
   // Makes an existing element pressable, with the same tracing.
   engine::Button& pressable(engine::RectTransform& rect, engine::Graphic& look, std::function<void()> action);
 

@@ -6,6 +6,7 @@
 #include "art/menu/MenuPictures.h"
 #include "shell/BallCatalogue.h"
 #include "shell/Ball_selection.h"
+#include "shell/CoinBalanceLabel.h"
 #include "shell/MatchBall.h"
 #include "shell/ObjectRotation.h"
 #include "shell/Shop.h"
@@ -36,6 +37,8 @@ std::vector<ShopButtons> buildShopPanel(MenuScreen& s, engine::RectTransform& ca
   engine::Text& balance =
       s.label(s.place(balanceRow.gameObject(), "Coins", {0.0f, 0.5f}, {120, 0}, {240, 44}), "0", 32,
               MenuScreen::kGold, true, engine::TextAnchor::MiddleLeft);
+  // The items write the balance when the shop opens; a buy must show its price taken off at once.
+  panel.addComponent<shell::CoinBalanceLabel>().text = &balance;
 
   const auto balls = shell::BallCatalogue::balls();
   const float gridWidth = kColumns * kItemSize.x + (kColumns - 1) * kItemGap.x;

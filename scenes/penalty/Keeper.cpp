@@ -78,7 +78,7 @@ void addLevels(penalty::GoalKeeperLevel& levels) {
 void Keeper::build(ShootOutScene& scene) {
   engine::World& world = scene.world;
   engine::GameObject& figure = world.createObject("Goalkeeper");
-  art::makeFigure(figure, {kKeeperKit, std::nullopt, kShadowSize});
+  scene.keeperDress = art::makeFigure(figure, {kKeeperKit, std::nullopt, kShadowSize});
   figure.setTag(penalty::kTagPlayer);
   figure.transform().setPositionAndRotation(Vector3(0.0f, 0.0f, kStandingZ),
                                             engine::Quaternion::euler(0.0f, 180.0f, 0.0f));

@@ -1,9 +1,12 @@
 #include "scenes/penalty/KeeperControls.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/PrimaryPointer.h"
 #include "engine/render/Screen.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
+#include "penalty/Shoot.h"
 
 namespace scenes::shootout {
 
@@ -12,7 +15,9 @@ void KeeperControls::onFrame() {
   if (!fly || fly->IsAIControl()) return;
   const engine::Input& input = engine::Input::current();
   const engine::PrimaryPointer pointer = engine::PrimaryPointer::read(input);
-  const bool fingerDown = pointer.pressed || pointer.held;
+  // A finger on one of the screen's controls works that control, not the keeper.
+  const bool fingerDown = (pointer.pressed || pointer.held) &&
+                          !penalty::Shoot::onAScreenControl(gameObject().world(), pointer.position);
   const bool onTheLeft = pointer.position.x < static_cast<float>(engine::Screen::width()) / 2.0f;
   // Seen from behind the keeper, the screen's left is his left.
   const bool left = input.getKey(engine::KeyCode::LeftArrow) || input.getKey(engine::KeyCode::A) ||

@@ -6,7 +6,6 @@
 #include "art/penalty/GoalIcons.h"
 #include "art/textures/PanelSprite.h"
 #include "engine/app/LaunchOptions.h"
-#include "engine/core/Trace.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -18,7 +17,6 @@
 #include "engine/ui/TextStyle.h"
 #include "penalty/AutoResetAfterShootFinish.h"
 #include "penalty/ShootOutPilot.h"
-#include "penalty/SlowMotion.h"
 #include "penalty/randomise_position.h"
 #include "scenes/penalty/KickerStage.h"
 #include "scenes/penalty/PenaltyScreen.h"
@@ -35,12 +33,12 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Color kPanel{0.05f, 0.07f, 0.13f, 0.86f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f};
+constexpr Color kPanel = PenaltyScreen::kPanel;
+constexpr Color kWhite = PenaltyScreen::kWhite;
 constexpr Color kGold{0.99f, 0.80f, 0.24f};
-constexpr Vector2 kCornerButton{64.0f, 64.0f};
 constexpr Vector2 kBoardSize{520.0f, 84.0f};
-constexpr float kMargin = 18.0f;
+constexpr float kMargin = PenaltyScreen::kMargin;
+constexpr float kHintWidth = 600.0f;
 constexpr const char* kHint = "SWIPE UP TO SHOOT  -  AIM FOR THE TARGET";
 
 engine::TextStyle style(int size, Color colour) {
@@ -90,36 +88,13 @@ void screen(ShootOutScene& scene, PracticeScore& score) {
       element(board.gameObject(), "Kicks", {0.5f, 0.0f}, {0.0f, 10.0f}, {kBoardSize.x, 36.0f});
   score.label = &engine::ScreenBuilder::label(tally, "", style(26, kWhite));
 
-  engine::RectTransform& hint = element(canvasObject, "Kicking hint", {0.5f, 1.0f},
-                                        {0.0f, -kMargin * 2.0f - kBoardSize.y}, {600.0f, 36.0f});
-  engine::ScreenBuilder::panel(hint, sprite, kPanel);
-  engine::ScreenBuilder::label(hint, kHint, style(18, kWhite));
+  engine::GameObject& hint = PenaltyScreen::hint(canvasObject, "Kicking hint", kMargin * 2.0f + kBoardSize.y,
+                                                 kHintWidth, sprite, kHint, PenaltyScreen::kShotKeys);
   if (auto* views = scene.views ? scene.views->getComponent<ShootOutViews>() : nullptr)
-    views->kickingHint = &hint.gameObject();
-
-  engine::Button& pause = engine::ScreenBuilder::button(
-      canvasObject, "Pause",
-      engine::Placement::at({0.0f, 1.0f}, {0.0f, 1.0f}, {kMargin, -kMargin}, kCornerButton), sprite, kPanel,
-      "II", style(28, kWhite));
-  pause.onClick.subscribe([&world] {
-    engine::trace::event("click", {{"object", "Pause"}});
-    penalty::SlowMotion* slow = penalty::SlowMotion::share.get();
-    if (!slow) return;
-    if (world.time().isPaused(engine::PauseHolder::Game)) {
-      slow->unPause();
-    } else {
-      slow->pause();
-    }
-  });
-  engine::Button& home = engine::ScreenBuilder::button(
-      canvasObject, "Home",
-      engine::Placement::at({0.0f, 1.0f}, {0.0f, 1.0f}, {kMargin * 2.0f + kCornerButton.x, -kMargin},
-                            {110.0f, kCornerButton.y}),
-      sprite, kPanel, "HOME", style(22, kWhite));
-  home.onClick.subscribe([&world] {
-    engine::trace::event("click", {{"object", "Home"}});
-    world.loadScene(shell::SceneTable::MainMenu.name);
-  });
+    views->kickingHint = &hint;
+  const PenaltyScreen::CornerButtons corner = PenaltyScreen::cornerButtons(canvasObject, sprite);
+  engine::Button& pause = corner.pause;
+  engine::Button& home = corner.home;
 
   if (engine::launchOptions().autoplay) {
     engine::GameObject& autoplay = world.createObject("Autoplay");

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/textures/PanelSprite.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenBuilder.h"
@@ -28,28 +30,27 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Color kPanel{0.05f, 0.07f, 0.13f, 0.86f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f};
-constexpr Color kSubtle{0.78f, 0.84f, 0.95f};
+constexpr Color kPanel = PenaltyScreen::kPanel;
+constexpr Color kWhite = PenaltyScreen::kWhite;
+constexpr Color kSubtle = PenaltyScreen::kSubtle;
 constexpr Color kGold{0.99f, 0.80f, 0.24f};
 constexpr Color kPlayerColour{0.22f, 0.45f, 0.95f};
 constexpr Color kComputerColour{0.90f, 0.22f, 0.24f};
-constexpr Color kAgainColour{0.16f, 0.68f, 0.36f};
-constexpr Color kHomeColour{0.20f, 0.50f, 0.92f};
 
 constexpr Vector2 kBoardSize{600.0f, 96.0f};
 constexpr float kCircleSize = 22.0f;
 constexpr float kCircleSpacing = 30.0f;
-constexpr Vector2 kCornerButton{64.0f, 64.0f};
 constexpr Vector2 kSliderSize{260.0f, 26.0f};
 constexpr Vector2 kResultSize{560.0f, 300.0f};
 constexpr Vector2 kResultButton{220.0f, 62.0f};
-constexpr float kMargin = 18.0f;
+constexpr float kMargin = PenaltyScreen::kMargin;
 
 // Seconds of real time the autoplayer looks at the result before it goes home.
 constexpr double kResultLook = 3.0;
+constexpr float kHintWidth = 680.0f;
 constexpr const char* kKickingHint = "SWIPE UP TO SHOOT  -  KEEP SWIPING TO BEND THE BALL";
-constexpr const char* kKeepingHint = "HOLD LEFT OR RIGHT TO MOVE YOUR KEEPER";
+constexpr const char* kKeepingHint = "HOLD ON THE LEFT OR RIGHT TO MOVE YOUR KEEPER";
+const std::vector<std::string> kKeepingKeys = {"KEYS", "HOLD \u25C0 OR \u25B6", "OR A / D"};
 
 struct Hud {
   engine::World& world;
@@ -160,28 +161,12 @@ void levelSlider(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& 
   logic.textLevelShootAI = &label(level, "0", 26, kGold, engine::TextAnchor::MiddleLeft);
 }
 
-void cornerButtons(Hud& h, engine::GameObject& canvas) {
-  engine::Button& pause = button(h, canvas, "Pause", {0.0f, 1.0f}, {0.0f, 1.0f}, {kMargin, -kMargin},
-                                 kCornerButton, kPanel, "II", 28);
-  engine::World* world = &h.world;
-  pause.onClick.subscribe([world] {
-    engine::Time& time = world->time();
-    time.setPaused(!time.isPaused(engine::PauseHolder::Game));
-  });
-  engine::Button& home =
-      button(h, canvas, "Home", {0.0f, 1.0f}, {0.0f, 1.0f}, {kMargin * 2.0f + kCornerButton.x, -kMargin},
-             {110.0f, kCornerButton.y}, kPanel, "HOME", 22);
-  home.onClick.subscribe([world] { world->loadScene(shell::SceneTable::MainMenu.name); });
-}
-
 void hints(Hud& h, engine::GameObject& canvas, ShootOutViews& views) {
   for (const bool kicking : {true, false}) {
-    engine::RectTransform& rect =
-        element(h, canvas, kicking ? "Kicking hint" : "Keeping hint", {0.5f, 1.0f}, {0.5f, 1.0f},
-                {0.0f, -kMargin * 2.0f - kBoardSize.y}, {680.0f, 36.0f});
-    image(rect, h.panel, kPanel);
-    label(rect, kicking ? kKickingHint : kKeepingHint, 18, kWhite);
-    (kicking ? views.kickingHint : views.keepingHint) = &rect.gameObject();
+    engine::GameObject& hint = PenaltyScreen::hint(
+        canvas, kicking ? "Kicking hint" : "Keeping hint", kMargin * 2.0f + kBoardSize.y, kHintWidth, h.panel,
+        kicking ? kKickingHint : kKeepingHint, kicking ? PenaltyScreen::kShotKeys : kKeepingKeys);
+    (kicking ? views.kickingHint : views.keepingHint) = &hint;
   }
 }
 
@@ -195,9 +180,12 @@ void resultPanel(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& 
   engine::RectTransform& result = element(h, panel.gameObject(), "Result", {0.5f, 1.0f}, {0.5f, 1.0f},
                                           {0.0f, -80.0f}, {kResultSize.x, 80.0f});
   logic.textResult = &label(result, "", 64, kGold);
+  engine::RectTransform& reward = element(h, panel.gameObject(), "Reward", {0.5f, 1.0f}, {0.5f, 1.0f},
+                                          {0.0f, -158.0f}, {kResultSize.x, 36.0f});
+  logic.textReward = &label(reward, "", 28, kWhite);
   auto& friendly = panel.gameObject().addComponent<football::FriendlyMatch>();
   engine::Button& again = button(h, panel.gameObject(), "Play again", {0.5f, 0.0f}, {1.0f, 0.0f},
-                                 {-12.0f, 30.0f}, kResultButton, kAgainColour, "PLAY AGAIN", 26);
+                                 {-12.0f, 30.0f}, kResultButton, PenaltyScreen::kGreen, "PLAY AGAIN", 26);
   engine::Ref<penalty::SimpleMatchLogic> match = &logic;
   engine::Ref<football::FriendlyMatch> counters = &friendly;
   // A new match: its counters are cleared first, so the restart finds no finished match to pay again.
@@ -207,13 +195,17 @@ void resultPanel(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& 
   });
   engine::World* world = &h.world;
   engine::Button& home = button(h, panel.gameObject(), "Home", {0.5f, 0.0f}, {0.0f, 0.0f}, {12.0f, 30.0f},
-                                kResultButton, kHomeColour, "HOME", 26);
+                                kResultButton, PenaltyScreen::kBlue, "HOME", 26);
   home.onClick.subscribe([world] { world->loadScene(shell::SceneTable::MainMenu.name); });
   if (engine::launchOptions().autoplay) {
     // At the result the autoplayer goes home to the menu, as a player would.
     auto& leave = h.world.createObject("Autoplay goes home").addComponent<shell::MenuAutoplay>();
     leave.script.push_back({kResultLook, &home, {}, {}});
   }
+  // The result's keys work its two buttons, PLAY AGAIN first.
+  auto& keys = panel.gameObject().addComponent<engine::KeyboardNavigator>();
+  keys.ownControlsOnly = true;
+  keys.preferred = {&again, &home};
   logic.panelResult = &panel.gameObject();
   panel.gameObject().setActive(false);
 }
@@ -226,11 +218,13 @@ void ShootOutHud::build(ShootOutScene& scene) {
   penalty::SimpleMatchLogic* logic = scene.logic.get();
   if (!logic) return;
   scoreboard(h, canvasObject, *logic);
-  if (auto* views = scene.views ? scene.views->getComponent<ShootOutViews>() : nullptr)
-    hints(h, canvasObject, *views);
+  ShootOutViews* views = scene.views ? scene.views->getComponent<ShootOutViews>() : nullptr;
+  if (views) hints(h, canvasObject, *views);
   levelSlider(h, canvasObject, *logic);
-  cornerButtons(h, canvasObject);
   resultPanel(h, canvasObject, *logic);
+  // Last, so that the paused game's card lies over the result too.
+  PenaltyScreen::cornerButtons(canvasObject, h.panel);
+  if (views) views->resultPanel = logic->panelResult;
 }
 
 }  // namespace scenes::shootout

@@ -35,6 +35,7 @@ void cameras(ShootOutScene& scene) {
   switcher._cameraFront = front;
   switcher._cameraBack = back;
   switcher._matNetGoal = scene.netMaterial;
+  switcher._keeperDress = scene.keeperDress;
   switcher.setIsFront(true);
 
   world.createObject("SlowMotion").addComponent<penalty::SlowMotion>();

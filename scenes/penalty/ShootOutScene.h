@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "art/figures/HumanoidRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -39,6 +41,8 @@ struct ShootOutScene {
   engine::Ref<penalty::BallTarget> marker;
   engine::Ref<penalty::GoalDetermine> goal;
   engine::Ref<penalty::GoalKeeper> keeper;
+  // The keeper's materials, drawn see-through while the player keeps goal from behind him.
+  std::optional<art::HumanoidRig::Materials> keeperDress;
   engine::Ref<penalty::SimpleMatchLogic> logic;
   engine::Ref<engine::GameObject> playerKicker;
   engine::Ref<engine::GameObject> computerKicker;

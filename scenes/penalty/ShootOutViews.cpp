@@ -30,6 +30,14 @@ void ShootOutViews::onDestroy() {
   penalty::GoalKeeperHorizontalFly::EventChangeIsAIControl.unsubscribe(controlToken_);
 }
 
+void ShootOutViews::onLateFrame() {
+  const engine::GameObject* result = resultPanel.get();
+  if (!result || !result->activeSelf()) return;
+  for (engine::GameObject* hint : {kickingHint.get(), keepingHint.get()}) {
+    if (hint && hint->activeSelf()) hint->setActive(false);
+  }
+}
+
 void ShootOutViews::follow() {
   const penalty::Shoot* shoot = penalty::Shoot::share.get();
   if (!shoot || !shoot->_ballParent) return;

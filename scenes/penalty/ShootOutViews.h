@@ -21,6 +21,8 @@ class ShootOutViews final : public engine::Behaviour {
   // The hints for the player's two roles, each shown with its view.
   engine::Ref<engine::GameObject> kickingHint;
   engine::Ref<engine::GameObject> keepingHint;
+  // The match's result: while it shows, no hint does.
+  engine::Ref<engine::GameObject> resultPanel;
   // The keeping view stands at the back of the net and looks this far from the goal toward the ball, at this
   // height.
   engine::Vector3 backPosition{0.0f, 1.95f, 2.05f};
@@ -32,6 +34,7 @@ class ShootOutViews final : public engine::Behaviour {
   void onCreate() override;
   void onStart() override;
   void onDestroy() override;
+  void onLateFrame() override;
 
  private:
   void follow();

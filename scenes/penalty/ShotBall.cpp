@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "art/figures/GroundShadow.h"
+#include "art/penalty/GoalIcons.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -15,6 +16,7 @@
 #include "penalty/My_ballkick.h"
 #include "penalty/ShootAI.h"
 #include "penalty/Tags.h"
+#include "scenes/penalty/ShotKeys.h"
 #include "shell/MatchBall.h"
 
 namespace scenes::shootout {
@@ -37,6 +39,19 @@ constexpr Color kTrailColour{1.0f, 1.0f, 1.0f, 0.55f};
 // The shoot-out's chosen bend limit: see Shoot::_ballControlLimit.
 constexpr float kBallControlLimit = 9.0f;
 constexpr float kMarkerSize = 0.6f;
+constexpr float kKeyAimSize = 1.1f;
+
+// The keyboard's kick and the mark it aims with, hidden until the keys are used.
+void shotKeys(engine::World& world) {
+  engine::GameObject& mark = world.createObject("Key aim");
+  mark.transform().setLocalScale(Vector3(kKeyAimSize, kKeyAimSize, 1.0f));
+  auto material = engine::Material::create(engine::Material::kSpritesDefault);
+  material->setMainTexture(art::GoalIcons::aimMark());
+  mark.addComponent<engine::MeshFilter>(engine::Mesh::quad());
+  mark.addComponent<engine::MeshRenderer>(material);
+  mark.setActive(false);
+  world.createObject("Shot keys").addComponent<ShotKeys>().mark = &mark;
+}
 
 }  // namespace
 
@@ -101,6 +116,8 @@ void ShotBall::build(ShootOutScene& scene) {
   shooter._effect = &streak;
   shooter._ballControlLimit = kBallControlLimit;
   shooter._mainCam = scene.frontCamera;
+
+  shotKeys(world);
 
   scene.ball = &shooter;
   scene.visibleBall = &visible.transform();

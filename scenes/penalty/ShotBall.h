@@ -5,7 +5,7 @@
 namespace scenes::shootout {
 
 // The match ball in its shot frame at the origin, with its trail and its shadow, and the aim marker
-// that follows where its path meets the goal plane.
+// that follows where its path meets the goal plane; and the kick from the keyboard with its aiming mark.
 struct ShotBall {
   static constexpr float kRadius = 0.11f;
   // Drawn a little larger than it is, so it reads from the far spots.

@@ -39,7 +39,9 @@ engine::Image& teamCard(menus::MenuScreen& s, engine::GameObject& parent, const 
                         const std::string& heading, const std::string& key, engine::Vector2 anchor,
                         engine::Vector2 position, engine::Vector2 size);
 
-// The line of keyboard hints along the bottom of the screen, this far above its edge.
-void keyHints(menus::MenuScreen& s, const std::string& words, float fromBottom = 8.0f);
+// The line of keyboard hints along the bottom of the screen, this far above its edge (by default just
+// above the advert banner).
+void keyHints(menus::MenuScreen& s, const std::string& words,
+              float fromBottom = menus::MenuScreen::kBannerClearance);
 
 }  // namespace scenes::prematch

@@ -29,6 +29,7 @@ struct Match {
     logic->textCountGoalMe = label("Mine");
     logic->textCountGoalAI = label("Theirs");
     logic->textResult = label("Result");
+    logic->textReward = label("Reward");
     logic->textCountTurn = label("Round");
     logic->panelResult = panel;
     for (int i = 0; i < 5; ++i) {
@@ -80,6 +81,7 @@ TEST(SimpleMatchLogicTest, FiveRoundsDecideTheResultAndAWinPays) {
     EXPECT_EQ(SimpleMatchLogic::AiGoal, c.ai) << c.kicks;
     EXPECT_TRUE(m.panel->activeSelf());
     EXPECT_EQ(engine::PreferenceStore::global().getInt("coins"), 100 + c.coins) << c.kicks;
+    EXPECT_EQ(m.logic->textReward->text(), c.coins ? "+250 COINS" : "") << c.kicks;
     EXPECT_EQ(football::SelectTeamManager::myIndex, c.indexAfter) << c.kicks;
     EXPECT_EQ(m.logic->textCountGoalMe->text(), std::to_string(c.my));
     EXPECT_EQ(m.circle(true, 0).g > m.circle(true, 0).r, c.kicks[0] == 'G') << c.kicks;

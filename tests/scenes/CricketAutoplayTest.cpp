@@ -21,6 +21,7 @@
 #include "shell/AdsManager.h"
 #include "shell/HouseCard.h"
 #include "shell/SceneTable.h"
+#include "tests/scenes/CricketRun.h"
 #include "tests/shell/TraceLog.h"
 #include "tests/support/TestWorld.h"
 
@@ -29,46 +30,7 @@ namespace {
 
 using cricket::CricketPilot;
 using cricket::GameManager1;
-
-// The cricket scene loaded through the scene list into a headless world, as `turfmark --scene Cricket
-// --autoplay` loads it: the pilot picks a team and the way to play, taps and swings, and the house
-// network shows its adverts between balls as it does in the game.
-class CricketRun {
- public:
-  CricketRun(std::uint64_t seed, bool tournament) {
-    engine::PreferenceStore::global().deleteAll();
-    engine::Random::global().seed(seed);
-    CricketPilot::runsStarted = tournament ? 0 : 1;
-    CricketPilot::runEnded = false;
-    shell::AdsManager::setNetwork(std::make_shared<engine::HouseAdNetwork>(shell::HouseCard::cards().size()));
-    engine::Options options;
-    options.autoplay = true;
-    engine::setLaunchOptions(options);
-    engine::Screen::setSize(1280, 720);
-    scenes::add(test.world().scenes(), shell::SceneTable::Cricket, scenes::buildCricket);
-    test.world().loadScene(shell::SceneTable::Cricket.name);
-    test.world().applyPendingSceneLoad();
-  }
-  ~CricketRun() { engine::setLaunchOptions(engine::Options{}); }
-  CricketRun(const CricketRun&) = delete;
-  CricketRun& operator=(const CricketRun&) = delete;
-
-  GameManager1* director() { return test.world().findObjectOfType<GameManager1>(); }
-  CricketPilot* pilot() { return test.world().findObjectOfType<CricketPilot>(); }
-
-  // Plays until `done` or for at most `seconds` of game time.
-  template <typename Done>
-  bool playUntil(Done done, double seconds) {
-    const double end = test.time().time() + seconds;
-    while (test.time().time() < end) {
-      test.step();
-      if (done()) return true;
-    }
-    return false;
-  }
-
-  testing_support::TestWorld test{1.0 / 30.0};
-};
+using testing_support::CricketRun;
 
 // One innings as the trace tells it.
 struct Innings {

@@ -30,6 +30,7 @@
 #include "scenes/MatchStart.h"
 #include "scenes/Scenes.h"
 #include "shell/AdsManager.h"
+#include "shell/PauseScript.h"
 #include "shell/SceneTable.h"
 #include "shell/Tournament_Manager.h"
 #include "tests/scenes/MatchRun.h"
@@ -230,6 +231,57 @@ TEST(MatchScene, PauseThenHomeGoesToTheMainMenu) {
   EXPECT_EQ(run.test.world().sceneName(), "MainMenu");
   EXPECT_EQ(run.test.time().effectiveTimeScale(), 1.0f);
   EXPECT_EQ(engine::AudioSystem::current().masterVolume(), 1.0f);
+}
+
+// The match has one pause button, with its key named under it. Before the kick-off, when the match stands
+// all but still, its menu comes up at once; Escape closes the menu without opening it again, pauses in
+// play (the menu follows after its delay), and the button leaves with the scoreboard at the final whistle.
+TEST(MatchScene, HasOnePauseButtonThatEscapeWorksBothWaysFromTheKickOffToTheWhistle) {
+  MatchRun run(false);
+  run.test.step();
+  std::vector<std::string> pauses;
+  for (const engine::Button* button : run.test.world().findObjectsOfType<engine::Button>()) {
+    const std::string& name = button->gameObject().name();
+    if (name.find("Pause") != std::string::npos || name == "Faster" || name == "Normal speed") {
+      pauses.push_back(name);
+    }
+  }
+  EXPECT_EQ(pauses, std::vector<std::string>{"Pause"});
+  const auto* script = run.test.world().findObjectOfType<shell::PauseScript>();
+  ASSERT_NE(script, nullptr);
+  GameObject* menu = script->pausemenu.get();
+  ASSERT_NE(menu, nullptr);
+  engine::ScriptedInput keys;
+  const auto tapEscape = [&] {
+    keys.pressKey(engine::KeyCode::Escape);
+    run.test.step();
+    keys.releaseKey(engine::KeyCode::Escape);
+    run.test.step();
+  };
+
+  tapEscape();
+  EXPECT_TRUE(menu->activeSelf()) << "before the kick-off the menu waits for no game time";
+  EXPECT_TRUE(run.test.time().isPaused());
+  tapEscape();
+  run.test.step(3);
+  EXPECT_FALSE(menu->activeSelf()) << "Escape closes the menu and does not open it again";
+  EXPECT_FALSE(run.test.time().isPaused());
+
+  run.startOpenPlay();
+  tapEscape();
+  run.test.stepRealSeconds(2.1);
+  EXPECT_TRUE(menu->activeSelf());
+  EXPECT_TRUE(run.test.time().isPaused());
+  tapEscape();
+  run.test.step(3);
+  EXPECT_FALSE(menu->activeSelf());
+  EXPECT_FALSE(run.test.time().isPaused());
+
+  GameObject* pause = run.test.world().find("Pause");
+  ASSERT_NE(pause, nullptr);
+  run.director().scorerTime->timeMatch = 61.0f * 60.0f;
+  run.test.step(3);
+  EXPECT_FALSE(pause->activeInHierarchy()) << "the end screen shows the ways on, not a pause";
 }
 
 // The end screen works from the keyboard: once it is up, Enter plays the match again.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/LaunchOptions.h"
@@ -13,6 +14,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TestAdNetwork.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +25,7 @@
 #include "penalty/GoalKeeperHorizontalFly.h"
 #include "penalty/Shoot.h"
 #include "penalty/SimpleMatchLogic.h"
+#include "penalty/SwitchCamera.h"
 #include "penalty/Tags.h"
 #include "penalty/Wall.h"
 #include "scenes/PenaltyShootOut.h"
@@ -40,12 +44,14 @@ using penalty::SimpleMatchLogic;
 // kick's outcome as the match's events tell it.
 class ShootOutRun {
  public:
-  explicit ShootOutRun(std::uint64_t seed, int count = 0) {
+  // `outcomes`: the kicks already played in a match that goes on, as a reloaded scene finds them.
+  explicit ShootOutRun(std::uint64_t seed, int count = 0, std::vector<bool> outcomes = {}) {
     engine::PreferenceStore::global().deleteAll();
     engine::Random::global().seed(seed);
     football::SelectTeamManager::myIndex = 1;
     SimpleMatchLogic::resetCounters();
     SimpleMatchLogic::_count = count;
+    SimpleMatchLogic::_outcomes = std::move(outcomes);
     shell::AdsManager::setNetwork(adverts);
     engine::Options options;
     options.autoplay = true;
@@ -157,6 +163,49 @@ TEST(ShootOutAutoplayTest, AMatchGoingOnInAReloadedSceneKeepsTheWallOfItsRound) 
       EXPECT_TRUE(figure->activeInHierarchy()) << count;
       EXPECT_NEAR(figure->transform().position().z, ball.z + penalty::Wall::kDistanceFromBall, 1e-3f);
     }
+  }
+}
+
+TEST(ShootOutAutoplayTest, AMatchGoingOnInAReloadedSceneShowsItsRoundItsCirclesAndWhoseTurnItIs) {
+  struct Case {
+    std::vector<bool> outcomes;
+    int greenMine;
+    int greenTheirs;
+  };
+  const Case cases[] = {{{true, false, true}, 2, 0}, {{false, true, true, true, false, false}, 1, 2}};
+  for (const Case& c : cases) {
+    const int count = static_cast<int>(c.outcomes.size());
+    ShootOutRun run(5, count, c.outcomes);
+    run.test.step();
+    SimpleMatchLogic* logic = run.logic();
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(logic->textCountTurn->text(), std::to_string(count / 2 + 1)) << count;
+    EXPECT_EQ(run.greenCircles(true), c.greenMine) << count;
+    EXPECT_EQ(run.greenCircles(false), c.greenTheirs) << count;
+    int red = 0;
+    for (const auto* circles : {&logic->mycircles, &logic->EnemyCircles}) {
+      for (const auto& circle : *circles) {
+        const engine::Color colour = circle->getComponent<engine::Image>()->color();
+        red += colour.r > colour.g + 0.3f ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(red, count - c.greenMine - c.greenTheirs) << count;
+    // The computer kicks on an odd count: the player keeps goal, seen from behind him, and sees the
+    // shot through him.
+    const bool playerKicks = count % 2 == 0;
+    EXPECT_EQ(penalty::GoalKeeperHorizontalFly::share->IsAIControl(), playerKicks) << count;
+    ASSERT_NE(penalty::SwitchCamera::share.get(), nullptr);
+    EXPECT_EQ(penalty::SwitchCamera::share->IsFront(), playerKicks) << count;
+    const engine::GameObject* keeper = run.test.world().find("Goalkeeper");
+    ASSERT_NE(keeper, nullptr);
+    int seeThrough = 0;
+    int parts = 0;
+    for (const auto* part : keeper->getComponentsInChildren<engine::MeshRenderer>()) {
+      ++parts;
+      seeThrough += part->sharedMaterial()->color().a < 1.0f ? 1 : 0;
+    }
+    ASSERT_GT(parts, 8);
+    EXPECT_EQ(seeThrough, playerKicks ? 0 : parts) << count;
   }
 }
 

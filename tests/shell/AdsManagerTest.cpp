@@ -1,12 +1,19 @@
 #include "shell/AdsManager.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TestAdNetwork.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/KeyboardNavigator.h"
+#include "engine/ui/ScreenBuilder.h"
 #include "shell/GameSettings.h"
 #include "shell/adInitialize.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -196,6 +203,48 @@ TEST_F(AdsManagerTest, TheAdvertStaysUpThroughThePressThatAskedForItAndClosesOnT
   input.keyDown(engine::KeyCode::Space, false);
   test_.step();
   EXPECT_FALSE(network_->interstitialShowing());
+}
+
+TEST_F(AdsManagerTest, TheKeyOrClickThatClosesTheAdvertDoesNotReachTheMenuBeneath) {
+  engine::Screen::setSize(800, 600);
+  engine::GameObject& canvas = test_.create("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  engine::RectTransform& rect = engine::ScreenBuilder::element(
+      canvas, "Play", engine::Placement::at({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 80}));
+  rect.gameObject().addComponent<engine::Image>();
+  auto& play = rect.gameObject().addComponent<engine::Button>();
+  int presses = 0;
+  play.onClick.subscribe([&presses] { ++presses; });
+  auto& keys = test_.create("Keys").addComponent<engine::KeyboardNavigator>();
+  keys.preferred = {&play};
+  engine::ScriptedInput script(test_.runtime().input());
+  const engine::Vector2 centre{400, 300};
+  const std::vector<std::function<void()>> closers = {
+      [&] {
+        script.pressKey(engine::KeyCode::Return);
+        test_.step();
+        script.releaseKey(engine::KeyCode::Return);
+      },
+      [&] {
+        script.pressMouse(engine::MouseButton::Left, centre);
+        test_.step();
+        script.releaseMouse(engine::MouseButton::Left, centre);
+      },
+  };
+  for (const auto& close : closers) {
+    network_->finishInterstitialLoad();
+    ads_->ShowInterstitail("menu");
+    test_.step(2);
+    ASSERT_TRUE(network_->interstitialShowing());
+    close();
+    test_.step();
+    EXPECT_FALSE(network_->interstitialShowing());
+    EXPECT_EQ(presses, 0) << "the press belonged to the advert";
+  }
+  script.pressKey(engine::KeyCode::Return);
+  test_.step();
+  EXPECT_EQ(presses, 1) << "with the advert gone the keys work the menu again";
+  engine::Screen::reset();
 }
 
 }  // namespace

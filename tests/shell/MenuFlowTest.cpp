@@ -2,6 +2,7 @@
 
 #include "engine/platform/Browser.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/ui/Image.h"
 #include "football/menus/SelectTeamManager.h"
 #include "shell/AdvertPoint.h"
 #include "shell/GameSettings.h"
@@ -138,15 +139,21 @@ TEST(LoadingOverlay, ClearsTheAdvertSwitchAsksAnAdvertAndUncoversTheSceneAfterTh
   engine::GameObject& sound = w.test.create("Music");
   sound.setActive(false);
   engine::GameObject& overlay = w.test.create("Loading overlay");
-  overlay.addComponent<loadingads>().sound = &sound;
+  auto& cover = overlay.addComponent<loadingads>();
+  cover.sound = &sound;
+  auto& bar = w.test.create("Progress").addComponent<engine::Image>();
+  cover.progress = &bar;
   w.test.time().setTimeScale(0.0f);
   w.test.step();
   EXPECT_EQ(w.prefs().getInt(PreferenceKeys::ADSUNLOCK), 0);
   EXPECT_EQ(w.test.time().timeScale(), 1.0f);
+  EXPECT_LT(bar.fillAmount(), 0.05f);
   w.test.stepRealSeconds(1.0);
   EXPECT_EQ(w.advertsAsked(), std::vector<std::string>{"interstitial:loadingads"});
+  EXPECT_NEAR(bar.fillAmount(), 1.0f / 3.1f, 0.05f) << "the bar fills over the whole time the cover is up";
   w.test.stepRealSeconds(2.0);
   EXPECT_TRUE(overlay.activeSelf());
+  EXPECT_GT(bar.fillAmount(), 0.9f);
   w.test.stepRealSeconds(0.2);
   EXPECT_FALSE(overlay.activeSelf());
   EXPECT_TRUE(sound.activeSelf());

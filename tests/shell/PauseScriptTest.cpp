@@ -51,6 +51,21 @@ TEST_F(PauseScriptTest, PausingCoversAndSilencesAtOnceAndStopsTheGameWithThePane
   EXPECT_EQ(volume(), 1.0f);
 }
 
+TEST_F(PauseScriptTest, AGameHeldAllButStillOrFastForwardedPausesAfterTheSameRealMoment) {
+  for (const float speed : {0.000001f, 5.0f}) {
+    SCOPED_TRACE(speed);
+    w_.test.time().setTimeScale(speed);
+    pause_->pause();
+    w_.test.stepRealSeconds(1.0);
+    EXPECT_FALSE(menu_->activeSelf());
+    w_.test.stepRealSeconds(1.1);
+    EXPECT_TRUE(menu_->activeSelf()) << "the panel came up";
+    pause_->pause();
+    EXPECT_EQ(w_.test.time().effectiveTimeScale(), speed) << "and the game's own speed came back";
+  }
+  EXPECT_EQ(w_.advertsAsked().size(), 2u);
+}
+
 TEST_F(PauseScriptTest, WithAdvertsOffThePanelStillComesAndNoAdvertIsAsked) {
   w_.prefs().setInt(PreferenceKeys::ADSUNLOCK, 1);
   pause_->pause();

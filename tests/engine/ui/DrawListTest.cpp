@@ -105,6 +105,12 @@ TEST_F(DrawListTest, AFilledImageCutsItsRectangleAndTextureTogether) {
   test.step();
   EXPECT_EQ(covered(list().commands()[0]), Rect(150, 0, 50, 20));
   EXPECT_EQ(list().commands()[0].uv, Rect(0.75f, 0, 0.25f, 1));
+
+  // Without a picture, the plain rectangle is cut the same way.
+  bar.setSprite(nullptr);
+  bar.setFillOrigin(engine::Image::FillOrigin::LeftOrBottom);
+  test.step();
+  EXPECT_EQ(covered(list().commands()[0]), Rect(0, 0, 50, 20));
 }
 
 TEST_F(DrawListTest, ASlicedImageKeepsItsCornersAtTheirSize) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace ui_test {
@@ -35,6 +36,14 @@ class KeyboardNavigatorTest : public UiTestScene {
     test.step();
     script.releaseGamepadButton(pad);
     test.step();
+  }
+
+  // The quads of the focus ring in the last frame's screen drawing.
+  long ringQuads() {
+    const auto& commands = test.runtime().screenDrawList().commands();
+    return std::count_if(commands.begin(), commands.end(), [](const engine::ScreenDrawList::Command& c) {
+      return c.color == engine::Color(1.0f, 0.84f, 0.2f, 1.0f);
+    });
   }
 
   std::string focusedName() const { return keys_->focused() ? keys_->focused()->gameObject().name() : ""; }
@@ -100,19 +109,70 @@ TEST_F(KeyboardNavigatorTest, OnlyControlsAPointerCouldReachAreVisited) {
   EXPECT_FALSE(engine::KeyboardNavigator::press(*buttons_[3]));
 }
 
+TEST_F(KeyboardNavigatorTest, APanelThatCoveredTheFocusGivesItBackWhenItCloses) {
+  keys_->focus(*buttons_[2]);
+  engine::RectTransform& panel =
+      element(*canvas_, "Panel", {0, 0}, {0, 0}, {0.5f, 0.5f}, {400, 300}, {800, 600});
+  panel.gameObject().addComponent<engine::Image>();
+  engine::Button& onPanel = button(panel.gameObject(), "on panel", {400, 300});
+  keys_->preferred = {&onPanel, buttons_[1]};
+  test.step();
+  EXPECT_EQ(focusedName(), "on panel");
+  panel.gameObject().setActive(false);
+  test.step();
+  EXPECT_EQ(focusedName(), "right") << "back on the control that opened the panel";
+  buttons_[2]->setInteractable(false);
+  test.step();
+  EXPECT_EQ(focusedName(), "middle") << "with nothing to go back to, the preferred control";
+}
+
+TEST_F(KeyboardNavigatorTest, AButtonThatGivesWayToAnotherInItsPlaceHandsItTheFocus) {
+  // A shop item: Buy lies over Use; once bought, Buy goes and Use is there.
+  engine::RectTransform& item =
+      element(*canvas_, "Item", {0, 0}, {0, 0}, {0.5f, 0.5f}, {400, 100}, {300, 80});
+  engine::Button& use = button(item.gameObject(), "use", {150, 40});
+  engine::Button& buy = button(item.gameObject(), "buy", {150, 40});
+  buy.onClick.subscribe([&buy] { buy.gameObject().setActive(false); });
+  keys_->focus(buy);
+  tap(engine::KeyCode::Return);
+  EXPECT_EQ(keys_->focused(), &use) << "not the preferred control elsewhere, where a second Return would act";
+  buttons_[0]->setInteractable(false);
+  keys_->focus(*buttons_[0]);
+  test.step();
+  EXPECT_EQ(focusedName(), "middle") << "a control switched off with nothing in its place";
+}
+
 TEST_F(KeyboardNavigatorTest, TheRingIsNotDrawnOverWhatCoversTheFocusedControl) {
-  const auto ringQuads = [this] {
-    const auto& commands = test.runtime().screenDrawList().commands();
-    return std::count_if(commands.begin(), commands.end(), [](const engine::ScreenDrawList::Command& c) {
-      return c.color == engine::Color(1.0f, 0.84f, 0.2f, 1.0f);
-    });
-  };
   tap(engine::KeyCode::DownArrow);
   EXPECT_EQ(ringQuads(), 4);
   engine::RectTransform& advert = element(*canvas_, "Advert", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   advert.gameObject().addComponent<engine::Image>();
   test.step();
   EXPECT_EQ(ringQuads(), 0);
+}
+
+TEST_F(KeyboardNavigatorTest, WhileTheScreenCoverIsUpItTakesTheKeysTheClicksAndTheRing) {
+  bool covered = true;
+  engine::UiSystem::current()->setScreenCover([&covered] { return covered; });
+  bool backAsked = false;
+  keys_->onBack.subscribe([&backAsked] { backAsked = true; });
+  for (const engine::KeyCode key :
+       {engine::KeyCode::Return, engine::KeyCode::DownArrow, engine::KeyCode::Escape})
+    tap(key);
+  script.touchDown(1, {400, 400});
+  test.step();
+  script.touchUp(1, {400, 400});
+  test.step();
+  EXPECT_TRUE(pressed_.empty());
+  EXPECT_FALSE(backAsked);
+  EXPECT_EQ(focusedName(), "middle") << "the arrow under the cover moved nothing";
+  EXPECT_EQ(ringQuads(), 0);
+
+  covered = false;
+  test.step();
+  EXPECT_EQ(ringQuads(), 4) << "the ring comes back where it was";
+  tap(engine::KeyCode::Return);
+  EXPECT_EQ(pressed_, std::vector<std::string>{"middle"});
 }
 
 TEST_F(KeyboardNavigatorTest, ANavigatorOfItsOwnControlsLeavesTheRestOfTheScreenAlone) {
