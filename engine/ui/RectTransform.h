@@ -70,7 +70,7 @@ class RectTransform final : public Component {
   }
   // True when the screen point falls inside the element's rectangle, as last laid out.
   bool containsScreenPoint(Vector2 screenPoint) const {
-    return placement_.rect.contains(screenToLocal(screenPoint));
+    return placement_.toScreen.invertible() && placement_.rect.contains(screenToLocal(screenPoint));
   }
 
   // Driver side: records the placement a layout gave this element.

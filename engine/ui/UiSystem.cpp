@@ -133,7 +133,11 @@ GameObject* UiSystem::laidOutHit(Vector2 screenPoint) const {
   for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
     for (auto item = canvas->items.rbegin(); item != canvas->items.rend(); ++item) {
       const Graphic* graphic = item->graphic.get();
-      if (!graphic || !graphic->raycastTarget() || !graphic->isActiveAndEnabled()) continue;
+      // An element scaled to nothing covers nothing, though the inverse of its map is the identity.
+      if (!graphic || !graphic->raycastTarget() || !graphic->isActiveAndEnabled() ||
+          !item->placement.toScreen.invertible()) {
+        continue;
+      }
       if (item->placement.rect.contains(item->placement.toScreen.inverse().apply(screenPoint))) {
         return &graphic->gameObject();
       }
