@@ -38,9 +38,18 @@ void uiStageOfAMatchFrame(benchmark::State& state) {
 // Whole headless match frames with the draw list filled, the screen interface among them.
 void matchFrameFillingTheDrawList(benchmark::State& state) {
   std::unique_ptr<engine::Runtime> runtime = startMatch();
+  const engine::UiSystem::Stats before = runtime->ui().stats();
   for (auto _ : state) runtime->runFrame(kFrame);
   if (runtime->world().sceneName() != shell::SceneTable::Football_Match.name)
     state.SkipWithError("the match ended before the timing did");
+  // How often the canvases had to be laid out and drawn again while the match played.
+  const engine::UiSystem::Stats& after = runtime->ui().stats();
+  state.counters["layouts/frame"] = benchmark::Counter(double(after.canvasLayouts - before.canvasLayouts),
+                                                       benchmark::Counter::kAvgIterations);
+  state.counters["drawings/frame"] = benchmark::Counter(double(after.canvasDrawings - before.canvasDrawings),
+                                                        benchmark::Counter::kAvgIterations);
+  state.counters["graphics/frame"] = benchmark::Counter(
+      double(after.graphicDrawings - before.graphicDrawings), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ Behaviour::Behaviour(const Behaviour& other)
 void Behaviour::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  gameObject().noteChange();
   gameObject().world().behaviourEnabledChanged(*this);
 }
 

@@ -35,6 +35,11 @@ class Component : public Object {
   Component(const Component& other);
   Component& operator=(const Component&) = delete;
 
+  // Sets a field of this component's state and, when the value differs, notes the change on its object
+  // (see GameObject::countChanges) for work that is made from that state and kept. True when it differed.
+  template <class T, class V>
+  bool assignNoted(T& field, V&& value);
+
  private:
   friend class GameObject;
   friend class World;

@@ -37,11 +37,28 @@ void GameObject::setActive(bool active) {
   world_->hierarchyActivityChanged(*this, wasActive);
 }
 
+void GameObject::countChanges() {
+  if (countsChanges_) return;
+  countsChanges_ = true;
+  findChangeCounter();
+}
+
+void GameObject::findChangeCounter() {
+  const Transform* parent = transform_->parent();
+  GameObject* above = parent ? parent->gameObject().changeCounter_ : nullptr;
+  GameObject* counter = above ? above : (countsChanges_ ? this : nullptr);
+  // The objects below take theirs from this one's, so they still have the right one.
+  if (counter == changeCounter_) return;
+  changeCounter_ = counter;
+  for (Transform* child : transform_->children()) child->gameObject().findChangeCounter();
+}
+
 void GameObject::attach(std::unique_ptr<Component> component, const TypeInfo& type) {
   component->owner_ = this;
   component->typeInfo_ = &type;
   Component& attached = *component;
   components_.push_back(std::move(component));
+  noteChange();
   if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
     world_->registerBehaviour(*behaviour);
     if (activeInHierarchy_ && !destroyed_) world_->activate(*behaviour);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,12 +64,34 @@ class GameObject final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Change counting, for work made from a whole hierarchy and kept while it stands (a screen layout):
+  // a counting object adds up the changes noted on itself and everything below it, unless an ancestor
+  // counts them already. Comparing its count with the one the work was made at tells whether the work
+  // still stands without walking the hierarchy. Noted: activity, components added, destroyed or
+  // enabled, parents (and so the order of children), rotations and scales, and whatever components
+  // note of their own state. Positions are not: the hierarchies counted place their objects by their
+  // own components.
+  void countChanges();
+  // The object counting this one's changes: the outermost counting one among it and its ancestors;
+  // null when none counts them.
+  GameObject* changeCounter() const { return changeCounter_; }
+  // The changes counted on this object, when it is a counting one.
+  std::uint64_t changeCount() const { return changeCount_; }
+  // Tells the counting object that something work made from the hierarchy may read changed here. An
+  // object being destroyed was noted when it was marked: what it does on its way out changes nothing.
+  void noteChange() {
+    if (changeCounter_ && !destroyed_) ++changeCounter_->changeCount_;
+  }
+
  private:
+  friend class Transform;
   friend class World;
   GameObject(World& world, std::string name);
   // The copy of `original` made by a clone: its own fields and a copy of its transform, no components yet.
   GameObject(World& world, const GameObject& original);
   void attach(std::unique_ptr<Component> component, const TypeInfo& type);
+  // Finds the counting object again after the parent changed, for this object and those below it.
+  void findChangeCounter();
 
   World* world_;
   std::string name_;
@@ -78,8 +101,13 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool keptAcrossScenes_ = false;
+  bool countsChanges_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  // Kept in step with the parents like the hierarchy itself: every change of parent finds it again,
+  // and an object goes only with everything below it.
+  GameObject* changeCounter_ = nullptr;
+  std::uint64_t changeCount_ = 0;
 };
 
 template <class T, class... Args>
@@ -165,6 +193,15 @@ T* Component::getComponent() const {
 template <class T>
 std::vector<T*> Component::getComponents() const {
   return owner_->getComponents<T>();
+}
+
+template <class T, class V>
+bool Component::assignNoted(T& field, V&& value) {
+  if (field == value) return false;
+  field = std::forward<V>(value);
+  // A component's own constructor has no object to tell yet.
+  if (owner_) owner_->noteChange();
+  return true;
 }
 
 }  // namespace engine

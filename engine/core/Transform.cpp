@@ -32,6 +32,10 @@ void Transform::placementChanged() {
   for (Transform* child : children_) child->placementChanged();
 }
 
+void Transform::noteTurnOrScale() {
+  gameObject().noteChange();
+}
+
 Vector3 Transform::position() const {
   return parent_ ? parent_->world().matrix.multiplyPoint3x4(localPosition_) : localPosition_;
 }
@@ -119,9 +123,13 @@ void Transform::setParent(Transform* newParent, bool keepWorldPlacement) {
   const Vector3 worldScale = lossyScale();
   const bool wasActive = gameObject().activeInHierarchy();
 
+  // Both hierarchies change: the one it leaves and the one it joins (as their last child).
+  gameObject().noteChange();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  gameObject().findChangeCounter();
+  gameObject().noteChange();
   placementChanged();
 
   if (keepWorldPlacement) {

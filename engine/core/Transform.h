@@ -30,14 +30,17 @@ class Transform final : public Component {
   void setLocalRotation(Quaternion q) {
     localRotation_ = q.normalized();
     placementChanged();
+    noteTurnOrScale();
   }
   void setLocalScale(Vector3 s) {
     localScale_ = s;
     placementChanged();
+    noteTurnOrScale();
   }
   void setLocalEulerAngles(Vector3 degrees) {
     localRotation_ = Quaternion::euler(degrees);
     placementChanged();
+    noteTurnOrScale();
   }
 
   Vector3 position() const;
@@ -116,6 +119,8 @@ class Transform final : public Component {
   // object's descendants are always out of date too (a placement is only worked out after its
   // parent's), so marking stops where it finds one.
   void placementChanged();
+  // Tells the object's change counter: work made from the hierarchy (a layout) reads turns and scales.
+  void noteTurnOrScale();
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

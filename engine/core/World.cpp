@@ -65,10 +65,12 @@ void World::destroy(Component& component, float delay) {
   }
   if (component.isDestroyed()) return;
   component.destroyed_ = true;
+  component.gameObject().noteChange();
   pendingDestroy_.push_back(component.id());
 }
 
 void World::markDestroyed(GameObject& object) {
+  object.noteChange();
   object.destroyed_ = true;
   for (auto& c : object.components_) c->destroyed_ = true;
   for (Transform* child : object.transform().children()) markDestroyed(child->gameObject());
@@ -173,6 +175,7 @@ void World::propagateActivity(GameObject& object, bool parentActive) {
   const bool active = parentActive && object.activeSelf_;
   if (active == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = active;
+  object.noteChange();
   // Index loops: a hook may add components or children while this runs.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
@@ -438,6 +441,9 @@ GameObject& World::cloneHierarchy(const GameObject& original, Transform* parent)
   if (parent) {
     root.transform().parent_ = parent;
     parent->children_.push_back(&root.transform());
+    // Parents first, so each copy finds its counter from its parent's.
+    for (GameObject* copy : copies) copy->findChangeCounter();
+    root.noteChange();
   } else {
     root.transform().setPositionAndRotation(original.transform().position(), original.transform().rotation());
   }

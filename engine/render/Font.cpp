@@ -1,6 +1,7 @@
 #include "engine/render/Font.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ std::array<std::shared_ptr<Font>, 2>& installed() {
   return fonts;
 }
 
+std::uint64_t installs = 0;
+
 }  // namespace
 
 std::shared_ptr<Font> Font::get(Style style) {
@@ -19,6 +22,11 @@ std::shared_ptr<Font> Font::get(Style style) {
 
 void Font::install(Style style, std::shared_ptr<Font> font) {
   installed()[static_cast<std::size_t>(style)] = std::move(font);
+  ++installs;
+}
+
+std::uint64_t Font::installCount() {
+  return installs;
 }
 
 }  // namespace engine

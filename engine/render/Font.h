@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -32,6 +33,8 @@ class Font {
   static std::shared_ptr<Font> get(Style style = Style::Regular);
   // Installs (or, with null, removes) the font of a style.
   static void install(Style style, std::shared_ptr<Font> font);
+  // Grows with every install: text drawn and kept is drawn again once it moves on.
+  static std::uint64_t installCount();
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class Renderer {
     int cameras = 0;
     int drawCalls = 0;
     long long triangles = 0;
+    // Whether the mesh of the screen draw list was made again: it is kept while the quads stay the same.
+    bool screenMeshMade = false;
   };
 
   // Compiles the shaders in the current context; `gles` when the context is OpenGL ES 3.

@@ -53,6 +53,12 @@ class ScreenDrawList {
     commands_.push_back(std::move(command));
   }
 
+  // Appends another list's commands in their order; each without a clip of its own picks up the current
+  // clip rectangle, as add() does.
+  void append(const ScreenDrawList& other) {
+    for (const Command& command : other.commands_) add(command);
+  }
+
   // Clips what is added from now on to this rectangle, inside the current clip.
   void pushClip(Rect clip) {
     if (!clips_.empty()) {

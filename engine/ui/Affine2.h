@@ -32,13 +32,19 @@ struct Affine2 {
     return {applyVector(inner.xAxis), applyVector(inner.yAxis), apply(inner.origin)};
   }
   // The map back; a map that squashes everything to a line gives the identity.
+  // False when the map squashes the plane onto a line or a point (an element scaled to zero): nothing
+  // maps back, and what it places covers no pixels.
+  bool invertible() const { return std::fabs(determinant()) >= 1e-12f; }
+  // The inverse; the identity for a map that is not invertible.
   Affine2 inverse() const {
-    const float det = xAxis.x * yAxis.y - yAxis.x * xAxis.y;
-    if (std::fabs(det) < 1e-12f) return {};
+    const float det = determinant();
+    if (!invertible()) return {};
     Affine2 m{{yAxis.y / det, -xAxis.y / det}, {-yAxis.x / det, xAxis.x / det}, {0.0f, 0.0f}};
     m.origin = -m.applyVector(origin);
     return m;
   }
+  // How the map scales areas (negative where it mirrors).
+  float determinant() const { return xAxis.x * yAxis.y - yAxis.x * xAxis.y; }
   // True when rectangles stay axis-aligned (no rotation).
   bool isAxisAligned() const { return xAxis.y == 0.0f && yAxis.x == 0.0f; }
   // Screen pixels per layout unit upward, the size texts are rasterised at.

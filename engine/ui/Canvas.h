@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Affine2.h"
 
@@ -24,20 +25,21 @@ class Canvas : public Behaviour {
   };
 
   int sortOrder() const { return sortOrder_; }
+  // Canvases are put in order every frame, and each keeps its drawing whatever its place.
   void setSortOrder(int order) { sortOrder_ = order; }
   ScaleMode scaleMode() const { return scaleMode_; }
-  void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+  void setScaleMode(ScaleMode mode) { assignNoted(scaleMode_, mode); }
   // The screen size the layout was designed for, in canvas units.
   Vector2 referenceResolution() const { return referenceResolution_; }
-  void setReferenceResolution(Vector2 size) { referenceResolution_ = size; }
+  void setReferenceResolution(Vector2 size) { assignNoted(referenceResolution_, size); }
   MatchMode matchMode() const { return matchMode_; }
-  void setMatchMode(MatchMode mode) { matchMode_ = mode; }
+  void setMatchMode(MatchMode mode) { assignNoted(matchMode_, mode); }
   // 0 matches the width, 1 the height, in between blends.
   float matchWidthOrHeight() const { return matchWidthOrHeight_; }
-  void setMatchWidthOrHeight(float match) { matchWidthOrHeight_ = match; }
+  void setMatchWidthOrHeight(float match) { assignNoted(matchWidthOrHeight_, match); }
   // Pixels per canvas unit with ConstantPixelSize.
   float scaleFactor() const { return scaleFactor_; }
-  void setScaleFactor(float factor) { scaleFactor_ = factor; }
+  void setScaleFactor(float factor) { assignNoted(scaleFactor_, factor); }
 
   // Pixels per canvas unit on a screen of this size.
   float scaleFor(Vector2 screenSize) const;

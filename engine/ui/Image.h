@@ -27,19 +27,20 @@ class Image : public Graphic {
       : Graphic(color), sprite_(std::move(sprite)) {}
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  // A sprite is not changed in place once shown: what the canvas drew of it is kept until a new one is set.
+  void setSprite(std::shared_ptr<Sprite> sprite) { restyle(sprite_, std::move(sprite)); }
   Type type() const { return type_; }
-  void setType(Type type) { type_ = type; }
+  void setType(Type type) { restyle(type_, type); }
   // Fits the sprite inside the rectangle at its own aspect ratio, centred.
   bool preserveAspect() const { return preserveAspect_; }
-  void setPreserveAspect(bool on) { preserveAspect_ = on; }
+  void setPreserveAspect(bool on) { restyle(preserveAspect_, on); }
   FillMethod fillMethod() const { return fillMethod_; }
-  void setFillMethod(FillMethod method) { fillMethod_ = method; }
+  void setFillMethod(FillMethod method) { restyle(fillMethod_, method); }
   FillOrigin fillOrigin() const { return fillOrigin_; }
-  void setFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+  void setFillOrigin(FillOrigin origin) { restyle(fillOrigin_, origin); }
   // The shown fraction of a filled image, 0..1.
   float fillAmount() const { return fillAmount_; }
-  void setFillAmount(float amount) { fillAmount_ = mathf::clamp01(amount); }
+  void setFillAmount(float amount) { restyle(fillAmount_, mathf::clamp01(amount)); }
 
   // The sprite's own size in canvas units (one sprite pixel each); zero without a sprite.
   Vector2 nativeSize() const;

@@ -38,6 +38,7 @@ Vector2 centre(const Selectable& control) {
 bool KeyboardNavigator::canReach(const Selectable& control) {
   UiSystem* ui = UiSystem::current();
   if (!ui || !control.isInteractable() || !control.gameObject().getComponent<RectTransform>()) return false;
+  // Before the centre is read: it comes from the layout.
   ui->layoutIfStale(control.gameObject().world());
   return ui->pointerTargetAt(centre(control)) == &control.gameObject();
 }

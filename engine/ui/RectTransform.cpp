@@ -10,14 +10,16 @@ namespace engine {
 
 void RectTransform::setOffsetMin(Vector2 offset) {
   const Vector2 max = offsetMax();
-  sizeDelta_ = max - offset;
-  anchoredPosition_ = offset + Vector2::scale(sizeDelta_, pivot_);
+  const Vector2 size = max - offset;
+  assignNoted(sizeDelta_, size);
+  assignNoted(anchoredPosition_, offset + Vector2::scale(size, pivot_));
 }
 
 void RectTransform::setOffsetMax(Vector2 offset) {
   const Vector2 min = offsetMin();
-  sizeDelta_ = offset - min;
-  anchoredPosition_ = min + Vector2::scale(sizeDelta_, pivot_);
+  const Vector2 size = offset - min;
+  assignNoted(sizeDelta_, size);
+  assignNoted(anchoredPosition_, min + Vector2::scale(size, pivot_));
 }
 
 Rect RectTransform::rectIn(const Rect& parent) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Affine2.h"
@@ -27,16 +28,16 @@ class RectTransform final : public Component {
   Vector2 pivot() const { return pivot_; }
   Vector2 anchoredPosition() const { return anchoredPosition_; }
   Vector2 sizeDelta() const { return sizeDelta_; }
-  void setAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
-  void setAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+  void setAnchorMin(Vector2 anchor) { assignNoted(anchorMin_, anchor); }
+  void setAnchorMax(Vector2 anchor) { assignNoted(anchorMax_, anchor); }
   // Both anchors at once.
   void setAnchors(Vector2 min, Vector2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
+    assignNoted(anchorMin_, min);
+    assignNoted(anchorMax_, max);
   }
-  void setPivot(Vector2 pivot) { pivot_ = pivot; }
-  void setAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
-  void setSizeDelta(Vector2 size) { sizeDelta_ = size; }
+  void setPivot(Vector2 pivot) { assignNoted(pivot_, pivot); }
+  void setAnchoredPosition(Vector2 position) { assignNoted(anchoredPosition_, position); }
+  void setSizeDelta(Vector2 size) { assignNoted(sizeDelta_, size); }
 
   // The bottom-left corner's offset from the lower-left anchor.
   Vector2 offsetMin() const { return anchoredPosition_ - Vector2::scale(sizeDelta_, pivot_); }
@@ -69,7 +70,7 @@ class RectTransform final : public Component {
   }
   // True when the screen point falls inside the element's rectangle, as last laid out.
   bool containsScreenPoint(Vector2 screenPoint) const {
-    return placement_.rect.contains(screenToLocal(screenPoint));
+    return placement_.toScreen.invertible() && placement_.rect.contains(screenToLocal(screenPoint));
   }
 
   // Driver side: records the placement a layout gave this element.

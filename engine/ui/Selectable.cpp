@@ -24,9 +24,9 @@ Selectable::State Selectable::state() const {
   return inside_.empty() ? State::Normal : State::Highlighted;
 }
 
-bool Selectable::refreshLook() {
+void Selectable::refreshLook() {
   Graphic* graphic = targetGraphic();
-  if (!graphic) return false;
+  if (!graphic) return;
   Color tint = colors_.normalColor;
   switch (state()) {
     case State::Normal:
@@ -42,7 +42,6 @@ bool Selectable::refreshLook() {
       break;
   }
   graphic->setStateTint(tint * colors_.colorMultiplier);
-  return false;
 }
 
 void Selectable::onPointerEnter(const PointerEventData& event) {

@@ -35,8 +35,8 @@ class Selectable : public Behaviour, public PointerHandler {
   bool isInteractable() const { return interactable_ && isActiveAndEnabled(); }
 
   // Driver side: shows the state on the target graphic (and, in controls, their value); the screen
-  // interface calls it before each layout and draw. True when it moved something the layout places.
-  virtual bool refreshLook();
+  // interface calls it every frame before it draws.
+  virtual void refreshLook();
 
   void onPointerEnter(const PointerEventData& event) override;
   void onPointerExit(const PointerEventData& event) override;

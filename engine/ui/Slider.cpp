@@ -83,7 +83,7 @@ void Slider::onDrag(const PointerEventData& event) {
   if (isInteractable()) setFromPointer(event.position);
 }
 
-bool Slider::refreshLook() {
+void Slider::refreshLook() {
   const float t = normalizedValue();
   const bool horizontal = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
   const bool reversed = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
@@ -92,21 +92,15 @@ bool Slider::refreshLook() {
     (axis == 0 ? v.x : v.y) = x;
     return v;
   };
-  bool moved = false;
   if (RectTransform* fill = fillRect_.get()) {
-    const Vector2 min = along(fill->anchorMin(), reversed ? 1.0f - t : 0.0f);
-    const Vector2 max = along(fill->anchorMax(), reversed ? 1.0f : t);
-    moved = moved || min != fill->anchorMin() || max != fill->anchorMax();
-    fill->setAnchors(min, max);
+    fill->setAnchors(along(fill->anchorMin(), reversed ? 1.0f - t : 0.0f),
+                     along(fill->anchorMax(), reversed ? 1.0f : t));
   }
   if (RectTransform* handle = handleRect_.get()) {
     const float at = reversed ? 1.0f - t : t;
-    const Vector2 min = along(handle->anchorMin(), at);
-    const Vector2 max = along(handle->anchorMax(), at);
-    moved = moved || min != handle->anchorMin() || max != handle->anchorMax();
-    handle->setAnchors(min, max);
+    handle->setAnchors(along(handle->anchorMin(), at), along(handle->anchorMax(), at));
   }
-  return Selectable::refreshLook() || moved;
+  Selectable::refreshLook();
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ class Slider : public Selectable {
 
   void onPointerDown(const PointerEventData& event) override;
   void onDrag(const PointerEventData& event) override;
-  bool refreshLook() override;
+  void refreshLook() override;
 
  private:
   float constrain(float value) const;

@@ -17,20 +17,20 @@ class Text : public Graphic {
   explicit Text(std::string text, int fontSize = 14);
 
   const std::string& text() const { return text_; }
-  void setText(std::string text) { text_ = std::move(text); }
+  void setText(std::string text) { restyle(text_, std::move(text)); }
   // The height of a line in canvas units.
   int fontSize() const { return fontSize_; }
-  void setFontSize(int size) { fontSize_ = size; }
+  void setFontSize(int size) { restyle(fontSize_, size); }
   TextAnchor alignment() const { return alignment_; }
-  void setAlignment(TextAnchor alignment) { alignment_ = alignment; }
+  void setAlignment(TextAnchor alignment) { restyle(alignment_, alignment); }
   bool bold() const { return bold_; }
-  void setBold(bool bold) { bold_ = bold; }
+  void setBold(bool bold) { restyle(bold_, bold); }
   // Breaks lines between words to fit the width; off, lines run past the edges.
   bool wrap() const { return wrap_; }
-  void setWrap(bool wrap) { wrap_ = wrap; }
+  void setWrap(bool wrap) { restyle(wrap_, wrap); }
   // Line advance as a multiple of the font's line height.
   float lineSpacing() const { return lineSpacing_; }
-  void setLineSpacing(float spacing) { lineSpacing_ = spacing; }
+  void setLineSpacing(float spacing) { restyle(lineSpacing_, spacing); }
 
   // The size the text takes unwrapped, in canvas units; zero with no font installed.
   Vector2 preferredSize() const;

@@ -12,9 +12,9 @@ void Toggle::onPointerClick(const PointerEventData&) {
   if (isInteractable()) setIsOn(!isOn_);
 }
 
-bool Toggle::refreshLook() {
+void Toggle::refreshLook() {
   if (Graphic* check = graphic_.get()) check->setShown(isOn_);
-  return Selectable::refreshLook();
+  Selectable::refreshLook();
 }
 
 }  // namespace engine

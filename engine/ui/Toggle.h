@@ -21,7 +21,7 @@ class Toggle : public Selectable {
   Event<bool> onValueChanged;
 
   void onPointerClick(const PointerEventData& event) override;
-  bool refreshLook() override;
+  void refreshLook() override;
 
  private:
   bool isOn_ = false;

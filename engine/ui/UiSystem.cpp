@@ -7,6 +7,7 @@
 #include "engine/core/HookGuard.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Font.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -25,28 +26,59 @@ UiSystem* running = nullptr;
 
 }  // namespace
 
-void UiSystem::layoutIfStale(World& world) {
-  if (laidOutInFrame_ != world.time().frameCount()) layout(world, screenSize());
-}
-
-void UiSystem::layout(World& world, Vector2 size) {
-  laidOutInFrame_ = world.time().frameCount();
-  items_.clear();
-  selectables_.clear();
-  std::vector<Canvas*> canvases;
+std::vector<Canvas*> UiSystem::drawnCanvases(World& world) {
+  std::vector<Canvas*> drawn;
   for (Canvas* canvas : world.behavioursOfType<Canvas>()) {
+    // Every canvas counts its changes, so one that comes out of another is counted from then on.
+    canvas->gameObject().countChanges();
     if (canvas->isActiveAndEnabled() && Canvas::rootOf(canvas->gameObject()) == canvas)
-      canvases.push_back(canvas);
+      drawn.push_back(canvas);
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
+  std::stable_sort(drawn.begin(), drawn.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
-  for (Canvas* canvas : canvases) {
-    const Vector2 units = canvas->sizeFor(size);
-    visit(canvas->gameObject(), {canvas->toScreen(size), Rect(0, 0, units.x, units.y)}, true);
+  return drawn;
+}
+
+bool UiSystem::stands(const LaidOutCanvas& laidOut, const Canvas& canvas) const {
+  const GameObject* counter = laidOut.counter.get();
+  return laidOut.canvas.get() == &canvas && counter && counter == canvas.gameObject().changeCounter() &&
+         counter->changeCount() == laidOut.changes;
+}
+
+void UiSystem::layoutIfStale(World& world) {
+  const Vector2 size = screenSize();
+  const std::vector<Canvas*> drawn = drawnCanvases(world);
+  const bool sameScreen = size == laidOutFor_ && Font::installCount() == fontInstalls_;
+  if (sameScreen && drawn.size() == canvases_.size() &&
+      std::equal(
+          drawn.begin(), drawn.end(), canvases_.begin(),
+          [this](const Canvas* canvas, const LaidOutCanvas& laidOut) { return stands(laidOut, *canvas); })) {
+    return;
+  }
+  laidOutFor_ = size;
+  fontInstalls_ = Font::installCount();
+  std::vector<LaidOutCanvas> previous;
+  previous.swap(canvases_);
+  for (Canvas* canvas : drawn) {
+    const auto kept = std::find_if(previous.begin(), previous.end(),
+                                   [&](const LaidOutCanvas& laidOut) { return stands(laidOut, *canvas); });
+    canvases_.push_back(sameScreen && kept != previous.end() ? std::move(*kept) : layOut(*canvas, size));
   }
 }
 
-void UiSystem::visit(GameObject& object, const RectTransform::Placement& parent, bool isCanvas) {
+UiSystem::LaidOutCanvas UiSystem::layOut(Canvas& canvas, Vector2 size) {
+  ++stats_.canvasLayouts;
+  LaidOutCanvas laidOut;
+  laidOut.canvas = canvas;
+  laidOut.counter = canvas.gameObject().changeCounter();
+  laidOut.changes = laidOut.counter->changeCount();
+  const Vector2 units = canvas.sizeFor(size);
+  visit(laidOut, canvas.gameObject(), {canvas.toScreen(size), Rect(0, 0, units.x, units.y)}, true);
+  return laidOut;
+}
+
+void UiSystem::visit(LaidOutCanvas& into, GameObject& object, const RectTransform::Placement& parent,
+                     bool isCanvas) {
   if (!object.activeInHierarchy() || object.isDestroyed()) return;
   RectTransform::Placement here = parent;
   if (RectTransform* rect = object.getComponent<RectTransform>()) {
@@ -57,11 +89,22 @@ void UiSystem::visit(GameObject& object, const RectTransform::Placement& parent,
   for (const auto& component : object.components()) {
     if (component->isDestroyed()) continue;
     if (auto* graphic = componentCast<Graphic>(component.get()); graphic && graphic->isActiveAndEnabled()) {
-      items_.push_back({graphic, here});
+      into.items.push_back({graphic, here});
     }
-    if (auto* selectable = componentCast<Selectable>(component.get())) selectables_.push_back(selectable);
+    if (auto* selectable = componentCast<Selectable>(component.get()))
+      into.selectables.emplace_back(selectable);
   }
-  for (Transform* child : object.transform().children()) visit(child->gameObject(), here, false);
+  for (Transform* child : object.transform().children()) visit(into, child->gameObject(), here, false);
+}
+
+void UiSystem::draw(Item& item) {
+  item.drawing.clear();
+  Graphic* graphic = item.graphic.get();
+  if (!graphic) return;
+  item.look = graphic->lookRevision();
+  if (!graphic->shown()) return;
+  UiPainter painter(item.drawing, item.placement.toScreen);
+  graphic->draw(painter, item.placement.rect);
 }
 
 UiSystem::UiSystem() {
@@ -76,12 +119,28 @@ UiSystem* UiSystem::current() {
   return running;
 }
 
-GameObject* UiSystem::hitAt(Vector2 screenPoint) const {
-  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-    const Graphic& graphic = *item->graphic;
-    if (!graphic.raycastTarget() || !graphic.isActiveAndEnabled()) continue;
-    if (item->placement.rect.contains(item->placement.toScreen.inverse().apply(screenPoint))) {
-      return &graphic.gameObject();
+GameObject* UiSystem::hitAt(Vector2 screenPoint) {
+  if (World::exists()) layoutIfStale(World::current());
+  return laidOutHit(screenPoint);
+}
+
+GameObject* UiSystem::pointerTargetAt(Vector2 screenPoint) {
+  if (World::exists()) layoutIfStale(World::current());
+  return laidOutTarget(screenPoint);
+}
+
+GameObject* UiSystem::laidOutHit(Vector2 screenPoint) const {
+  for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
+    for (auto item = canvas->items.rbegin(); item != canvas->items.rend(); ++item) {
+      const Graphic* graphic = item->graphic.get();
+      // An element scaled to nothing covers nothing, though the inverse of its map is the identity.
+      if (!graphic || !graphic->raycastTarget() || !graphic->isActiveAndEnabled() ||
+          !item->placement.toScreen.invertible()) {
+        continue;
+      }
+      if (item->placement.rect.contains(item->placement.toScreen.inverse().apply(screenPoint))) {
+        return &graphic->gameObject();
+      }
     }
   }
   return nullptr;
@@ -98,9 +157,9 @@ bool UiSystem::hasHandler(const GameObject& object) {
   return false;
 }
 
-GameObject* UiSystem::pointerTargetAt(Vector2 screenPoint) const {
+GameObject* UiSystem::laidOutTarget(Vector2 screenPoint) const {
   if (screenCovered()) return nullptr;
-  GameObject* hit = hitAt(screenPoint);
+  GameObject* hit = laidOutHit(screenPoint);
   if (!hit) return nullptr;
   // The top-most target takes the pointer even when nothing handles it: what lies beneath is covered.
   const Canvas* canvas = Canvas::rootOf(*hit);
@@ -140,14 +199,14 @@ void UiSystem::trackTouch(Pointer& pointer, const Touch& touch) {
   if (touch.phase == TouchPhase::Began) {
     pointer = Pointer{};
     pointer.pressPosition = event.pressPosition = touch.position;
-    GameObject* target = pointerTargetAt(touch.position);
+    GameObject* target = laidOutTarget(touch.position);
     setHover(pointer, target, event);
     pointer.press = target;
     send(target, "onPointerDown", &PointerHandler::onPointerDown, event);
     return;
   }
 
-  GameObject* over = touch.phase == TouchPhase::Canceled ? nullptr : pointerTargetAt(touch.position);
+  GameObject* over = touch.phase == TouchPhase::Canceled ? nullptr : laidOutTarget(touch.position);
   if (touch.phase != TouchPhase::Canceled) setHover(pointer, over, event);
   GameObject* press = pointer.press.get();
   if (press && !pointer.dragging &&
@@ -173,7 +232,7 @@ void UiSystem::trackTouch(Pointer& pointer, const Touch& touch) {
 void UiSystem::routePointers(World& world, const Input& input) {
   // Nothing to route (a headless run, a phone with no finger down): skip the layout as well.
   if (input.touches().empty() && touches_.empty() && !input.mousePresent()) return;
-  layout(world, screenSize());
+  layoutIfStale(world);
   std::set<int> seen;
   for (const Touch& touch : input.touches()) {
     seen.insert(touch.fingerId);
@@ -184,25 +243,37 @@ void UiSystem::routePointers(World& world, const Input& input) {
   std::erase_if(touches_, [&seen](const auto& entry) { return !seen.contains(entry.first); });
   if (input.mousePresent()) {
     const PointerEventData event{-1, input.mousePosition(), Vector2::zero(), input.mousePosition(), false};
-    setHover(mouse_, pointerTargetAt(input.mousePosition()), event);
+    setHover(mouse_, laidOutTarget(input.mousePosition()), event);
   }
 }
 
 void UiSystem::buildDrawList(World& world, ScreenDrawList& list) {
-  const Vector2 size = screenSize();
-  layout(world, size);
-  bool moved = false;
-  for (Selectable* selectable : selectables_) {
-    if (selectable->isActiveAndEnabled()) moved = selectable->refreshLook() || moved;
+  layoutIfStale(world);
+  // A control's look is set through its graphics' and rect transforms' setters, which note what moved:
+  // the second pass lays out again only the canvases whose controls changed.
+  for (const LaidOutCanvas& canvas : canvases_) {
+    for (const Ref<Selectable>& control : canvas.selectables) {
+      if (Selectable* selectable = control.get(); selectable && selectable->isActiveAndEnabled())
+        selectable->refreshLook();
+    }
   }
-  if (moved) layout(world, size);
-  for (const Item& item : items_) {
-    if (!item.graphic->shown()) continue;
-    UiPainter painter(list, item.placement.toScreen);
-    item.graphic->draw(painter, item.placement.rect);
+  layoutIfStale(world);
+  for (LaidOutCanvas& canvas : canvases_) {
+    if (!canvas.drawn) ++stats_.canvasDrawings;
+    for (Item& item : canvas.items) {
+      const Graphic* graphic = item.graphic.get();
+      if (!canvas.drawn) {
+        draw(item);
+      } else if (graphic && graphic->lookRevision() != item.look) {
+        ++stats_.graphicDrawings;
+        draw(item);
+      }
+      list.append(item.drawing);
+    }
+    canvas.drawn = true;
   }
   gui_.beginFrame();
-  Overlay overlay(list, labels_, size, &gui_);
+  Overlay overlay(list, labels_, screenSize(), &gui_);
   world.runOverlayHooks(overlay);
   labels_.endFrame();
 }

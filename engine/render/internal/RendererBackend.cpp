@@ -389,20 +389,22 @@ void RendererBackend::drawDebugLines(World& world) {
   stats_.drawCalls += (tested > 0) + (total > tested);
 }
 
-void RendererBackend::drawScreen(ScreenDrawList& screen) {
+void RendererBackend::shapeScreenQuads(const ScreenDrawList& screen) {
   const auto& commands = screen.commands();
-  if (commands.empty()) return;
-  const int width = Screen::width();
-  const int height = Screen::height();
-  glViewport(0, 0, width, height);
-  glDisable(GL_DEPTH_TEST);
-
+  const auto sameQuad = [](const ScreenDrawList::Command& command, const ScreenQuad& quad) {
+    return command.corners == quad.corners && command.uv == quad.uv && command.color == quad.color;
+  };
+  if (std::equal(commands.begin(), commands.end(), screenShape_.begin(), screenShape_.end(), sameQuad))
+    return;
+  stats_.screenMeshMade = true;
+  screenShape_.clear();
   std::vector<Vector3> vertices;
   std::vector<Vector2> uv;
   std::vector<Color> colors;
   std::vector<int> triangles;
   vertices.reserve(commands.size() * 4);
   for (const auto& command : commands) {
+    screenShape_.push_back({command.corners, command.uv, command.color});
     const int first = static_cast<int>(vertices.size());
     for (const Vector2& corner : command.corners) vertices.push_back({corner.x, corner.y, 0});
     const Rect& r = command.uv;
@@ -416,6 +418,16 @@ void RendererBackend::drawScreen(ScreenDrawList& screen) {
   screenQuads_.setUv(std::move(uv));
   screenQuads_.setColors(std::move(colors));
   screenQuads_.setTriangles(std::move(triangles));
+}
+
+void RendererBackend::drawScreen(ScreenDrawList& screen) {
+  const auto& commands = screen.commands();
+  if (commands.empty()) return;
+  const int width = Screen::width();
+  const int height = Screen::height();
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  shapeScreenQuads(screen);
 
   // Screen pixels straight to clip space; lit materials on screen show their albedo.
   PassUniforms uniforms;

@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/internal/FrameFence.h"
@@ -48,6 +51,8 @@ class RendererBackend {
   void drawItems(std::vector<DrawItem>& items);
   void drawDebugLines(World& world);
   void drawScreen(ScreenDrawList& screen);
+  // Makes the screen mesh from the draw list's quads unless it was made from the same ones.
+  void shapeScreenQuads(const ScreenDrawList& screen);
 
   GlProgram& useProgram(ShaderFamily family);
   void setBlend(BlendMode mode);
@@ -67,6 +72,14 @@ class RendererBackend {
   Mesh skyTriangle_;
   Mesh lines_;
   Mesh screenQuads_;
+  // What the screen mesh was made from: most frames draw the same quads again.
+  struct ScreenQuad {
+    std::array<Vector2, 4> corners;
+    Rect uv;
+    Color color;
+    bool operator==(const ScreenQuad&) const = default;
+  };
+  std::vector<ScreenQuad> screenShape_;
   Renderer::Stats stats_;
 
   PassUniforms pass_;

@@ -12,6 +12,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenBuilder.h"
 #include "tests/engine/render/OffscreenRender.h"
 
 namespace {
@@ -152,6 +155,24 @@ TEST_F(RendererPixelsTest, ChangedMeshesAndTexturesAreUploadedAgain) {
   const auto image = render.frame();
   EXPECT_EQ(pixelAt(image, at(-0.25f, 0)), Color::black());
   EXPECT_EQ(pixelAt(image, at(1.0f, 0)), Color::green());
+}
+
+// A frame drawing the same screen quads as the one before draws the mesh made for them then; a change
+// of the quads shows at once.
+TEST_F(RendererPixelsTest, TheScreenMeshIsKeptWhileTheQuadsStayTheSame) {
+  engine::GameObject& canvas = render.test().create("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  auto& image = engine::ScreenBuilder::element(canvas, "Panel", engine::Placement::fill())
+                    .gameObject()
+                    .addComponent<engine::Image>(nullptr, Color::red());
+  const Vector2 middle{100, 50};
+  EXPECT_EQ(pixelAt(render.frame(), middle), Color::red());
+  EXPECT_TRUE(render.renderer().stats().screenMeshMade);
+  EXPECT_EQ(pixelAt(render.frame(3), middle), Color::red());
+  EXPECT_FALSE(render.renderer().stats().screenMeshMade);
+  image.setColor(Color::green());
+  EXPECT_EQ(pixelAt(render.frame(), middle), Color::green());
+  EXPECT_TRUE(render.renderer().stats().screenMeshMade);
 }
 
 TEST_F(RendererPixelsTest, TextureOffsetAndScaleMoveTheTextureAcrossTheSurface) {

@@ -45,6 +45,22 @@ TEST_F(PointerRoutingTest, AClickReachesOnlyTheTopMostTarget) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"Over", "Under"}));
 }
 
+// A cover scaled to nothing (hidden so) catches no click, wherever it stood.
+TEST_F(PointerRoutingTest, AnElementScaledToNothingCatchesNoClick) {
+  GameObject& canvas = makeCanvas();
+  Button& under = button(canvas, "Under", {400, 300}, {200, 100});
+  Button& cover = button(canvas, "Cover", {400, 300}, {800, 600});
+  countClicks(under);
+  countClicks(cover);
+  cover.transform().setLocalScale(engine::Vector3::zero());
+  test.step();
+
+  tap({400, 300});
+  tap({20, 20});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Under"}));
+  EXPECT_FALSE(cover.getComponent<engine::RectTransform>()->containsScreenPoint({20, 20}));
+}
+
 TEST_F(PointerRoutingTest, AChildCoversItsParentAndAHigherCanvasCoversALowerOne) {
   GameObject& front = makeCanvas("Front", 5);
   GameObject& back = makeCanvas("Back", 0);
