@@ -45,10 +45,8 @@ void drawBannerCard(engine::Overlay& overlay, float middleShare, const std::vect
   }
 }
 
-bool pauseOverMatch(const engine::World& world) {
-  if (world.time().isPaused()) return true;
-  const shell::PauseScript* pause = world.findObjectOfType<shell::PauseScript>();
-  return pause && pause->paused;
+bool pauseOverMatch(const engine::World& world, const shell::PauseScript* pause) {
+  return world.time().isPaused() || (pause && pause->paused);
 }
 
 }  // namespace football

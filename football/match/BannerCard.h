@@ -10,6 +10,10 @@ class Overlay;
 class World;
 }  // namespace engine
 
+namespace shell {
+class PauseScript;
+}  // namespace shell
+
 namespace football {
 
 // One line of a banner card: its words, its height as a share of the screen's and its colour.
@@ -24,7 +28,7 @@ struct BannerLine {
 void drawBannerCard(engine::Overlay& overlay, float middleShare, const std::vector<BannerLine>& lines);
 
 // True while the game is paused or its pause is on the way (the cover that says adverts are loading):
-// the match's cards give way to the pause's cover and menu.
-bool pauseOverMatch(const engine::World& world);
+// the match's cards give way to the pause's cover and menu. `pause` is the scene's pause script, if any.
+bool pauseOverMatch(const engine::World& world, const shell::PauseScript* pause);
 
 }  // namespace football

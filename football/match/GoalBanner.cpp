@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "football/match/BannerCard.h"
 #include "football/match/CoreGame.h"
+#include "shell/PauseScript.h"
 
 namespace football {
 
@@ -23,12 +24,15 @@ bool celebrating(State s) {
 
 void GoalBanner::onStart() {
   if (!coreGame) coreGame = engine::World::current().findObjectOfType<CoreGame>();
+  if (!pauseScript) pauseScript = engine::World::current().findObjectOfType<shell::PauseScript>();
 }
 
 std::vector<std::string> GoalBanner::lines() const {
   const CoreGame* director = coreGame.get();
   // The director keeps who scored until play restarts after the celebration.
-  if (!director || !celebrating(director->state) || pauseOverMatch(director->gameObject().world())) return {};
+  if (!director || !celebrating(director->state) ||
+      pauseOverMatch(director->gameObject().world(), pauseScript.get()))
+    return {};
   const std::string& scorer = director->scoredbylocal ? localName : visitName;
   return {"GOAL!", scorer + " scores",
           localName + "  " + std::to_string(director->score_local) + " - " +

@@ -6,6 +6,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace shell {
+class PauseScript;
+}  // namespace shell
+
 namespace football {
 
 class CoreGame;
@@ -17,7 +21,8 @@ class GoalBanner final : public engine::Behaviour {
   // Scene inputs: the sides' names as the score board shows them.
   std::string localName;
   std::string visitName;
-  engine::Ref<CoreGame> coreGame;  // found in the scene when unset
+  engine::Ref<CoreGame> coreGame;               // found in the scene when unset
+  engine::Ref<shell::PauseScript> pauseScript;  // found in the scene when unset
 
   // The banner's lines now; empty outside a celebration.
   std::vector<std::string> lines() const;

@@ -7,6 +7,7 @@
 #include "football/match/CoreGame.h"
 #include "football/players/Pass.h"
 #include "football/players/Player.h"
+#include "shell/PauseScript.h"
 
 namespace football {
 
@@ -30,12 +31,14 @@ constexpr engine::Color kAimColour{1.0f, 0.86f, 0.18f, 0.9f};
 
 void MatchPrompts::onStart() {
   if (!coreGame) coreGame = engine::World::current().findObjectOfType<CoreGame>();
+  if (!pauseScript) pauseScript = engine::World::current().findObjectOfType<shell::PauseScript>();
 }
 
 std::vector<std::string> MatchPrompts::lines() const {
   const CoreGame* director = coreGame.get();
   // While the game is paused, or its pause is on the way, its cover and menu do the talking.
-  if (!director || director->end || pauseOverMatch(director->gameObject().world())) return {};
+  if (!director || director->end || pauseOverMatch(director->gameObject().world(), pauseScript.get()))
+    return {};
   if (!Pass::firstpass) return {"press PASS to kick off", kPassKeys};
   if (!director->humanTakesRestart()) return {};
   if (director->state == State::SAQUE_BANDA_APUNTANDO) {

@@ -6,6 +6,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace shell {
+class PauseScript;
+}  // namespace shell
+
 namespace football {
 
 class CoreGame;
@@ -17,7 +21,8 @@ class MatchPrompts final : public engine::Behaviour {
   // How the desktop's keys and pad press pass, shown under each prompt.
   static constexpr const char* kPassKeys = "Z or Ctrl on the keyboard, A on a pad";
 
-  engine::Ref<CoreGame> coreGame;  // found in the scene when unset
+  engine::Ref<CoreGame> coreGame;               // found in the scene when unset
+  engine::Ref<shell::PauseScript> pauseScript;  // found in the scene when unset
 
   // The prompt's lines now; empty while nothing waits for the player.
   std::vector<std::string> lines() const;
