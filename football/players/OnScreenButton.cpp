@@ -33,7 +33,8 @@ std::vector<engine::Touch> OnScreenButton::touchesOnButton() {
 }
 
 void OnScreenButton::onOverlay(engine::Overlay& overlay) {
-  if (!texture) return;
+  // The pause menu covers the match: its controls step aside rather than show through it.
+  if (!texture || gameObject().world().time().isPaused(engine::PauseHolder::Game)) return;
   overlay.drawTexture(screenRect_, texture, engine::Color(1.0f, 1.0f, 1.0f, held_ ? 1.0f : 0.8f));
 }
 

@@ -6,7 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenDrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Overlay.h"
+#include "engine/ui/internal/LabelCache.h"
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
 #include "football/players/Joystick_Script.h"
@@ -107,6 +110,27 @@ class Controls : public ::testing::Test {
   football::Pass* pass = nullptr;
   football::Shoott* shoot = nullptr;
 };
+
+// While the pause menu covers the match the stick and the buttons draw nothing over it, and they come
+// back when the game resumes.
+TEST_F(Controls, StepAsideWhileThePauseMenuCoversTheMatch) {
+  pass->texture = engine::Texture::create(8, 8, engine::Color::white());
+  shoot->texture = engine::Texture::create(8, 8, engine::Color::white());
+  auto quadsDrawn = [&] {
+    engine::ScreenDrawList list;
+    engine::LabelCache labels;
+    engine::Overlay overlay(list, labels, {800.0f, 600.0f});
+    stick->onOverlay(overlay);
+    pass->onOverlay(overlay);
+    shoot->onOverlay(overlay);
+    return list.commands().size();
+  };
+  EXPECT_EQ(quadsDrawn(), 3u);
+  test.time().setPaused(true, engine::PauseHolder::Game);
+  EXPECT_EQ(quadsDrawn(), 0u);
+  test.time().setPaused(false, engine::PauseHolder::Game);
+  EXPECT_EQ(quadsDrawn(), 3u);
+}
 
 TEST_F(Controls, MatchWaitsFrozenUntilTheFirstPress) {
   EXPECT_FLOAT_EQ(timeScale(), football::Pass::kFrozenTimeScale);
