@@ -100,7 +100,7 @@ std::string usageText() {
 options:
   --scene NAME|INDEX   start with this scene (default: the first scene of the build)
   --headless           run the simulation only: no window, no rendering, no sound
-  --offscreen          render without a window (for screenshots)
+  --offscreen          render without a window or sound (for screenshots)
   --frames N           stop after N frames
   --seconds S          stop after S seconds of real time (virtual in headless runs)
   --seed N             make the run repeatable with this random seed
