@@ -28,9 +28,10 @@ constexpr Color kWoodDark{0.7f, 0.55f, 0.34f};
 constexpr Color kRed{0.82f, 0.12f, 0.14f};
 constexpr Color kShadow{0, 0, 0, 0.28f};
 
+// One picture per process, painted the first time it is shown.
 template <class Paint>
-std::shared_ptr<engine::Sprite> cached(Paint paint) {
-  static const std::shared_ptr<engine::Sprite> sprite = paint();
+std::shared_ptr<engine::Sprite> cached(int width, int height, Paint paint) {
+  static const std::shared_ptr<engine::Sprite> sprite = PixelPainter::deferredSprite(width, height, paint);
   return sprite;
 }
 
@@ -92,8 +93,7 @@ void goal(PixelPainter& p, Rect frame, float post) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> MenuPictures::friendlyMatch() {
-  return cached([] {
-    PixelPainter p(kW, kH);
+  return cached(kW, kH, [](PixelPainter& p) {
     stripedGrass(p, 8);
     const Color line = kLine;
     p.rect(Rect(12, 12, kW - 24, 3), line);
@@ -109,13 +109,11 @@ std::shared_ptr<engine::Sprite> MenuPictures::friendlyMatch() {
     p.rect(Rect(kW - 52, kH / 2.0f + 42, 40, 3), line);
     p.rect(Rect(kW - 53, kH / 2.0f - 45, 3, 90), line);
     ball(p, {kW / 2.0f, kH / 2.0f}, 22);
-    return p.sprite();
   });
 }
 
 std::shared_ptr<engine::Sprite> MenuPictures::competition() {
-  return cached([] {
-    PixelPainter p(kW, kH);
+  return cached(kW, kH, [](PixelPainter& p) {
     p.verticalGradient(Color(0.06f, 0.12f, 0.36f), Color(0.2f, 0.36f, 0.78f));
     const std::array<Vector2, 7> stars = {Vector2(40, 160),  Vector2(80, 120), Vector2(260, 170),
                                           Vector2(285, 110), Vector2(60, 60),  Vector2(250, 60),
@@ -125,13 +123,11 @@ std::shared_ptr<engine::Sprite> MenuPictures::competition() {
     p.rect(Rect(110, 38, 100, 14), Color(0.14f, 0.28f, 0.62f), 5);
     cup(p, {160, 52}, 78);
     star(p, {160, 128}, 14, kWhite);
-    return p.sprite();
   });
 }
 
 std::shared_ptr<engine::Sprite> MenuPictures::penalty() {
-  return cached([] {
-    PixelPainter p(kW, kH);
+  return cached(kW, kH, [](PixelPainter& p) {
     p.verticalGradient(Color(0.1f, 0.2f, 0.42f), Color(0.32f, 0.55f, 0.85f));
     p.rect(Rect(0, 0, kW, 52), kGrassDark);
     p.rect(Rect(0, 40, kW, 12), kGrassLight);
@@ -142,13 +138,11 @@ std::shared_ptr<engine::Sprite> MenuPictures::penalty() {
     p.disc({160, 142}, 13, Color(0.95f, 0.78f, 0.6f));
     ball(p, {242, 132}, 16);
     p.line({160, 20}, {228, 118}, 3, Color(1, 1, 1, 0.35f));
-    return p.sprite();
   });
 }
 
 std::shared_ptr<engine::Sprite> MenuPictures::training() {
-  return cached([] {
-    PixelPainter p(kW, kH);
+  return cached(kW, kH, [](PixelPainter& p) {
     stripedGrass(p, 6);
     for (int i = 0; i < 5; ++i) {
       const float x = 45.0f + i * 58.0f;
@@ -165,13 +159,11 @@ std::shared_ptr<engine::Sprite> MenuPictures::training() {
       if (i % 2 == 0) p.disc({x, y}, 2.2f, Color(1, 1, 1, 0.7f));
     }
     ball(p, {290, 150}, 18);
-    return p.sprite();
   });
 }
 
 std::shared_ptr<engine::Sprite> MenuPictures::cricket() {
-  return cached([] {
-    PixelPainter p(kW, kH);
+  return cached(kW, kH, [](PixelPainter& p) {
     p.verticalGradient(Color(0.42f, 0.7f, 0.95f), Color(0.75f, 0.9f, 1.0f));
     p.rect(Rect(0, 0, kW, 60), kGrassLight);
     p.rect(Rect(110, 0, 100, 60), Color(0.78f, 0.72f, 0.5f));
@@ -182,15 +174,13 @@ std::shared_ptr<engine::Sprite> MenuPictures::cricket() {
     p.line({284, 150}, {296, 176}, 9, Color(0.15f, 0.15f, 0.18f));
     p.disc({70, 110}, 14, kRed);
     p.line({58, 110}, {82, 110}, 1.5f, Color(1, 1, 1, 0.7f));
-    return p.sprite();
   });
 }
 
 std::shared_ptr<engine::Sprite> MenuPictures::backdrop() {
-  return cached([] {
-    constexpr int kBackW = 640;
-    constexpr int kBackH = 360;
-    PixelPainter p(kBackW, kBackH);
+  constexpr int kBackW = 640;
+  constexpr int kBackH = 360;
+  return cached(kBackW, kBackH, [](PixelPainter& p) {
     p.verticalGradient(Color(0.03f, 0.07f, 0.18f), Color(0.1f, 0.22f, 0.45f));
     for (const float x : {90.0f, 550.0f}) {
       // A glow that fades out from the lamp, in rings of light laid one over another.
@@ -209,18 +199,15 @@ std::shared_ptr<engine::Sprite> MenuPictures::backdrop() {
     p.rect(Rect(0, 0, kBackW, 80), kGrassDark);
     for (int i = 0; i < 8; ++i) p.rect(Rect(i * 80.0f, 0, 40, 80), kGrassLight);
     p.rect(Rect(0, 76, kBackW, 3), kLine);
-    return p.sprite();
   });
 }
 
 std::shared_ptr<engine::Sprite> MenuPictures::coin() {
-  return cached([] {
-    PixelPainter p(64, 64);
+  return cached(64, 64, [](PixelPainter& p) {
     p.disc({32, 30}, 29, kGoldDark);
     p.disc({32, 33}, 29, kGold);
     p.ring({32, 33}, 21, 3, kGoldDark);
     star(p, {32, 33}, 12, kGoldDark);
-    return p.sprite();
   });
 }
 
@@ -236,13 +223,11 @@ std::shared_ptr<engine::Sprite> MenuPictures::pill(Color colour) {
 }
 
 std::shared_ptr<engine::Sprite> MenuPictures::padlock() {
-  return cached([] {
-    PixelPainter p(64, 64);
+  return cached(64, 64, [](PixelPainter& p) {
     p.ring({32, 38}, 14, 6, Color(0.85f, 0.87f, 0.9f));
     p.rect(Rect(12, 6, 40, 32), Color(0.85f, 0.87f, 0.9f), 6);
     p.disc({32, 24}, 5, Color(0.3f, 0.32f, 0.38f));
     p.rect(Rect(30, 12, 4, 10), Color(0.3f, 0.32f, 0.38f));
-    return p.sprite();
   });
 }
 
@@ -255,34 +240,36 @@ std::shared_ptr<engine::Sprite> MenuPictures::feature(int which) {
          {Color(0.2f, 0.1f, 0.45f), Color(0.5f, 0.35f, 0.9f)},
          {Color(0.4f, 0.25f, 0.05f), Color(0.95f, 0.6f, 0.15f)}}};
     for (int i = 0; i < 4; ++i) {
-      PixelPainter p(kW, kH);
-      p.verticalGradient(skies[i].first, skies[i].second);
-      for (int r = 0; r < 6; ++r) p.ring({kW / 2.0f, kH / 2.0f}, 30.0f + r * 26.0f, 8, Color(1, 1, 1, 0.06f));
-      switch (i) {
-        case 0:
-          cup(p, {160, 40}, 70);
-          break;
-        case 1:
-          p.rect(Rect(110, 60, 60, 80), kGold, 10);
-          p.rect(Rect(110, 50, 120, 34), kGold, 14);
-          for (int s = 0; s < 4; ++s) p.disc({125.0f + s * 28, 50}, 5, kGoldDark);
-          break;
-        case 2:
-          p.triangle({130, 170}, {150, 170}, {160, 110}, Color(0.2f, 0.45f, 0.9f));
-          p.triangle({190, 170}, {170, 170}, {160, 110}, kRed);
-          p.disc({160, 85}, 40, kGoldDark);
-          p.disc({160, 88}, 36, kGold);
-          star(p, {160, 88}, 20, kGoldDark);
-          break;
-        default:
-          for (const float x : {115.0f, 205.0f}) {
-            p.rect(Rect(x - 34, 50, 68, 80), kWhite, 22);
-            p.rect(Rect(x - 30, 40, 60, 30), Color(0.2f, 0.6f, 0.95f), 8);
-            for (int f = 0; f < 3; ++f) p.rect(Rect(x - 26 + f * 18, 120, 14, 40), kWhite, 7);
-          }
-          break;
-      }
-      made[static_cast<std::size_t>(i)] = p.sprite();
+      made[static_cast<std::size_t>(i)] =
+          PixelPainter::deferredSprite(kW, kH, [i, sky = skies[i]](PixelPainter& p) {
+            p.verticalGradient(sky.first, sky.second);
+            for (int r = 0; r < 6; ++r)
+              p.ring({kW / 2.0f, kH / 2.0f}, 30.0f + r * 26.0f, 8, Color(1, 1, 1, 0.06f));
+            switch (i) {
+              case 0:
+                cup(p, {160, 40}, 70);
+                break;
+              case 1:
+                p.rect(Rect(110, 60, 60, 80), kGold, 10);
+                p.rect(Rect(110, 50, 120, 34), kGold, 14);
+                for (int s = 0; s < 4; ++s) p.disc({125.0f + s * 28, 50}, 5, kGoldDark);
+                break;
+              case 2:
+                p.triangle({130, 170}, {150, 170}, {160, 110}, Color(0.2f, 0.45f, 0.9f));
+                p.triangle({190, 170}, {170, 170}, {160, 110}, kRed);
+                p.disc({160, 85}, 40, kGoldDark);
+                p.disc({160, 88}, 36, kGold);
+                star(p, {160, 88}, 20, kGoldDark);
+                break;
+              default:
+                for (const float x : {115.0f, 205.0f}) {
+                  p.rect(Rect(x - 34, 50, 68, 80), kWhite, 22);
+                  p.rect(Rect(x - 30, 40, 60, 30), Color(0.2f, 0.6f, 0.95f), 8);
+                  for (int f = 0; f < 3; ++f) p.rect(Rect(x - 26 + f * 18, 120, 14, 40), kWhite, 7);
+                }
+                break;
+            }
+          });
     }
     return made;
   }();

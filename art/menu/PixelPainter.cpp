@@ -31,8 +31,25 @@ float edge(Vector2 p, Vector2 a, Vector2 b) {
 }  // namespace
 
 PixelPainter::PixelPainter(int width, int height, Color fill)
-    : width_(width), height_(height), texture_(engine::Texture::create(width, height, fill)) {
+    : width_(width),
+      height_(height),
+      texture_(engine::Texture::create(width, height, fill)),
+      target_(texture_.get()) {
   texture_->setWrap(engine::Texture::Wrap::Clamp);
+}
+
+PixelPainter::PixelPainter(engine::Texture& target)
+    : width_(target.width()), height_(target.height()), target_(&target) {}
+
+std::shared_ptr<engine::Sprite> PixelPainter::deferredSprite(int width, int height,
+                                                             std::function<void(PixelPainter&)> paint) {
+  auto texture =
+      engine::Texture::deferred(width, height, [paint = std::move(paint)](engine::Texture& target) {
+        PixelPainter painter(target);
+        paint(painter);
+      });
+  texture->setWrap(engine::Texture::Wrap::Clamp);
+  return engine::Sprite::create(texture);
 }
 
 void PixelPainter::shape(const Distance& distance, Color colour) {
@@ -48,7 +65,7 @@ void PixelPainter::shape(const Distance& distance, Color colour, const Rect& box
     for (int x = x0; x < x1; ++x) {
       const float inside = std::clamp(0.5f - distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
       if (inside <= 0.0f) continue;
-      texture_->setPixel(x, y, sourceOver(colour, inside, texture_->pixel(x, y)));
+      target_->setPixel(x, y, sourceOver(colour, inside, target_->pixel(x, y)));
     }
   }
 }
@@ -56,7 +73,7 @@ void PixelPainter::shape(const Distance& distance, Color colour, const Rect& box
 void PixelPainter::verticalGradient(Color bottom, Color top) {
   for (int y = 0; y < height_; ++y) {
     const Color c = Color::lerp(bottom, top, (y + 0.5f) / height_);
-    for (int x = 0; x < width_; ++x) texture_->setPixel(x, y, c);
+    for (int x = 0; x < width_; ++x) target_->setPixel(x, y, c);
   }
 }
 

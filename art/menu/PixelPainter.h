@@ -18,6 +18,13 @@ class PixelPainter {
   using Distance = std::function<float(engine::Vector2 point)>;
 
   PixelPainter(int width, int height, engine::Color fill = engine::Color::clear());
+  // Paints into `target`, which outlives the painter (a deferred texture's recipe, most often).
+  explicit PixelPainter(engine::Texture& target);
+
+  // A sprite whose pixels `paint` fills the first time anything draws or reads them: a run that never
+  // shows the picture never paints it.
+  static std::shared_ptr<engine::Sprite> deferredSprite(int width, int height,
+                                                        std::function<void(PixelPainter&)> paint);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -36,14 +43,16 @@ class PixelPainter {
   // A triangle, corners in any order.
   void triangle(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, engine::Color colour);
 
+  // The texture the painter made; null for one painting into a given texture.
   std::shared_ptr<engine::Texture> texture() const { return texture_; }
-  // The texture as a sprite whose size is its pixels.
+  // The texture as a sprite whose size is its pixels (of a painter that made its texture).
   std::shared_ptr<engine::Sprite> sprite() const;
 
  private:
   int width_;
   int height_;
   std::shared_ptr<engine::Texture> texture_;
+  engine::Texture* target_;
 };
 
 }  // namespace art
