@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
-#include "football/menus/RotateSelector.h"
+#include "football/players/RotateSelector.h"
 #include "tests/football/match/MatchWorld.h"
 
-namespace football::menus {
+namespace football {
 namespace {
 
 using engine::Quaternion;
@@ -16,7 +17,7 @@ void expectNear(Vector3 a, Vector3 b) {
   EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
 
-// The arrow turns to where the stick steers as the camera sees it, laid flat by its model's turn, and
+// The marker turns to where the stick steers as the camera sees it, laid flat by its model's turn, and
 // stays as it was while the stick is centred.
 TEST(RotateSelector, PointsWhereTheStickSteersRelativeToTheCamera) {
   football_test::MatchWorld w;
@@ -43,5 +44,36 @@ TEST(RotateSelector, PointsWhereTheStickSteersRelativeToTheCamera) {
   expectNear(arrow.transform().rotation() * Vector3::forward(), held * Vector3::forward());
 }
 
+// The marker's picture shows in open play only: at a restart and after the final whistle the ball no
+// longer moves the marker, which would stand where play stopped.
+TEST(RotateSelector, ShowsItsPictureInOpenPlayOnly) {
+  using MatchState = CoreGame::InGameState;
+  struct Case {
+    MatchState state;
+    bool ended;
+    bool shown;
+  };
+  const Case cases[] = {
+      {MatchState::PLAYING, false, true}, {MatchState::SAQUE_BANDA, false, false},
+      {MatchState::CORNER, false, false}, {MatchState::GOAL, false, false},
+      {MatchState::PLAYING, true, false},
+  };
+  football_test::MatchWorld w;
+  // The states are set here and must stay as set.
+  w.director->setEnabled(false);
+  engine::GameObject& marker = w.test.create("Marker");
+  engine::GameObject& picture = w.test.create("Picture");
+  picture.transform().setParent(&marker.transform(), false);
+  marker.addComponent<RotateSelector>().drawing = &picture;
+  w.test.step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.state) << (c.ended ? " ended" : ""));
+    w.director->state = c.state;
+    w.director->end = c.ended;
+    w.test.step();
+    EXPECT_EQ(picture.activeSelf(), c.shown);
+  }
+}
+
 }  // namespace
-}  // namespace football::menus
+}  // namespace football
