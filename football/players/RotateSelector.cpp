@@ -22,7 +22,7 @@ void RotateSelector::onStart() {
 }
 
 void RotateSelector::onFrame() {
-  showInOpenPlayOnly();
+  showUnderThePlayerInOpenPlay();
   const CoreGame* director = coreGame.get();
   const football::Ball* ball = director ? director->Ball.get() : nullptr;
   if (!ball) return;
@@ -41,12 +41,14 @@ void RotateSelector::pointAlong(const CoreGame& director, float h, float v) {
   transform().rotate(kModelTurn);
 }
 
-void RotateSelector::showInOpenPlayOnly() {
+void RotateSelector::showUnderThePlayerInOpenPlay() {
   engine::GameObject* shown = drawing.get();
   if (!shown) return;
   const CoreGame* director = coreGame.get();
   const bool openPlay = director && !director->end && director->state == CoreGame::InGameState::PLAYING;
-  if (shown->activeSelf() != openPlay) shown->setActive(openPlay);
+  // Until the ball first picks a player the marker stands where it was made, under nobody.
+  const bool show = openPlay && player;
+  if (shown->activeSelf() != show) shown->setActive(show);
 }
 
 }  // namespace football

@@ -22,15 +22,15 @@ class RotateSelector final : public engine::Behaviour {
 
   // The player the stick drives, set by the ball at each selection.
   engine::Ref<Player> player;
-  // The marker's picture, shown in open play only: at a restart the ball stops moving the marker, which
-  // would stay behind where play stopped. Optional.
+  // The marker's picture, shown in open play once the ball has picked a player: at a restart the ball
+  // stops moving the marker, which would stay behind where play stopped. Optional.
   engine::Ref<engine::GameObject> drawing;
 
   void onStart() override;
   void onFrame() override;
 
  private:
-  void showInOpenPlayOnly();
+  void showUnderThePlayerInOpenPlay();
   // Turns the marker to where the stick deflection (h, v) steers, as the camera sees the pitch.
   void pointAlong(const CoreGame& director, float h, float v);
 

@@ -44,32 +44,39 @@ TEST(RotateSelector, PointsWhereTheStickSteersRelativeToTheCamera) {
   expectNear(arrow.transform().rotation() * Vector3::forward(), held * Vector3::forward());
 }
 
-// The marker's picture shows in open play only: at a restart and after the final whistle the ball no
-// longer moves the marker, which would stand where play stopped.
-TEST(RotateSelector, ShowsItsPictureInOpenPlayOnly) {
+// The marker's picture shows in open play once the ball has picked a player: before that it stands
+// where it was made, under nobody, and at a restart and after the final whistle the ball no longer moves
+// the marker, which would stand where play stopped.
+TEST(RotateSelector, ShowsItsPictureInOpenPlayUnderAPickedPlayer) {
   using MatchState = CoreGame::InGameState;
   struct Case {
     MatchState state;
     bool ended;
+    bool picked;
     bool shown;
   };
   const Case cases[] = {
-      {MatchState::PLAYING, false, true}, {MatchState::SAQUE_BANDA, false, false},
-      {MatchState::CORNER, false, false}, {MatchState::GOAL, false, false},
-      {MatchState::PLAYING, true, false},
+      {MatchState::PLAYING, false, false, false},    {MatchState::PLAYING, false, true, true},
+      {MatchState::SAQUE_BANDA, false, true, false}, {MatchState::CORNER, false, true, false},
+      {MatchState::GOAL, false, true, false},        {MatchState::PLAYING, true, true, false},
   };
   football_test::MatchWorld w;
   // The states are set here and must stay as set.
   w.director->setEnabled(false);
+  w.ball->setEnabled(false);
+  Player& picked = w.local("Picked", Vector3(0.0f, 0.0f, -5.0f));
   engine::GameObject& marker = w.test.create("Marker");
   engine::GameObject& picture = w.test.create("Picture");
   picture.transform().setParent(&marker.transform(), false);
-  marker.addComponent<RotateSelector>().drawing = &picture;
+  RotateSelector& selector = marker.addComponent<RotateSelector>();
+  selector.drawing = &picture;
   w.test.step();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(c.state) << (c.ended ? " ended" : ""));
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.state) << (c.ended ? " ended" : "")
+                                    << (c.picked ? " picked" : ""));
     w.director->state = c.state;
     w.director->end = c.ended;
+    selector.player = c.picked ? &picked : nullptr;
     w.test.step();
     EXPECT_EQ(picture.activeSelf(), c.shown);
   }
