@@ -71,6 +71,29 @@ TEST(MatchInput, AShootControlHeldThroughTheLoadNeitherStartsTheMatchNorShoots) 
   }
 }
 
+// The stick and the two buttons stand clear of the advert strip that may run along the bottom twelfth of
+// the window, on a small window and a large one.
+TEST(MatchInput, TheControlsStandAboveTheAdvertStrip) {
+  MatchRun run(false);
+  engine::World& world = run.test.world();
+  const football::Joystick_Script& stick = *world.findObjectOfType<football::Joystick_Script>();
+  const football::Pass& pass = *world.findObjectOfType<football::Pass>();
+  const football::Shoott& shoot = *world.findObjectOfType<football::Shoott>();
+  for (const Vector2 window :
+       {Vector2(854.0f, 480.0f), Vector2(1280.0f, 720.0f), Vector2(1920.0f, 1080.0f)}) {
+    SCOPED_TRACE(testing::Message() << window.x << " x " << window.y);
+    const auto placed = [&](engine::Rect design) {
+      return football::Joystick_Script::layoutRect(design, window.x, window.y);
+    };
+    const float strip = window.y / 12.0f;
+    // Rects count up from the bottom; the stick's ring spans twice its knob.
+    const engine::Rect knob = placed(stick.pixelInset);
+    EXPECT_GE(knob.y + knob.height / 2.0f - knob.height, strip) << "the stick";
+    EXPECT_GE(placed(pass.pixelInset).y, strip) << "PASS";
+    EXPECT_GE(placed(shoot.pixelInset).y, strip) << "SHOOT";
+  }
+}
+
 // The marker under the controlled player lies flat on the grass and its pointer shows where the keys
 // steer, as the screen shows the pitch, and keeps pointing there when they are let go.
 TEST(MatchInput, TheSelectionMarkerPointsWhereTheKeysSteer) {
