@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/RectTransform.h"
@@ -27,10 +28,14 @@ constexpr float kAcrossWeight = 2.5f;
 constexpr float kStickPush = 0.6f;
 constexpr float kStickRest = 0.3f;
 
+Vector2 centreOf(const Rect& r) {
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// By the last layout: right for a control a pointer can reach, since asking that lays the screen out.
 Vector2 centre(const Selectable& control) {
   const auto* rect = control.gameObject().getComponent<RectTransform>();
-  const Rect r = rect ? rect->screenRect() : Rect();
-  return {r.x + r.width / 2, r.y + r.height / 2};
+  return centreOf(rect ? rect->screenRect() : Rect());
 }
 
 }  // namespace
@@ -63,8 +68,12 @@ std::vector<Selectable*> KeyboardNavigator::reachable() const {
 
 Selectable* KeyboardNavigator::successorOf(const Selectable& gone) const {
   UiSystem* ui = UiSystem::current();
-  if (!ui || gone.isInteractable()) return nullptr;
-  GameObject* there = ui->pointerTargetAt(centre(gone));
+  const auto* rect = gone.gameObject().getComponent<RectTransform>();
+  if (!ui || !rect || gone.isInteractable()) return nullptr;
+  // Where `gone` lies now, not where the last layout put it: the layout passes a hidden control by, so
+  // that place may be from before its screen was first laid out, or before its panel moved.
+  const Rect now = rect->computeScreenRect({float(Screen::width()), float(Screen::height())});
+  GameObject* there = ui->pointerTargetAt(centreOf(now));
   auto* control = there ? there->getComponent<Selectable>() : nullptr;
   const bool sibling = control && control->transform().parent() == gone.transform().parent();
   return sibling && control != &gone && works(*control) ? control : nullptr;

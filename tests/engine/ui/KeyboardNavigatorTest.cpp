@@ -142,6 +142,30 @@ TEST_F(KeyboardNavigatorTest, AButtonThatGivesWayToAnotherInItsPlaceHandsItTheFo
   EXPECT_EQ(focusedName(), "middle") << "a control switched off with nothing in its place";
 }
 
+// The control in the place of one that gave way is looked for where that place is now: on an item built
+// since the screen was last laid out, and on one that moved in the frame its Buy button went.
+TEST_F(KeyboardNavigatorTest, AButtonThatGivesWayIsSucceededWhereItLiesNowNotWhereItWasLastLaidOut) {
+  const struct {
+    const char* name;
+    bool laidOutFirst;
+    engine::Vector2 movedTo;
+  } cases[] = {{"built since the last layout", false, {400, 100}}, {"moved as Buy went", true, {150, 300}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::RectTransform& item =
+        element(*canvas_, c.name, {0, 0}, {0, 0}, {0.5f, 0.5f}, {400, 100}, {300, 80});
+    engine::Button& use = button(item.gameObject(), "use", {150, 40});
+    engine::Button& buy = button(item.gameObject(), "buy", {150, 40});
+    if (c.laidOutFirst) test.step();
+    keys_->focus(buy);
+    item.setAnchoredPosition(c.movedTo);
+    buy.gameObject().setActive(false);
+    test.step();
+    EXPECT_EQ(keys_->focused(), &use);
+    item.gameObject().setActive(false);
+  }
+}
+
 TEST_F(KeyboardNavigatorTest, TheRingIsNotDrawnOverWhatCoversTheFocusedControl) {
   tap(engine::KeyCode::DownArrow);
   EXPECT_EQ(ringQuads(), 4);
