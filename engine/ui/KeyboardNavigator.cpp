@@ -79,6 +79,18 @@ Selectable* KeyboardNavigator::successorOf(const Selectable& gone) const {
   return sibling && control != &gone && works(*control) ? control : nullptr;
 }
 
+bool KeyboardNavigator::holdsKeys() const {
+  const Selectable* control = focused_.get();
+  return ringShown_ && control && works(*control);
+}
+
+bool KeyboardNavigator::anyHoldsKeys(World& world) {
+  const auto navigators = world.behavioursOfType<KeyboardNavigator>();
+  return std::any_of(navigators.begin(), navigators.end(), [](const KeyboardNavigator* navigator) {
+    return navigator->isActiveAndEnabled() && navigator->holdsKeys();
+  });
+}
+
 void KeyboardNavigator::focus(Selectable& control) {
   focused_ = control;
   ringShown_ = true;
@@ -126,10 +138,19 @@ void KeyboardNavigator::move(float dx, float dy) {
 void KeyboardNavigator::step(int by) {
   const std::vector<Selectable*> controls = reachable();
   if (controls.empty()) return;
-  const auto at = std::find(controls.begin(), controls.end(), focused_.get());
+  // Picked by Tab alone, a control not ringed is no place to step from: Tab starts from the first again.
+  const auto at = arrowsMoveFocus || ringShown_ ? std::find(controls.begin(), controls.end(), focused_.get())
+                                                : controls.end();
   const int count = static_cast<int>(controls.size());
-  const int index = at == controls.end() ? (by > 0 ? -1 : 0) : static_cast<int>(at - controls.begin());
-  focus(*controls[static_cast<std::size_t>(((index + by) % count + count) % count)]);
+  const int index = at == controls.end() ? (by > 0 ? -1 : count) : static_cast<int>(at - controls.begin());
+  const int next = index + by;
+  if (!arrowsMoveFocus && (next < 0 || next >= count)) {
+    // Past the last control the keys go back to the play.
+    focused_ = {};
+    ringShown_ = false;
+    return;
+  }
+  focus(*controls[static_cast<std::size_t>((next % count + count) % count)]);
 }
 
 Vector2 KeyboardNavigator::stickPush() {
@@ -174,6 +195,8 @@ void KeyboardNavigator::onFrame() {
   const Vector2 stick = stickPush();
   if (input.getKeyDown(KeyCode::Tab)) {
     step(input.getKey(KeyCode::LeftShift) || input.getKey(KeyCode::RightShift) ? -1 : 1);
+  } else if (!arrowsMoveFocus && !holdsKeys()) {
+    // The arrows, Space and Return are the play's until Tab picks a control.
   } else if (down(KeyCode::UpArrow, GamepadButton::DpadUp) || stick.y > 0) {
     move(0, 1);
   } else if (down(KeyCode::DownArrow, GamepadButton::DpadDown) || stick.y < 0) {
