@@ -121,6 +121,11 @@ void buildChooser(CricketScene& scene) {
       teams.gameObject(), "Home", "HOME", MenuScreen::kBlue, {1, 1}, {-24, -24}, {150, 56},
       [] { shell::SceneFlow::load(shell::SceneFlow::kMainMenu); }, 24);
   scene.home = &home;
+  // Nothing is paused while the player chooses: Escape steps back, here to the menu.
+  const engine::Ref<engine::Button> homeRef(home);
+  keys.onBack.subscribe(keys, [homeRef] {
+    if (homeRef) engine::KeyboardNavigator::press(*homeRef);
+  });
 
   engine::RectTransform& modes = s.fill(s.canvas(), "Choose how to play");
   s.panel(modes, kBackdrop, false);
@@ -144,10 +149,13 @@ void buildChooser(CricketScene& scene) {
         if (chooserRef) chooserRef->BackToTeams();
       },
       24);
-  // The keys and the pad work the choice as the mouse does (Escape stays the pause key here).
+  // The keys and the pad work the choice as the mouse does; Escape goes back to the teams.
   auto& modeKeys = modes.gameObject().addComponent<engine::KeyboardNavigator>();
   modeKeys.ownControlsOnly = true;
   modeKeys.preferred = {scene.singleMatch.get(), scene.tournamentButton.get()};
+  modeKeys.onBack.subscribe(modeKeys, [chooserRef] {
+    if (chooserRef) chooserRef->BackToTeams();
+  });
   modes.gameObject().setActive(false);
   chooser.modeChoice = &modes.gameObject();
 }
