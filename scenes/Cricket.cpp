@@ -52,6 +52,7 @@ void buildCricket(engine::World& world) {
   cricketmatch::buildChooser(scene);
   shell::PauseScript& pause = match::buildPauseScreen(world, shell::SceneTable::Cricket.name);
   if (cricket::TeamChooser* chooser = scene.chooser.get()) chooser->matchControls = match::pauseCorner(pause);
+  if (cricket::GameManager1* director = scene.director.get()) director->pauseScript = &pause;
   buildServices(scene);
 }
 
