@@ -222,9 +222,9 @@ void AutoplayPilot::decideOpenPlay(float) {
     const Vector3 aim = shotTarget();
     const Vector3 toAim = flat(aim - position);
     const float distance = toAim.magnitude();
-    // Into the area first, then a shot when the run points inside the posts.
-    // Pressed, it looks for a team-mate it can pass to past the opponents: it turns to him (the pass
-    // goes to the mate the carrier faces most) and passes once he is the one the pass would find.
+    // Into the area first, then a shot when the run points inside the posts. Pressed, it looks for a
+    // team-mate it can pass to past the opponents: it turns to him (the pass goes to the mate the
+    // carrier faces most) and passes once he is the one the pass would find.
     const GameObject* open = nullptr;
     if (distance < shootDistance && runPointsAtGoal(body)) {
       pressShoot();

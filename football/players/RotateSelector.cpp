@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "football/match/CoreGame.h"
+#include "football/match/Tags.h"
 #include "football/players/Ball.h"
 
 namespace football {
@@ -22,7 +23,6 @@ void RotateSelector::onStart() {
 }
 
 void RotateSelector::onFrame() {
-  showUnderThePlayerInOpenPlay();
   const CoreGame* director = coreGame.get();
   const football::Ball* ball = director ? director->Ball.get() : nullptr;
   if (!ball) return;
@@ -41,13 +41,21 @@ void RotateSelector::pointAlong(const CoreGame& director, float h, float v) {
   transform().rotate(kModelTurn);
 }
 
+void RotateSelector::onLateFrame() {
+  // After every frame step, the ball's pick of this frame included.
+  showUnderThePlayerInOpenPlay();
+}
+
 void RotateSelector::showUnderThePlayerInOpenPlay() {
   engine::GameObject* shown = drawing.get();
   if (!shown) return;
   const CoreGame* director = coreGame.get();
   const bool openPlay = director && !director->end && director->state == CoreGame::InGameState::PLAYING;
-  // Until the ball first picks a player the marker stands where it was made, under nobody.
-  const bool show = openPlay && player;
+  // The ball moves the marker only while the stick drives one of the home players: before the first
+  // pick, and while nobody can be picked, the marker stands where it was left, under nobody.
+  const football::Ball* ball = director ? director->Ball.get() : nullptr;
+  const engine::GameObject* driven = ball ? ball->inputPlayer.get() : nullptr;
+  const bool show = openPlay && player && driven && driven->compareTag(kTagPlayerTeam1);
   if (shown->activeSelf() != show) shown->setActive(show);
 }
 

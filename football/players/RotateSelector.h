@@ -22,12 +22,13 @@ class RotateSelector final : public engine::Behaviour {
 
   // The player the stick drives, set by the ball at each selection.
   engine::Ref<Player> player;
-  // The marker's picture, shown in open play once the ball has picked a player: at a restart the ball
-  // stops moving the marker, which would stay behind where play stopped. Optional.
+  // The marker's picture, shown in open play while the stick drives a player: at a restart, and while
+  // nobody is picked, the ball stops moving the marker, which would stay behind. Optional.
   engine::Ref<engine::GameObject> drawing;
 
   void onStart() override;
   void onFrame() override;
+  void onLateFrame() override;
 
  private:
   void showUnderThePlayerInOpenPlay();

@@ -44,21 +44,23 @@ TEST(RotateSelector, PointsWhereTheStickSteersRelativeToTheCamera) {
   expectNear(arrow.transform().rotation() * Vector3::forward(), held * Vector3::forward());
 }
 
-// The marker's picture shows in open play once the ball has picked a player: before that it stands
-// where it was made, under nobody, and at a restart and after the final whistle the ball no longer moves
-// the marker, which would stand where play stopped.
-TEST(RotateSelector, ShowsItsPictureInOpenPlayUnderAPickedPlayer) {
+// The marker's picture shows in open play under the player the stick drives: before the first pick, and
+// while nobody can be picked, it stands where it was left, under nobody, and at a restart and after the
+// final whistle the ball no longer moves the marker, which would stand where play stopped.
+TEST(RotateSelector, ShowsItsPictureInOpenPlayUnderThePlayerTheStickDrives) {
   using MatchState = CoreGame::InGameState;
   struct Case {
     MatchState state;
     bool ended;
-    bool picked;
+    bool named;     // the ball has named a player to the marker
+    bool selected;  // and the stick still drives him
     bool shown;
   };
   const Case cases[] = {
-      {MatchState::PLAYING, false, false, false},    {MatchState::PLAYING, false, true, true},
-      {MatchState::SAQUE_BANDA, false, true, false}, {MatchState::CORNER, false, true, false},
-      {MatchState::GOAL, false, true, false},        {MatchState::PLAYING, true, true, false},
+      {MatchState::PLAYING, false, false, false, false}, {MatchState::PLAYING, false, true, true, true},
+      {MatchState::PLAYING, false, true, false, false},  {MatchState::SAQUE_BANDA, false, true, true, false},
+      {MatchState::CORNER, false, true, true, false},    {MatchState::GOAL, false, true, true, false},
+      {MatchState::PLAYING, true, true, true, false},
   };
   football_test::MatchWorld w;
   // The states are set here and must stay as set.
@@ -73,10 +75,11 @@ TEST(RotateSelector, ShowsItsPictureInOpenPlayUnderAPickedPlayer) {
   w.test.step();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.state) << (c.ended ? " ended" : "")
-                                    << (c.picked ? " picked" : ""));
+                                    << (c.named ? " named" : "") << (c.selected ? " selected" : ""));
     w.director->state = c.state;
     w.director->end = c.ended;
-    selector.player = c.picked ? &picked : nullptr;
+    selector.player = c.named ? &picked : nullptr;
+    w.ball->inputPlayer = c.selected ? &picked.gameObject() : nullptr;
     w.test.step();
     EXPECT_EQ(picture.activeSelf(), c.shown);
   }
