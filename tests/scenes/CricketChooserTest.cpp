@@ -63,59 +63,61 @@ TEST(CricketChooserTest, OnASmallWindowTheTilesAreBigAndTheKeysReachAndChooseThe
   engine::Screen::reset();
 }
 
-// The pause corner belongs to the match: while the player chooses there is nothing to pause, so it is
-// hidden and Escape steps back instead, from the ways to play to the teams and from the teams home.
-TEST(CricketChooserTest, ThePauseCornerShowsOnlyOnceAMatchIsPlayedAndEscapeStepsBackBeforeIt) {
-  engine::PreferenceStore::global().deleteAll();
-  testing_support::TestWorld test{1.0 / 30.0};
-  engine::ScriptedInput script(test.runtime().input());
-  scenes::add(test.world().scenes(), shell::SceneTable::Cricket, scenes::buildCricket);
-  scenes::add(test.world().scenes(), shell::SceneTable::MainMenu, [](engine::World&) {});
-  test.world().loadScene(shell::SceneTable::Cricket.name);
-  test.world().applyPendingSceneLoad();
-  test.step(3);
-  auto* chooser = test.world().findObjectOfType<cricket::TeamChooser>();
-  auto* pause = test.world().findObjectOfType<shell::PauseScript>();
-  ASSERT_NE(chooser, nullptr);
-  ASSERT_NE(pause, nullptr);
-  ASSERT_TRUE(chooser->matchControls);
-  auto tap = [&](engine::KeyCode key) {
+// The cricket scene on its team chooser, with a main menu to go home to, worked with the keys.
+struct ChooserScene {
+  ChooserScene() {
+    engine::PreferenceStore::global().deleteAll();
+    scenes::add(test.world().scenes(), shell::SceneTable::Cricket, scenes::buildCricket);
+    scenes::add(test.world().scenes(), shell::SceneTable::MainMenu, [](engine::World&) {});
+    test.world().loadScene(shell::SceneTable::Cricket.name);
+    test.world().applyPendingSceneLoad();
+    test.step(3);
+    chooser = test.world().findObjectOfType<cricket::TeamChooser>();
+  }
+  void tap(engine::KeyCode key) {
     script.pressKey(key);
     test.step();
     script.releaseKey(key);
     test.step();
-  };
+  }
+
+  testing_support::TestWorld test{1.0 / 30.0};
+  engine::ScriptedInput script{test.runtime().input()};
+  cricket::TeamChooser* chooser = nullptr;
+};
+
+// The pause corner belongs to the match: while the player chooses there is nothing to pause, so it is
+// hidden and Escape steps back instead, from the ways to play to the teams and from the teams home.
+TEST(CricketChooserTest, ThePauseCornerShowsOnlyOnceAMatchIsPlayedAndEscapeStepsBackBeforeIt) {
+  ChooserScene scene;
+  cricket::TeamChooser* chooser = scene.chooser;
+  auto* pause = scene.test.world().findObjectOfType<shell::PauseScript>();
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_NE(pause, nullptr);
+  ASSERT_TRUE(chooser->matchControls);
   auto cornerShown = [&] { return chooser->matchControls->activeInHierarchy(); };
 
   EXPECT_FALSE(cornerShown()) << "on the teams";
-  tap(engine::KeyCode::Return);
+  scene.tap(engine::KeyCode::Return);
   ASSERT_TRUE(chooser->modeChoice->activeInHierarchy());
   EXPECT_FALSE(cornerShown()) << "on the ways to play";
-  tap(engine::KeyCode::Escape);
+  scene.tap(engine::KeyCode::Escape);
   EXPECT_FALSE(pause->paused);
   EXPECT_TRUE(chooser->teamChoice->activeInHierarchy()) << "Escape went back to the teams, and no further";
   EXPECT_FALSE(chooser->modeChoice->activeInHierarchy());
-  EXPECT_EQ(test.world().sceneName(), shell::SceneTable::Cricket.name);
+  EXPECT_EQ(scene.test.world().sceneName(), shell::SceneTable::Cricket.name);
 
-  tap(engine::KeyCode::Return);
-  tap(engine::KeyCode::Return);
+  scene.tap(engine::KeyCode::Return);
+  scene.tap(engine::KeyCode::Return);
   EXPECT_TRUE(cornerShown()) << "the match has started";
-  tap(engine::KeyCode::Escape);
+  scene.tap(engine::KeyCode::Escape);
   EXPECT_TRUE(pause->paused) << "in the match Escape pauses";
 }
 
 TEST(CricketChooserTest, EscapeOnTheTeamsGoesHome) {
-  engine::PreferenceStore::global().deleteAll();
-  testing_support::TestWorld test{1.0 / 30.0};
-  engine::ScriptedInput script(test.runtime().input());
-  scenes::add(test.world().scenes(), shell::SceneTable::Cricket, scenes::buildCricket);
-  scenes::add(test.world().scenes(), shell::SceneTable::MainMenu, [](engine::World&) {});
-  test.world().loadScene(shell::SceneTable::Cricket.name);
-  test.world().applyPendingSceneLoad();
-  test.step(3);
-  script.pressKey(engine::KeyCode::Escape);
-  test.step(2);
-  EXPECT_EQ(test.world().sceneName(), shell::SceneTable::MainMenu.name);
+  ChooserScene scene;
+  scene.tap(engine::KeyCode::Escape);
+  EXPECT_EQ(scene.test.world().sceneName(), shell::SceneTable::MainMenu.name);
 }
 
 }  // namespace
