@@ -88,6 +88,9 @@ void buildChooser(CricketScene& scene) {
           MenuScreen::kGold, true);
   s.label(s.place(teams.gameObject(), "Words", {0.5f, 1}, {0, -128}, {900, 36}),
           "You bat and chase the target; the other side bowls.", 22, MenuScreen::kSubtle);
+  // How to bat, before the first ball: the timing is the whole game.
+  s.label(s.place(teams.gameObject(), "How to bat", {0.5f, 1}, {0, -166}, {900, 32}),
+          "Swing left or right (\u2190 \u2192) just as the ball reaches the bat.", 20, MenuScreen::kWhite);
   engine::RectTransform& window = engine::ScreenBuilder::element(
       teams.gameObject(), "Tile window",
       engine::Placement{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -20}, {0, kTile.y}});
@@ -138,8 +141,8 @@ void buildChooser(CricketScene& scene) {
   chooser.chosenTeamName = &s.label(s.place(modes.gameObject(), "Team", {0.5f, 1}, {0, -74}, {900, 64}), "",
                                     52, MenuScreen::kGold, true);
   scene.singleMatch =
-      &modeButton(s, modes.gameObject(), "Single match", "SINGLE MATCH",
-                  "One chase against a random side", MenuScreen::kGreen, -kModeColumn, [chooserRef] {
+      &modeButton(s, modes.gameObject(), "Single match", "SINGLE MATCH", "One chase against a random side",
+                  MenuScreen::kGreen, -kModeColumn, [chooserRef] {
                     if (chooserRef) chooserRef->PlaySingleMatch();
                   });
   scene.tournamentButton =
