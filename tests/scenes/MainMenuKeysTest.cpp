@@ -89,5 +89,23 @@ TEST_F(MainMenuKeysTest, ReturnPressedTwiceOnABallBuysItOnceAndTheShopShowsTheBa
   EXPECT_EQ(shown->gameObject().getComponent<engine::Text>()->text(), "850");
 }
 
+TEST_F(MainMenuKeysTest, ABallTheCoinsCannotPayForSaysHowManyMoreItNeedsAndTakesNothing) {
+  engine::PreferenceStore& prefs = engine::PreferenceStore::global();
+  prefs.setInt(shell::PreferenceKeys::TotalCOins, 100);
+  tap(engine::KeyCode::Return);
+  keys->focus(*test.world().find("ShopButton")->getComponent<engine::Selectable>());
+  tap(engine::KeyCode::Return);
+  ASSERT_EQ(focused(), "Buy Sunset");
+  tap(engine::KeyCode::Return);
+  const auto* note = test.world().find("shop")->transform().find("Card/Too few coins");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->gameObject().activeSelf());
+  EXPECT_EQ(note->find("Words")->gameObject().getComponent<engine::Text>()->text(),
+            "Not enough coins: this ball needs 50 more.");
+  EXPECT_EQ(prefs.getInt(shell::PreferenceKeys::TotalCOins), 100);
+  EXPECT_EQ(prefs.getInt("BallSunset"), 0);
+  EXPECT_EQ(focused(), "Buy Sunset") << "the focus stays for a second try once coins are earned";
+}
+
 }  // namespace
 }  // namespace scenes_test
