@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cricket/match/TeamChooser.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -118,6 +120,54 @@ TEST(CricketChooserTest, EscapeOnTheTeamsGoesHome) {
   ChooserScene scene;
   scene.tap(engine::KeyCode::Escape);
   EXPECT_EQ(scene.test.world().sceneName(), shell::SceneTable::MainMenu.name);
+}
+
+// The arrows page the strip by whole tiles: after every press each tile stands wholly between the
+// shelf's ends or is hidden behind them, from the first page to the last and back.
+TEST(CricketChooserTest, TheArrowsPageByWholeTilesBetweenTheShelfsEnds) {
+  engine::Screen::setSize(854, 480);
+  ChooserScene scene;
+  ASSERT_NE(scene.chooser, nullptr);
+  const auto& tiles = scene.chooser->tiles->panels();
+  ASSERT_EQ(tiles.size(), 14u);
+  auto rectOf = [&](const char* name) {
+    engine::GameObject* object = scene.test.world().find(name);
+    EXPECT_NE(object, nullptr) << name;
+    return object->getComponent<engine::RectTransform>()->screenRect();
+  };
+  const float roomFrom = rectOf("Shelf's left end").x + rectOf("Shelf's left end").width;
+  const float roomTo = rectOf("Shelf's right end").x;
+  auto click = [&](const char* name) {
+    const engine::Vector2 at = rectOf(name).center();
+    scene.script.pressMouse(engine::MouseButton::Left, at);
+    scene.test.step();
+    scene.script.releaseMouse(engine::MouseButton::Left, at);
+    scene.test.step();
+  };
+  auto wholeTilesShown = [&](const std::string& after) {
+    int shown = 0;
+    for (const auto& tile : tiles) {
+      const engine::Rect r = tile->getComponent<engine::RectTransform>()->screenRect();
+      const bool inside = r.x >= roomFrom - 0.5f && r.x + r.width <= roomTo + 0.5f;
+      const bool hidden = r.x + r.width <= roomFrom + 0.5f || r.x >= roomTo - 0.5f;
+      EXPECT_TRUE(inside || hidden) << tile->gameObject().name() << " is cut after " << after;
+      shown += inside ? 1 : 0;
+    }
+    return shown;
+  };
+  EXPECT_EQ(wholeTilesShown("the start"), 6);
+  for (int press = 0; press < 3; ++press) {
+    click("Later teams");
+    EXPECT_EQ(wholeTilesShown("a page forward"), 6);
+  }
+  const engine::Rect last = tiles.back()->getComponent<engine::RectTransform>()->screenRect();
+  EXPECT_LE(last.x + last.width, roomTo + 0.5f) << "the last page ends on the last team";
+  for (int press = 0; press < 3; ++press) {
+    click("Earlier teams");
+    EXPECT_EQ(wholeTilesShown("a page back"), 6);
+  }
+  EXPECT_GE(tiles.front()->getComponent<engine::RectTransform>()->screenRect().x, roomFrom - 0.5f);
+  engine::Screen::reset();
 }
 
 }  // namespace
