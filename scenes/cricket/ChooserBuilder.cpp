@@ -1,5 +1,7 @@
 #include "scenes/cricket/ChooserBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "cricket/match/GameManager1.h"
@@ -26,16 +28,22 @@ using engine::Vector2;
 using menus::MenuScreen;
 
 // Tiles big enough for a name to read on a small window; the strip of fourteen is wider than the
-// screen, so it scrolls between arrow buttons at its ends.
-constexpr Vector2 kTile{176.0f, 250.0f};
+// screen, so it scrolls between arrow buttons at its ends. Six tiles fill the room between the arrows
+// on a wide screen, and the arrows page by as many whole tiles as the room holds.
+constexpr Vector2 kTile{184.0f, 250.0f};
 constexpr float kTileGap = 10.0f;
 constexpr int kTeams = 14;
 constexpr Vector2 kArrowButton{64.0f, 120.0f};
 constexpr float kArrowInset = 12.0f;
-// Room at each end of the strip, so its first and last tiles stand clear of the arrow buttons.
+// Room at each end of the strip, so its first and last tiles stand clear of the arrow buttons; what
+// of the strip runs past the room is hidden behind it.
 constexpr float kStripEnd = kArrowButton.x + 2.0f * kArrowInset;
-// One press of an arrow button moves the strip by three tiles.
-constexpr float kArrowStep = 3.0f * kTile.x;
+// The row of tiles sits on a shelf in the middle of the screen's lower part.
+constexpr float kRowY = -40.0f;
+constexpr float kShelfHeight = kTile.y + 40.0f;
+constexpr Color kShelf{0.07f, 0.29f, 0.17f, 1.0f};
+constexpr const char* kKeyHints = "ARROWS move  \u00B7  ENTER choose  \u00B7  ESC back";
+constexpr float kHintsFromBottom = 84.0f;
 // The two ways to play head their columns, with their pictures beneath.
 constexpr Vector2 kModeButton{400.0f, 110.0f};
 constexpr float kModeButtonsTop = 160.0f;
@@ -59,6 +67,29 @@ cricket::TeamPanel& tileTemplate(MenuScreen& s, engine::GameObject& strip) {
   name.setWrap(true);
   panel.teamName = &name;
   return panel;
+}
+
+// Pages the strip by as many whole tiles as stand between the arrows: forwards for +1, back for -1.
+void turnPage(engine::ScrollStrip& scroller, const engine::RectTransform& window,
+              const engine::RectTransform& strip, int direction) {
+  const float pixelsPerUnit =
+      strip.sizeDelta().x > 0.0f ? strip.screenRect().width / strip.sizeDelta().x : 0.0f;
+  if (pixelsPerUnit <= 0.0f) return;
+  const float room = window.screenRect().width / pixelsPerUnit - 2.0f * kStripEnd;
+  const float page = std::max(1.0f, std::floor(room / kTile.x)) * kTile.x;
+  // The page the strip stands on, counting a strip moved off the pages (by the keys or a drag) as
+  // the one it has reached.
+  constexpr float kSlack = 0.01f;
+  const float at = scroller.offset() / page;
+  const float target =
+      direction > 0 ? (std::floor(at + kSlack) + 1.0f) * page : (std::ceil(at - kSlack) - 1.0f) * page;
+  scroller.scrollBy(target - scroller.offset());
+}
+
+// A line of the keys that work the screen, at its foot.
+void keyHints(MenuScreen& s, engine::GameObject& screen) {
+  s.label(s.place(screen, "Key hints", {0.5f, 0}, {0, kHintsFromBottom}, {900, 30}), kKeyHints, 19,
+          MenuScreen::kSubtle);
 }
 
 engine::Button& modeButton(MenuScreen& s, engine::GameObject& parent, const char* name, const char* title,
@@ -88,9 +119,16 @@ void buildChooser(CricketScene& scene) {
           MenuScreen::kGold, true);
   s.label(s.place(teams.gameObject(), "Words", {0.5f, 1}, {0, -128}, {900, 36}),
           "You bat and chase the target; the other side bowls.", 22, MenuScreen::kSubtle);
+  // How to bat, before the first ball: the timing is the whole game.
+  s.label(s.place(teams.gameObject(), "How to bat", {0.5f, 1}, {0, -166}, {900, 32}),
+          "Swing left or right (\u2190 \u2192) just as the ball reaches the bat.", 20, MenuScreen::kWhite);
+  s.panel(engine::ScreenBuilder::element(
+              teams.gameObject(), "Shelf",
+              engine::Placement{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, kRowY}, {0, kShelfHeight}}),
+          kShelf, false);
   engine::RectTransform& window = engine::ScreenBuilder::element(
       teams.gameObject(), "Tile window",
-      engine::Placement{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -20}, {0, kTile.y}});
+      engine::Placement{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, kRowY}, {0, kTile.y}});
   const float stripWidth = kTile.x * kTeams;
   engine::RectTransform& strip = engine::ScreenBuilder::element(
       window.gameObject(), "Tiles",
@@ -103,22 +141,28 @@ void buildChooser(CricketScene& scene) {
   scroller.navigator = &keys;
   chooser.keys = &keys;
   scene.tileScroller = &scroller;
-  const engine::Ref<engine::ScrollStrip> scrollerRef(scroller);
-  s.button(
-      teams.gameObject(), "Earlier teams", "<", MenuScreen::kBlue, {0, 0.5f}, {kArrowInset, -20},
-      kArrowButton,
-      [scrollerRef] {
-        if (scrollerRef) scrollerRef->scrollBy(-kArrowStep);
-      },
-      44);
-  s.button(
-      teams.gameObject(), "Later teams", ">", MenuScreen::kBlue, {1, 0.5f}, {-kArrowInset, -20}, kArrowButton,
-      [scrollerRef] {
-        if (scrollerRef) scrollerRef->scrollBy(kArrowStep);
-      },
-      44);
   auto& list = strip.gameObject().addComponent<cricket::TeamListPanel>();
   list.teamPanelTemplate = &tileTemplate(s, strip.gameObject());
+  // The ends of the shelf, over the strip and under the arrows: a tile shows between the arrows or not at
+  // all.
+  for (const float side : {0.0f, 1.0f}) {
+    s.panel(s.place(teams.gameObject(), side == 0.0f ? "Shelf's left end" : "Shelf's right end", {side, 0.5f},
+                    {0, kRowY}, {kStripEnd, kShelfHeight}),
+            kShelf, false);
+  }
+  const engine::Ref<engine::ScrollStrip> scrollerRef(scroller);
+  const engine::Ref<engine::RectTransform> windowRef(window);
+  const engine::Ref<engine::RectTransform> stripRef(strip);
+  auto pageBy = [scrollerRef, windowRef, stripRef](int direction) {
+    return [scrollerRef, windowRef, stripRef, direction] {
+      if (scrollerRef && windowRef && stripRef) turnPage(*scrollerRef, *windowRef, *stripRef, direction);
+    };
+  };
+  s.button(teams.gameObject(), "Earlier teams", "<", MenuScreen::kBlue, {0, 0.5f}, {kArrowInset, kRowY},
+           kArrowButton, pageBy(-1), 44);
+  s.button(teams.gameObject(), "Later teams", ">", MenuScreen::kBlue, {1, 0.5f}, {-kArrowInset, kRowY},
+           kArrowButton, pageBy(+1), 44);
+  keyHints(s, teams.gameObject());
   chooser.tiles = &list;
   chooser.teamChoice = &teams.gameObject();
   engine::Button& home = s.button(
@@ -138,8 +182,8 @@ void buildChooser(CricketScene& scene) {
   chooser.chosenTeamName = &s.label(s.place(modes.gameObject(), "Team", {0.5f, 1}, {0, -74}, {900, 64}), "",
                                     52, MenuScreen::kGold, true);
   scene.singleMatch =
-      &modeButton(s, modes.gameObject(), "Single match", "SINGLE MATCH",
-                  "One chase against a random side", MenuScreen::kGreen, -kModeColumn, [chooserRef] {
+      &modeButton(s, modes.gameObject(), "Single match", "SINGLE MATCH", "One chase against a random side",
+                  MenuScreen::kGreen, -kModeColumn, [chooserRef] {
                     if (chooserRef) chooserRef->PlaySingleMatch();
                   });
   scene.tournamentButton =
@@ -154,6 +198,7 @@ void buildChooser(CricketScene& scene) {
       },
       24);
   buildSetUpPictures(scene, modes.gameObject());
+  keyHints(s, modes.gameObject());
   // The keys and the pad work the choice as the mouse does; Escape goes back to the teams.
   auto& modeKeys = modes.gameObject().addComponent<engine::KeyboardNavigator>();
   modeKeys.ownControlsOnly = true;

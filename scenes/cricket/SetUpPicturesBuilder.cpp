@@ -38,19 +38,26 @@ std::function<void()> on(engine::Ref<Screen> screen, void (Screen::*page)()) {
   };
 }
 
+// The component that pages a group of carousels, on an element of its own over the ways to play.
+template <typename Screen>
+Screen& pagesOn(MenuScreen& s, engine::GameObject& modes, const std::string& name) {
+  return s.fill(modes, name).gameObject().template addComponent<Screen>();
+}
+
 // A carousel's image between its previous and next buttons, centred at `centre`; the image starts on
 // the first picture.
-void carousel(MenuScreen& s, engine::GameObject& parent, const std::string& name,
-              cricket::PictureCarousel& pictures, Vector2 centre, std::function<void()> previous,
-              std::function<void()> next) {
+template <typename Screen>
+void carousel(MenuScreen& s, Screen& screen, const std::string& name, cricket::PictureCarousel& pictures,
+              Vector2 centre, void (Screen::*previous)(), void (Screen::*next)()) {
   engine::RectTransform& frame =
-      s.place(parent, name, {0.5f, 1.0f}, {centre.x, kPicture.y * 0.5f - centre.y}, kPicture);
+      s.place(screen.gameObject(), name, {0.5f, 1.0f}, {centre.x, kPicture.y * 0.5f - centre.y}, kPicture);
   pictures.image = &s.picture(frame, pictures.pictures.empty() ? nullptr : pictures.pictures.front());
   const float side = kPicture.x * 0.5f + kArrowGap + kArrow.x * 0.5f;
+  const engine::Ref<Screen> pager(screen);
   s.button(frame.gameObject(), "Previous", "<", MenuScreen::kBlue, {0.5f, 0.5f}, {-side, 0}, kArrow,
-           std::move(previous), kArrowTextSize);
+           on(pager, previous), kArrowTextSize);
   s.button(frame.gameObject(), "Next", ">", MenuScreen::kBlue, {0.5f, 0.5f}, {side, 0}, kArrow,
-           std::move(next), kArrowTextSize);
+           on(pager, next), kArrowTextSize);
 }
 
 std::vector<int> oversCards(int matchOvers) {
@@ -66,39 +73,35 @@ std::vector<int> oversCards(int matchOvers) {
 
 void matchPictures(CricketScene& scene, engine::GameObject& modes) {
   MenuScreen& s = scene.screen;
-  engine::GameObject& holder = s.fill(modes, "Match pictures").gameObject();
-  auto& settings = holder.addComponent<cricket::matchsetting>();
-  const engine::Ref<cricket::matchsetting> ref(settings);
   using Settings = cricket::matchsetting;
+  auto& settings = pagesOn<Settings>(s, modes, "Match pictures");
   settings.Difficulty.pictures = art::CricketPictures::difficulties();
   const int matchOvers = scene.director ? scene.director->oversPerGame : kOversCards[1];
   settings.Overs.pictures = art::CricketPictures::overs(oversCards(matchOvers));
-  carousel(s, holder, "Difficulty", settings.Difficulty, {-kColumn, kFirstRow},
-           on(ref, &Settings::DifficultyPrevious), on(ref, &Settings::DifficultyNext));
-  carousel(s, holder, "Overs", settings.Overs, {-kColumn, kSecondRow}, on(ref, &Settings::OversPrevious),
-           on(ref, &Settings::OversNext));
+  carousel(s, settings, "Difficulty", settings.Difficulty, {-kColumn, kFirstRow},
+           &Settings::DifficultyPrevious, &Settings::DifficultyNext);
+  carousel(s, settings, "Overs", settings.Overs, {-kColumn, kSecondRow}, &Settings::OversPrevious,
+           &Settings::OversNext);
 }
 
 void competitionPictures(CricketScene& scene, engine::GameObject& modes) {
   MenuScreen& s = scene.screen;
-  engine::GameObject& holder = s.fill(modes, "Competition pictures").gameObject();
-  auto& competitions = holder.addComponent<cricket::pslwordcup>();
-  const engine::Ref<cricket::pslwordcup> ref(competitions);
   using Competitions = cricket::pslwordcup;
+  auto& competitions = pagesOn<Competitions>(s, modes, "Competition pictures");
   competitions.pic1.pictures = art::CricketPictures::worldCup(0);
   competitions.pic2.pictures = art::CricketPictures::worldCup(1);
   competitions.pslpic1.pictures = art::CricketPictures::league(0);
   competitions.pslpic2.pictures = art::CricketPictures::league(1);
   const float left = kColumn - kPairHalfStep;
   const float right = kColumn + kPairHalfStep;
-  carousel(s, holder, "World cup", competitions.pic1, {left, kFirstRow},
-           on(ref, &Competitions::WorldCupPrevious), on(ref, &Competitions::WorldCupNext));
-  carousel(s, holder, "World cup stage", competitions.pic2, {right, kFirstRow},
-           on(ref, &Competitions::WorldCup1Previois), on(ref, &Competitions::WorldCup1Next));
-  carousel(s, holder, "League", competitions.pslpic1, {left, kSecondRow}, on(ref, &Competitions::PslPrevious),
-           on(ref, &Competitions::PslNext));
-  carousel(s, holder, "League stage", competitions.pslpic2, {right, kSecondRow},
-           on(ref, &Competitions::PslPrevious1), on(ref, &Competitions::PslNext1));
+  carousel(s, competitions, "World cup", competitions.pic1, {left, kFirstRow},
+           &Competitions::WorldCupPrevious, &Competitions::WorldCupNext);
+  carousel(s, competitions, "World cup stage", competitions.pic2, {right, kFirstRow},
+           &Competitions::WorldCup1Previois, &Competitions::WorldCup1Next);
+  carousel(s, competitions, "League", competitions.pslpic1, {left, kSecondRow}, &Competitions::PslPrevious,
+           &Competitions::PslNext);
+  carousel(s, competitions, "League stage", competitions.pslpic2, {right, kSecondRow},
+           &Competitions::PslPrevious1, &Competitions::PslNext1);
 }
 
 }  // namespace
