@@ -1,7 +1,8 @@
 // Whole processes, timed from start to exit as a player (or a script) meets them: a headless match to
-// its final whistle, a headless start to the first frame, and the rendered cold start next to a bare
-// SDL2 + GL program that opens a window and draws one frame. Each child inherits this process's CPU
-// affinity, so `taskset -c N ProcessBench` measures one core. Rendered runs use SDL's offscreen driver.
+// its final whistle, a headless start to the first frame, and the rendered cold start (of the match,
+// and of the launch scene a player sees first) next to a bare SDL2 + GL program that opens a window
+// and draws one frame. Each child inherits this process's CPU affinity, so `taskset -c N ProcessBench`
+// measures one core. Rendered runs use SDL's offscreen driver.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -136,6 +137,12 @@ void renderedColdStart(benchmark::State& state) {
   timeRuns(state, game({"--offscreen", "--frames", "1"}));
 }
 
+// What a player meets on launching the game: no scene chosen, so the launch scene's first frame.
+void renderedColdStartLaunchScene(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  timeRuns(state, {TURFMARK_BINARY, "--data-dir", dataDir(), "--offscreen", "--frames", "1"});
+}
+
 void bareColdStart(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   timeRuns(state, {BARE_COLD_START_BINARY});
@@ -147,3 +154,4 @@ BENCHMARK(headlessMatchWholeProcess)->UseManualTime()->Unit(benchmark::kMillisec
 BENCHMARK(headlessStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(bareColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(renderedColdStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(renderedColdStartLaunchScene)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

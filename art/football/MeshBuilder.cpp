@@ -1,6 +1,7 @@
 #include "art/football/MeshBuilder.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Mathf.h"
 
@@ -87,14 +88,14 @@ void MeshBuilder::rod(Vector3 from, Vector3 to, float radius, Color colour, int 
   }
 }
 
-std::shared_ptr<engine::Mesh> MeshBuilder::build(std::string name) const {
+std::shared_ptr<engine::Mesh> MeshBuilder::build(std::string name) && {
   auto mesh = engine::Mesh::create();
   mesh->setName(std::move(name));
-  mesh->setVertices(positions_);
-  mesh->setNormals(normals_);
-  mesh->setUv(uv_);
-  mesh->setColors(colours_);
-  mesh->setTriangles(triangles_);
+  mesh->setVertices(std::move(positions_));
+  mesh->setNormals(std::move(normals_));
+  mesh->setUv(std::move(uv_));
+  mesh->setColors(std::move(colours_));
+  mesh->setTriangles(std::move(triangles_));
   return mesh;
 }
 

@@ -40,8 +40,8 @@ class MeshBuilder {
 
   int vertexCount() const { return static_cast<int>(positions_.size()); }
   bool empty() const { return positions_.empty(); }
-  // The mesh of everything added so far.
-  std::shared_ptr<engine::Mesh> build(std::string name) const;
+  // The mesh of everything added, made from the builder's own arrays: `std::move(builder).build(name)`.
+  std::shared_ptr<engine::Mesh> build(std::string name) &&;
 
  private:
   int vertex(engine::Vector3 p, engine::Vector3 n, engine::Vector2 uv, engine::Color colour);

@@ -272,7 +272,7 @@ engine::GameObject& Stadium::build(engine::World& world, Color home, Color away)
     // it per pixel would be most of a frame's shading on software GL for no difference.
     auto material = engine::Material::create(engine::Material::kMobileDiffuse, Color::white());
     material->setMainTexture(PitchTexture::make());
-    draw(pitch, grass.build(kPitchName), material);
+    draw(pitch, std::move(grass).build(kPitchName), material);
     // The ground round the grass is a ring, not a sheet under it: two surfaces that close together
     // would fight over the same pixels far from the camera.
     MeshBuilder surround;
@@ -288,7 +288,7 @@ engine::GameObject& Stadium::build(engine::World& world, Color home, Color away)
           {side * gx, 0.0f, -gz}, {side * far, 0.0f, -gz}, {side * far, 0.0f, gz}, {side * gx, 0.0f, gz}};
       surround.quad(flank, uv, Vector3::up(), kSurround);
     }
-    draw(child(world, root, "Surround"), surround.build("Surround"), vertexColoured);
+    draw(child(world, root, "Surround"), std::move(surround).build("Surround"), vertexColoured);
   }
 
   auto netMaterial = engine::Material::create(engine::Material::kTransparentDiffuse, Color::white());
@@ -300,8 +300,8 @@ engine::GameObject& Stadium::build(engine::World& world, Color home, Color away)
     MeshBuilder frame;
     MeshBuilder net;
     goalFrame(frame, net);
-    draw(child(world, goal, "Frame"), frame.build("Goal frame"), vertexColoured);
-    draw(child(world, goal, kNetName), net.build("Goal net"), netMaterial);
+    draw(child(world, goal, "Frame"), std::move(frame).build("Goal frame"), vertexColoured);
+    draw(child(world, goal, kNetName), std::move(net).build("Goal net"), netMaterial);
   }
 
   {
@@ -319,10 +319,10 @@ engine::GameObject& Stadium::build(engine::World& world, Color home, Color away)
             {0.0f, 0.0f, -side}, advertU);
     }
     engine::GameObject& boards = child(world, root, kBoardsName);
-    draw(boards, bodies.build("Board bodies"), vertexColoured);
+    draw(boards, std::move(bodies).build("Board bodies"), vertexColoured);
     auto advertMaterial = engine::Material::create(engine::Material::kUnlitTexture, Color::white());
     advertMaterial->setMainTexture(StadiumTextures::adBoards());
-    draw(child(world, boards, "Adverts"), faces.build("Adverts"), advertMaterial);
+    draw(child(world, boards, "Adverts"), std::move(faces).build("Adverts"), advertMaterial);
   }
 
   {
@@ -355,7 +355,7 @@ engine::GameObject& Stadium::build(engine::World& world, Color home, Color away)
                       MeshBuilder::kNoBottom);
         }
       }
-      draw(child(world, stands, "Corners"), corners.build("Stand corners"), vertexColoured);
+      draw(child(world, stands, "Corners"), std::move(corners).build("Stand corners"), vertexColoured);
     }
     int index = 0;
     for (const StandSide& s : sides) {
@@ -364,8 +364,8 @@ engine::GameObject& Stadium::build(engine::World& world, Color home, Color away)
       stand(structure, crowd, s, random);
       const std::string name = "Stand " + std::to_string(++index);
       engine::GameObject& standObject = child(world, stands, name.c_str());
-      draw(standObject, structure.build(name), vertexColoured);
-      draw(child(world, standObject, "Crowd"), crowd.build(name + " crowd"), vertexColoured);
+      draw(standObject, std::move(structure).build(name), vertexColoured);
+      draw(child(world, standObject, "Crowd"), std::move(crowd).build(name + " crowd"), vertexColoured);
     }
   }
 
@@ -378,8 +378,8 @@ engine::GameObject& Stadium::build(engine::World& world, Color home, Color away)
       for (const float sz : {-1.0f, 1.0f}) floodlight(masts, lamps, {sx * x, 0.0f, sz * z});
     }
     engine::GameObject& lights = child(world, root, "Floodlights");
-    draw(lights, masts.build("Floodlight masts"), vertexColoured);
-    draw(child(world, lights, "Lamps"), lamps.build("Floodlight lamps"),
+    draw(lights, std::move(masts).build("Floodlight masts"), vertexColoured);
+    draw(child(world, lights, "Lamps"), std::move(lamps).build("Floodlight lamps"),
          engine::Material::create(engine::Material::kUnlitTexture, kLamp));
   }
   return root;

@@ -65,7 +65,9 @@ void PixelPainter::shape(const Distance& distance, Color colour, const Rect& box
     for (int x = x0; x < x1; ++x) {
       const float inside = std::clamp(0.5f - distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
       if (inside <= 0.0f) continue;
-      target_->setPixel(x, y, sourceOver(colour, inside, target_->pixel(x, y)));
+      // An opaque colour covering all of a pixel is what the blend would give, without reading it.
+      const bool covers = inside >= 1.0f && colour.a == 1.0f;
+      target_->setPixel(x, y, covers ? colour : sourceOver(colour, inside, target_->pixel(x, y)));
     }
   }
 }
@@ -84,7 +86,8 @@ void PixelPainter::rect(const Rect& box, Color colour, float cornerRadius) {
       [=](Vector2 p) {
         const float qx = std::fabs(p.x - centre.x) - half.x;
         const float qy = std::fabs(p.y - centre.y) - half.y;
-        const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+        // The same as the hypotenuse of the parts outside, which only the corners need.
+        const float outside = qx > 0.0f && qy > 0.0f ? std::hypot(qx, qy) : std::max(std::max(qx, qy), 0.0f);
         return outside + std::min(std::max(qx, qy), 0.0f) - cornerRadius;
       },
       colour, box);

@@ -1,5 +1,6 @@
 // The yardstick for the rendered cold start: a bare SDL2 + OpenGL program that opens a window of the
-// game's size with the game's context attributes, builds one lit program, draws one frame of one
+// game's size with the game's context attributes (colour, depth and stencil sizes, 4x multisampling,
+// no swap interval), builds one lit program, draws one frame of one
 // triangle, reads a pixel back and exits. ProcessBench times it next to `turfmark --offscreen --frames 1`.
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
@@ -42,6 +43,11 @@ int main() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The game's colour buffer has an alpha channel; without asking, SDL picks one without.
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
@@ -53,6 +59,8 @@ int main() {
     std::fprintf(stderr, "bare: no GL 3.3 context: %s\n", SDL_GetError());
     return 1;
   }
+  // As the game's offscreen runs: no waiting for a display.
+  SDL_GL_SetSwapInterval(0);
   const GLuint program = glCreateProgram();
   glAttachShader(program, compile(GL_VERTEX_SHADER, kVertex));
   glAttachShader(program, compile(GL_FRAGMENT_SHADER, kFragment));

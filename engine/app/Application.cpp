@@ -31,6 +31,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/VisibleTextures.h"
+#include "engine/ui/ShownImages.h"
 
 namespace engine {
 
@@ -189,14 +190,16 @@ int runApplication(int argc, char** argv, std::string_view title,
   if (!openDataFolder(options, world)) return options.dataDir.empty() ? 1 : 2;
   // Texts lay out the same in every kind of run, so fonts are there even without a renderer.
   SdlFont::installDefaults();
-  // A rendered run builds the first scene, and paints what its cameras show first, on a thread of its
-  // own while the GL context is made: on software GL making the context is most of a cold start, and
-  // the scene needs only the window's size.
+  // A rendered run builds the first scene, and paints what its cameras and canvases show first, on a
+  // thread of its own while the GL context is made: on software GL making the context is most of a
+  // cold start, and the scene needs only the window's size.
   const bool paintAhead = !options.headless;
   auto buildFirstScene = [&world, scene, paintAhead] {
     world.loadScene(scene->buildIndex);
     world.applyPendingSceneLoad();
-    if (paintAhead) paintVisibleTextures();
+    if (!paintAhead) return;
+    paintVisibleTextures();
+    paintShownImages(world);
   };
   bool buildStarted = false;
   std::exception_ptr buildFailure;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Color.h"
@@ -23,8 +22,14 @@ struct Color32 {
   }
   constexpr Color toColor() const { return Color::fromBytes(r, g, b, a); }
 
+  // Halves round up, as std::lround rounds these steps, and NaN gives 0. Done without a library call:
+  // painting a picture converts every channel of every pixel, and the call was most of the painting.
   static std::uint8_t toByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    const float steps = std::clamp(channel, 0.0f, 1.0f) * 255.0f;
+    if (!(steps > 0.0f)) return 0;
+    const auto whole = static_cast<std::uint8_t>(steps);
+    // Exact: the whole part of a float this small is itself a float.
+    return steps - static_cast<float>(whole) >= 0.5f ? static_cast<std::uint8_t>(whole + 1) : whole;
   }
 };
 

@@ -63,11 +63,13 @@ struct Vector3 {
     return current + delta / dist * maxDelta;
   }
   static constexpr Vector3 scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static Vector3 min(Vector3 a, Vector3 b) {
-    return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)};
+  // Each component by std::fmin's and std::fmax's rules (a NaN gives way to a number), written out so
+  // that bounds over many vertices need no library call per component.
+  static constexpr Vector3 min(Vector3 a, Vector3 b) {
+    return {lesser(a.x, b.x), lesser(a.y, b.y), lesser(a.z, b.z)};
   }
-  static Vector3 max(Vector3 a, Vector3 b) {
-    return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)};
+  static constexpr Vector3 max(Vector3 a, Vector3 b) {
+    return {greater(a.x, b.x), greater(a.y, b.y), greater(a.z, b.z)};
   }
   static Vector3 clampMagnitude(Vector3 v, float maxLength) {
     return v.sqrMagnitude() > maxLength * maxLength ? v.normalized() * maxLength : v;
@@ -89,8 +91,14 @@ struct Vector3 {
   static Vector3 slerp(Vector3 a, Vector3 b, float t);
   static Vector3 smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                             float deltaTime);
+
+ private:
+  static constexpr float lesser(float a, float b) { return b < a ? b : (a == a ? a : b); }
+  static constexpr float greater(float a, float b) { return b > a ? b : (a == a ? a : b); }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+  return v * s;
+}
 
 }  // namespace engine

@@ -11,19 +11,23 @@ MipLevel halve(int width, int height, const std::uint8_t* from) {
   level.width = std::max(1, width / 2);
   level.height = std::max(1, height / 2);
   level.bytes.resize(static_cast<std::size_t>(level.width) * level.height * 4);
-  auto at = [&](int x, int y) { return from + (static_cast<std::size_t>(y) * width + x) * 4; };
+  // Pixels 2i and 2i + 1 both lie inside a side of two pixels or more (an odd side's last one is left
+  // out); a side of one pixel is averaged with itself. So no pixel needs its neighbours clamped.
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  const std::size_t nextColumn = width > 1 ? 4 : 0;
+  const std::size_t nextRow = height > 1 ? rowBytes : 0;
+  std::uint8_t* out = level.bytes.data();
   for (int y = 0; y < level.height; ++y) {
-    const int y0 = std::min(2 * y, height - 1);
-    const int y1 = std::min(2 * y + 1, height - 1);
+    const std::uint8_t* upper = from + static_cast<std::size_t>(2 * y) * rowBytes;
+    const std::uint8_t* lower = upper + nextRow;
     for (int x = 0; x < level.width; ++x) {
-      const int x0 = std::min(2 * x, width - 1);
-      const int x1 = std::min(2 * x + 1, width - 1);
-      const std::uint8_t* a = at(x0, y0);
-      const std::uint8_t* b = at(x1, y0);
-      const std::uint8_t* c = at(x0, y1);
-      const std::uint8_t* d = at(x1, y1);
-      std::uint8_t* out = &level.bytes[(static_cast<std::size_t>(y) * level.width + x) * 4];
-      for (int k = 0; k < 4; ++k) out[k] = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+      const std::size_t at = static_cast<std::size_t>(x) * 8;
+      for (std::size_t k = 0; k < 4; ++k) {
+        const int sum =
+            upper[at + k] + upper[at + nextColumn + k] + lower[at + k] + lower[at + nextColumn + k];
+        out[k] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+      out += 4;
     }
   }
   return level;

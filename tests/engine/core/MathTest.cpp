@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Mathf.h"
 #include "engine/core/Matrix4.h"
 #include "engine/core/Quaternion.h"
@@ -17,13 +20,15 @@ void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 }
 
 TEST(QuaternionTest, WorldConventions) {
-  // A positive yaw turns +z toward +x; a positive pitch turns +z downward; a positive roll turns +x toward +y.
+  // A positive yaw turns +z toward +x; a positive pitch turns +z downward; a positive roll turns +x toward
+  // +y.
   expectNear(Quaternion::euler(0, 90, 0) * Vector3::forward(), Vector3::right());
   expectNear(Quaternion::euler(90, 0, 0) * Vector3::forward(), Vector3::down());
   expectNear(Quaternion::euler(0, 0, 90) * Vector3::right(), Vector3::up());
   // Euler angles apply z, then x, then y.
   const Quaternion composed = Quaternion::euler(30, 40, 50);
-  const Quaternion manual = Quaternion::angleAxis(40, Vector3::up()) * Quaternion::angleAxis(30, Vector3::right()) *
+  const Quaternion manual = Quaternion::angleAxis(40, Vector3::up()) *
+                            Quaternion::angleAxis(30, Vector3::right()) *
                             Quaternion::angleAxis(50, Vector3::forward());
   EXPECT_NEAR(Quaternion::angle(composed, manual), 0.0f, 0.05f);
 }
@@ -39,7 +44,8 @@ TEST(QuaternionTest, EulerRoundTripsAndHelpersAgree) {
   EXPECT_NEAR(Quaternion::angle(Quaternion::identity(), Quaternion::euler(0, 120, 0)), 120.0f, 1e-3f);
   const Quaternion half = Quaternion::slerp(Quaternion::identity(), Quaternion::euler(0, 90, 0), 0.5f);
   expectNear(half * Vector3::forward(), Quaternion::euler(0, 45, 0) * Vector3::forward());
-  expectNear(Quaternion::fromToRotation(Vector3::forward(), Vector3::up()) * Vector3::forward(), Vector3::up());
+  expectNear(Quaternion::fromToRotation(Vector3::forward(), Vector3::up()) * Vector3::forward(),
+             Vector3::up());
 }
 
 TEST(VectorTest, ConventionsOfInterpolationAndAngles) {
@@ -54,6 +60,27 @@ TEST(VectorTest, ConventionsOfInterpolationAndAngles) {
   EXPECT_EQ(Vector3::zero().normalized(), Vector3::zero());
   EXPECT_NEAR(Vector3::distance({1, 2, 3}, {4, 6, 3}), 5.0f, 1e-6f);
   EXPECT_NEAR(engine::mathf::deltaAngle(350, 10), 20.0f, 1e-4f);
+}
+
+TEST(VectorTest, MinAndMaxFollowTheLibraryRulesForNanAndInfinities) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float values[] = {-2.5f, -0.0f, 0.0f, 1.0f, 3.0f, inf, -inf, nan};
+  // What std::fmin and std::fmax give, in every component (which zero a tie of zeros gives is left open
+  // by the library too).
+  auto same = [](float actual, float expected) {
+    return std::isnan(expected) ? std::isnan(actual) : actual == expected;
+  };
+  for (const float a : values) {
+    for (const float b : values) {
+      const Vector3 lo = Vector3::min({a, b, a}, {b, a, b});
+      const Vector3 hi = Vector3::max({a, b, a}, {b, a, b});
+      EXPECT_TRUE(same(lo.x, std::fmin(a, b)) && same(lo.y, std::fmin(b, a)) && same(lo.z, std::fmin(a, b)))
+          << "min of " << a << " and " << b;
+      EXPECT_TRUE(same(hi.x, std::fmax(a, b)) && same(hi.y, std::fmax(b, a)) && same(hi.z, std::fmax(a, b)))
+          << "max of " << a << " and " << b;
+    }
+  }
 }
 
 TEST(TransformTest, HierarchyPlacementAndConversions) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/internal/MipLevels.h"
@@ -35,6 +37,40 @@ TEST(MipLevelsTest, APixelIsTheRoundedMeanOfTheFourItCovers) {
   const std::vector<engine::MipLevel> levels = engine::smallerMipLevels(2, 2, bytes);
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_EQ(levels[0].bytes, (std::vector<std::uint8_t>{139, 25, 128, 3}));
+}
+
+TEST(MipLevelsTest, OddAndThinImagesAverageThePixelsEachLevelPixelCovers) {
+  // Every level pixel against the mean of the pixels at twice its place and one further (held at the
+  // last one of a side of one pixel), worked out here one pixel at a time.
+  for (const auto& [width, height] : {std::pair{7, 5}, std::pair{6, 1}, std::pair{1, 9}, std::pair{33, 18}}) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = static_cast<std::uint8_t>((i * 97 + i / 7) % 256);
+    int w = width;
+    int h = height;
+    const std::vector<std::uint8_t>* above = &bytes;
+    for (const engine::MipLevel& level : engine::smallerMipLevels(width, height, bytes)) {
+      for (int y = 0; y < level.height; ++y) {
+        for (int x = 0; x < level.width; ++x) {
+          for (int k = 0; k < 4; ++k) {
+            auto at = [&](int px, int py) {
+              return int((
+                  *above)[(static_cast<std::size_t>(std::min(py, h - 1)) * w + std::min(px, w - 1)) * 4 + k]);
+            };
+            const int mean = (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
+                              at(2 * x + 1, 2 * y + 1) + 2) /
+                             4;
+            ASSERT_EQ(level.bytes[(static_cast<std::size_t>(y) * level.width + x) * 4 + k], mean)
+                << width << "x" << height << " level " << level.width << "x" << level.height << " at " << x
+                << "," << y;
+          }
+        }
+      }
+      w = level.width;
+      h = level.height;
+      above = &level.bytes;
+    }
+  }
 }
 
 }  // namespace
