@@ -131,7 +131,7 @@ void scoreboard(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& l
 
 // The computer shooter's level, above where the advert banner may lie; Tab picks it for the keys, which
 // then step it a level at a time while the kick and the keeper wait.
-void levelSlider(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& logic) {
+engine::GameObject& levelSlider(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& logic) {
   engine::RectTransform& rect = element(h, canvas, "Shooter level", {1.0f, 0.0f}, {1.0f, 0.0f},
                                         {-kMargin - 40.0f, kSliderFromBottom}, kSliderSize);
   // The whole track takes a press, which moves the knob there, as on any slider.
@@ -171,6 +171,7 @@ void levelSlider(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& 
   engine::RectTransform& level =
       element(h, rect.gameObject(), "Level", {1.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f}, {30.0f, 30.0f});
   logic.textLevelShootAI = &label(level, "0", 26, kGold, engine::TextAnchor::MiddleLeft);
+  return rect.gameObject();
 }
 
 void hints(Hud& h, engine::GameObject& canvas, ShootOutViews& views) {
@@ -232,11 +233,14 @@ void ShootOutHud::build(ShootOutScene& scene) {
   scoreboard(h, canvasObject, *logic);
   ShootOutViews* views = scene.views ? scene.views->getComponent<ShootOutViews>() : nullptr;
   if (views) hints(h, canvasObject, *views);
-  levelSlider(h, canvasObject, *logic);
+  engine::GameObject& level = levelSlider(h, canvasObject, *logic);
   resultPanel(h, canvasObject, *logic);
   // Last, so that the paused game's card lies over the result too.
   PenaltyScreen::cornerButtons(canvasObject, h.panel);
-  if (views) views->resultPanel = logic->panelResult;
+  if (views) {
+    views->resultPanel = logic->panelResult;
+    views->levelSlider = &level;
+  }
 }
 
 }  // namespace scenes::shootout
