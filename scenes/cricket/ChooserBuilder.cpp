@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollStrip.h"
 #include "engine/ui/Text.h"
 #include "scenes/cricket/CricketCast.h"
+#include "scenes/cricket/SetUpPicturesBuilder.h"
 #include "shell/SceneFlow.h"
 
 namespace scenes::cricketmatch {
@@ -35,7 +36,10 @@ constexpr float kArrowInset = 12.0f;
 constexpr float kStripEnd = kArrowButton.x + 2.0f * kArrowInset;
 // One press of an arrow button moves the strip by three tiles.
 constexpr float kArrowStep = 3.0f * kTile.x;
-constexpr Vector2 kModeButton{400.0f, 150.0f};
+// The two ways to play head their columns, with their pictures beneath.
+constexpr Vector2 kModeButton{400.0f, 110.0f};
+constexpr float kModeButtonsTop = 160.0f;
+constexpr float kModeColumn = 310.0f;
 constexpr Color kBackdrop{0.04f, 0.2f, 0.12f, 1.0f};
 
 // The tile every team's tile is copied from: its jersey tinted with the team's colour over its name.
@@ -60,10 +64,10 @@ cricket::TeamPanel& tileTemplate(MenuScreen& s, engine::GameObject& strip) {
 engine::Button& modeButton(MenuScreen& s, engine::GameObject& parent, const char* name, const char* title,
                            const char* words, Color colour, float x, std::function<void()> action) {
   engine::Button& button =
-      s.button(parent, name, "", colour, {0.5f, 0.5f}, {x, -30}, kModeButton, std::move(action));
-  s.label(s.place(button.gameObject(), "Title", {0.5f, 1}, {0, -22}, {360, 50}), title, 36,
+      s.button(parent, name, "", colour, {0.5f, 1}, {x, -kModeButtonsTop}, kModeButton, std::move(action));
+  s.label(s.place(button.gameObject(), "Title", {0.5f, 1}, {0, -12}, {360, 50}), title, 36,
           MenuScreen::kWhite, true);
-  s.label(s.place(button.gameObject(), "Words", {0.5f, 0}, {0, 24}, {360, 50}), words, 20,
+  s.label(s.place(button.gameObject(), "Words", {0.5f, 0}, {0, 12}, {360, 40}), words, 20,
           MenuScreen::kWhite);
   return button;
 }
@@ -121,21 +125,26 @@ void buildChooser(CricketScene& scene) {
       teams.gameObject(), "Home", "HOME", MenuScreen::kBlue, {1, 1}, {-24, -24}, {150, 56},
       [] { shell::SceneFlow::load(shell::SceneFlow::kMainMenu); }, 24);
   scene.home = &home;
+  // Nothing is paused while the player chooses: Escape steps back, here to the menu.
+  const engine::Ref<engine::Button> homeRef(home);
+  keys.onBack.subscribe(keys, [homeRef] {
+    if (homeRef) engine::KeyboardNavigator::press(*homeRef);
+  });
 
   engine::RectTransform& modes = s.fill(s.canvas(), "Choose how to play");
   s.panel(modes, kBackdrop, false);
-  s.label(s.place(modes.gameObject(), "Title", {0.5f, 1}, {0, -80}, {900, 40}), "PLAY AS", 26,
+  s.label(s.place(modes.gameObject(), "Title", {0.5f, 1}, {0, -36}, {900, 40}), "PLAY AS", 26,
           MenuScreen::kSubtle, true);
-  chooser.chosenTeamName = &s.label(s.place(modes.gameObject(), "Team", {0.5f, 1}, {0, -130}, {900, 64}), "",
+  chooser.chosenTeamName = &s.label(s.place(modes.gameObject(), "Team", {0.5f, 1}, {0, -74}, {900, 64}), "",
                                     52, MenuScreen::kGold, true);
   scene.singleMatch =
       &modeButton(s, modes.gameObject(), "Single match", "SINGLE MATCH",
-                  "One chase against a side drawn at random", MenuScreen::kGreen, -220, [chooserRef] {
+                  "One chase against a random side", MenuScreen::kGreen, -kModeColumn, [chooserRef] {
                     if (chooserRef) chooserRef->PlaySingleMatch();
                   });
   scene.tournamentButton =
       &modeButton(s, modes.gameObject(), "Tournament", "TOURNAMENT", "Pools, knock-outs and the cup",
-                  MenuScreen::kOrange, 220, [chooserRef] {
+                  MenuScreen::kOrange, kModeColumn, [chooserRef] {
                     if (chooserRef) chooserRef->PlayTournament();
                   });
   s.button(
@@ -144,10 +153,14 @@ void buildChooser(CricketScene& scene) {
         if (chooserRef) chooserRef->BackToTeams();
       },
       24);
-  // The keys and the pad work the choice as the mouse does (Escape stays the pause key here).
+  buildSetUpPictures(scene, modes.gameObject());
+  // The keys and the pad work the choice as the mouse does; Escape goes back to the teams.
   auto& modeKeys = modes.gameObject().addComponent<engine::KeyboardNavigator>();
   modeKeys.ownControlsOnly = true;
   modeKeys.preferred = {scene.singleMatch.get(), scene.tournamentButton.get()};
+  modeKeys.onBack.subscribe(modeKeys, [chooserRef] {
+    if (chooserRef) chooserRef->BackToTeams();
+  });
   modes.gameObject().setActive(false);
   chooser.modeChoice = &modes.gameObject();
 }

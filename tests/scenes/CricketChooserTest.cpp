@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/Cricket.h"
 #include "scenes/Scenes.h"
+#include "shell/PauseScript.h"
 #include "shell/SceneTable.h"
 #include "tests/support/TestWorld.h"
 
@@ -60,6 +61,61 @@ TEST(CricketChooserTest, OnASmallWindowTheTilesAreBigAndTheKeysReachAndChooseThe
   EXPECT_FALSE(chooser->modeChoice->activeInHierarchy()) << "the single match starts";
   EXPECT_FALSE(chooser->teamChoice->activeInHierarchy());
   engine::Screen::reset();
+}
+
+// The pause corner belongs to the match: while the player chooses there is nothing to pause, so it is
+// hidden and Escape steps back instead, from the ways to play to the teams and from the teams home.
+TEST(CricketChooserTest, ThePauseCornerShowsOnlyOnceAMatchIsPlayedAndEscapeStepsBackBeforeIt) {
+  engine::PreferenceStore::global().deleteAll();
+  testing_support::TestWorld test{1.0 / 30.0};
+  engine::ScriptedInput script(test.runtime().input());
+  scenes::add(test.world().scenes(), shell::SceneTable::Cricket, scenes::buildCricket);
+  scenes::add(test.world().scenes(), shell::SceneTable::MainMenu, [](engine::World&) {});
+  test.world().loadScene(shell::SceneTable::Cricket.name);
+  test.world().applyPendingSceneLoad();
+  test.step(3);
+  auto* chooser = test.world().findObjectOfType<cricket::TeamChooser>();
+  auto* pause = test.world().findObjectOfType<shell::PauseScript>();
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_NE(pause, nullptr);
+  ASSERT_TRUE(chooser->matchControls);
+  auto tap = [&](engine::KeyCode key) {
+    script.pressKey(key);
+    test.step();
+    script.releaseKey(key);
+    test.step();
+  };
+  auto cornerShown = [&] { return chooser->matchControls->activeInHierarchy(); };
+
+  EXPECT_FALSE(cornerShown()) << "on the teams";
+  tap(engine::KeyCode::Return);
+  ASSERT_TRUE(chooser->modeChoice->activeInHierarchy());
+  EXPECT_FALSE(cornerShown()) << "on the ways to play";
+  tap(engine::KeyCode::Escape);
+  EXPECT_FALSE(pause->paused);
+  EXPECT_TRUE(chooser->teamChoice->activeInHierarchy()) << "Escape went back to the teams, and no further";
+  EXPECT_FALSE(chooser->modeChoice->activeInHierarchy());
+  EXPECT_EQ(test.world().sceneName(), shell::SceneTable::Cricket.name);
+
+  tap(engine::KeyCode::Return);
+  tap(engine::KeyCode::Return);
+  EXPECT_TRUE(cornerShown()) << "the match has started";
+  tap(engine::KeyCode::Escape);
+  EXPECT_TRUE(pause->paused) << "in the match Escape pauses";
+}
+
+TEST(CricketChooserTest, EscapeOnTheTeamsGoesHome) {
+  engine::PreferenceStore::global().deleteAll();
+  testing_support::TestWorld test{1.0 / 30.0};
+  engine::ScriptedInput script(test.runtime().input());
+  scenes::add(test.world().scenes(), shell::SceneTable::Cricket, scenes::buildCricket);
+  scenes::add(test.world().scenes(), shell::SceneTable::MainMenu, [](engine::World&) {});
+  test.world().loadScene(shell::SceneTable::Cricket.name);
+  test.world().applyPendingSceneLoad();
+  test.step(3);
+  script.pressKey(engine::KeyCode::Escape);
+  test.step(2);
+  EXPECT_EQ(test.world().sceneName(), shell::SceneTable::MainMenu.name);
 }
 
 }  // namespace
