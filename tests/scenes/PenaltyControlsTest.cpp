@@ -187,7 +187,7 @@ TEST(PenaltyControlsTest, TabPicksTheLevelSliderWhoseArrowsStepTheLevelWhileTheK
   EXPECT_EQ(logic->textLevelShootAI->text(), "3");
 }
 
-// Near the bottom of the screen lies the advert banner; the slider, its caption and its level stay
+// Near the bottom of the screen lies the advert banner; the slider, its panel, caption and level stay
 // above it and on the screen at the common window sizes.
 TEST(PenaltyControlsTest, TheLevelSliderIsClearOfTheBannerAndOnTheScreenAtEverySize) {
   const struct {
@@ -203,7 +203,8 @@ TEST(PenaltyControlsTest, TheLevelSliderIsClearOfTheBannerAndOnTheScreenAtEveryS
     const engine::GameObject* slider = run.test.world().find("Shooter level");
     ASSERT_NE(slider, nullptr);
     for (const engine::Transform* piece :
-         {&slider->transform(), slider->transform().find("Caption"), slider->transform().find("Level")}) {
+         {slider->transform().parent(), &slider->transform(), slider->transform().find("Caption"),
+          slider->transform().find("Level")}) {
       ASSERT_NE(piece, nullptr);
       SCOPED_TRACE(piece->gameObject().name());
       const engine::Rect r = piece->gameObject().getComponent<engine::RectTransform>()->screenRect();
@@ -253,6 +254,8 @@ TEST(PenaltyControlsTest, TheResultHidesTheHintsAndItsKeysStartOnPlayAgainWhichR
   ASSERT_NE(views, nullptr);
   EXPECT_FALSE(views->kickingHint->activeSelf());
   EXPECT_FALSE(views->keepingHint->activeSelf());
+  // Nor does the level slider, whose keys would take the arrows as the result's do.
+  EXPECT_FALSE(views->levelSlider->activeSelf());
   run.tap(KeyCode::Return);
   run.test.step(3);
   EXPECT_EQ(SimpleMatchLogic::_count, 0);
