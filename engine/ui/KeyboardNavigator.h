@@ -33,9 +33,9 @@ class KeyboardNavigator final : public Behaviour {
   // When set, only the controls under this navigator's own object are worked: a panel that stays in
   // the scene while hidden must not take the keys and the pad from the play around it.
   bool ownControlsOnly = false;
-  // When false, only Tab and Shift-Tab move the focus, a step past either end lets it go, and the keys
-  // work a control only while it is ringed: for controls beside play whose arrows and Space are the
-  // game's (a level slider over a kick), picked with Tab when they are wanted.
+  // When false, Tab and Shift-Tab alone pick a control, a step past either end lets it go, and the other
+  // keys work the controls only while one is ringed: for controls beside play that steers with the
+  // arrows and Space (a setting slider over the game), picked with Tab when they are wanted.
   bool arrowsMoveFocus = true;
 
   // True when a pointer pressed on the control's centre would reach it now.

@@ -135,7 +135,7 @@ void scoreboard(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& l
 
 // The computer shooter's level, above where the advert banner may lie; Tab picks it for the keys, which
 // then step it a level at a time while the kick and the keeper wait.
-engine::GameObject& levelSlider(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& logic) {
+engine::GameObject& levelPanel(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& logic) {
   engine::RectTransform& panel = element(h, canvas, "Level panel", {1.0f, 0.0f}, {1.0f, 0.0f},
                                          {-kMargin, menus::MenuScreen::kBannerClearance}, kLevelPanelSize);
   image(panel, h.panel, kPanel);
@@ -240,13 +240,13 @@ void ShootOutHud::build(ShootOutScene& scene) {
   scoreboard(h, canvasObject, *logic);
   ShootOutViews* views = scene.views ? scene.views->getComponent<ShootOutViews>() : nullptr;
   if (views) hints(h, canvasObject, *views);
-  engine::GameObject& level = levelSlider(h, canvasObject, *logic);
+  engine::GameObject& level = levelPanel(h, canvasObject, *logic);
   resultPanel(h, canvasObject, *logic);
   // Last, so that the paused game's card lies over the result too.
   PenaltyScreen::cornerButtons(canvasObject, h.panel);
   if (views) {
     views->resultPanel = logic->panelResult;
-    views->levelSlider = &level;
+    views->levelPanel = &level;
   }
 }
 

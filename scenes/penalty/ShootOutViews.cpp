@@ -33,7 +33,7 @@ void ShootOutViews::onDestroy() {
 void ShootOutViews::onLateFrame() {
   const engine::GameObject* result = resultPanel.get();
   const bool over = result && result->activeSelf();
-  if (engine::GameObject* level = levelSlider.get(); level && level->activeSelf() == over)
+  if (engine::GameObject* level = levelPanel.get(); level && level->activeSelf() == over)
     level->setActive(!over);
   if (!over) return;
   for (engine::GameObject* hint : {kickingHint.get(), keepingHint.get()}) {

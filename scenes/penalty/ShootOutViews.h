@@ -24,7 +24,7 @@ class ShootOutViews final : public engine::Behaviour {
   // The match's result: while it shows, no hint does, nor the computer shooter's level, whose keys would
   // fight the result's for the arrows.
   engine::Ref<engine::GameObject> resultPanel;
-  engine::Ref<engine::GameObject> levelSlider;
+  engine::Ref<engine::GameObject> levelPanel;
   // The keeping view stands at the back of the net and looks this far from the goal toward the ball, at this
   // height.
   engine::Vector3 backPosition{0.0f, 1.95f, 2.05f};

@@ -255,7 +255,7 @@ TEST(PenaltyControlsTest, TheResultHidesTheHintsAndItsKeysStartOnPlayAgainWhichR
   EXPECT_FALSE(views->kickingHint->activeSelf());
   EXPECT_FALSE(views->keepingHint->activeSelf());
   // Nor does the level slider, whose keys would take the arrows as the result's do.
-  EXPECT_FALSE(views->levelSlider->activeSelf());
+  EXPECT_FALSE(views->levelPanel->activeSelf());
   run.tap(KeyCode::Return);
   run.test.step(3);
   EXPECT_EQ(SimpleMatchLogic::_count, 0);
