@@ -2,6 +2,7 @@
 
 #include "cricket/match/CricketPilot.h"
 #include "cricket/match/GameManager1.h"
+#include "cricket/match/TeamChooser.h"
 #include "engine/app/LaunchOptions.h"
 #include "scenes/cricket/ChooserBuilder.h"
 #include "scenes/cricket/CricketCast.h"
@@ -49,7 +50,9 @@ void buildCricket(engine::World& world) {
   cricketmatch::buildScoreboard(scene);
   cricketmatch::buildPanels(scene);
   cricketmatch::buildChooser(scene);
-  match::buildPauseScreen(world, shell::SceneTable::Cricket.name);
+  shell::PauseScript& pause = match::buildPauseScreen(world, shell::SceneTable::Cricket.name);
+  if (cricket::TeamChooser* chooser = scene.chooser.get()) chooser->matchControls = match::pauseCorner(pause);
+  if (cricket::GameManager1* director = scene.director.get()) director->pauseScript = &pause;
   buildServices(scene);
 }
 

@@ -49,7 +49,7 @@ const std::vector<std::string> kTips = {
     "Press Z (or PASS) to pass to the team-mate you face.",
     "Hold X (or SHOOT) longer for a harder shot.",
     "Press Z when the other team has the ball to slide in for a tackle.",
-    "Your player nearest the ball is the one you steer: watch for the ring under his feet.",
+    "You steer your player nearest the ball: the ring under his feet points where he runs.",
     "Win matches to earn coins, and spend them on new balls in the shop.",
     "Press P or Escape to pause the match."};
 

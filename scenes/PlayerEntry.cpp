@@ -1,12 +1,14 @@
 #include "scenes/PlayerEntry.h"
 
 #include <string>
+#include <string_view>
 
 #include "art/football/Shields.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/KeyboardNavigator.h"
+#include "football/match/TeamFile.h"
 #include "football/menus/AskVisitShield.h"
 #include "football/menus/KitFigure.h"
 #include "football/menus/NationalKits.h"
@@ -49,8 +51,13 @@ constexpr Vector2 kBannerShield{70.0f, 80.0f};
 constexpr double kAutoplayWatches = 3.0;
 constexpr const char* kKeyHints = "ENTER kick off";
 
+// One side walking out in the kit it plays the match in: the visitors in their change kit when their
+// shirts would be mistaken for the home team's.
 void team(engine::World& world, const char* key, float side) {
-  const auto kit = football::NationalKits::kitTexture(prematch::storedTeam(key));
+  const std::string home = prematch::storedTeam(football::TeamFile::kLocalKey);
+  const auto kit = std::string_view(key) == football::TeamFile::kLocalKey
+                       ? football::NationalKits::kitTexture(home)
+                       : football::NationalKits::visitingKitTexture(home, prematch::storedTeam(key));
   for (int i = 0; i < kPlayersPerTeam; ++i) {
     engine::GameObject& player = world.createObject(std::string(key) + " player");
     player.transform().setPosition({kLineStart - kSpacing * static_cast<float>(i), 0.0f, side * kLineApart});

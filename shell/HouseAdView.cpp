@@ -118,7 +118,7 @@ void drawCard(engine::Overlay& overlay, const engine::HouseAdNetwork& network, c
 
 void drawBanner(engine::Overlay& overlay) {
   const float w = overlay.screenWidth();
-  const float strip = std::max(40.0f, overlay.screenHeight() * 0.075f);
+  const float strip = HouseAdView::bannerHeight(overlay.screenHeight());
   const HouseCard& card = HouseCard::cards().front();
   overlay.fillRect(Rect(0, 0, w, strip), Color(0.06f, 0.08f, 0.1f, 0.92f));
   overlay.fillRect(Rect(0, strip - 3, w, 3), card.accent);
@@ -127,6 +127,10 @@ void drawBanner(engine::Overlay& overlay) {
 }
 
 }  // namespace
+
+float HouseAdView::bannerHeight(float screenHeight) {
+  return std::max(40.0f, screenHeight * 0.075f);
+}
 
 void HouseAdView::draw(engine::Overlay& overlay, const engine::HouseAdNetwork& network) {
   if (const std::optional<std::size_t> card = network.shownCard()) {

@@ -12,6 +12,9 @@ namespace shell {
 class HouseAdView {
  public:
   static void draw(engine::Overlay& overlay, const engine::HouseAdNetwork& network);
+  // Pixels the banner strip takes along the bottom of a screen this many pixels high: what controls
+  // near the bottom must stay above.
+  static float bannerHeight(float screenHeight);
 };
 
 }  // namespace shell

@@ -54,13 +54,15 @@ void Shop::UseBall() {
 
 void Shop::Buy() {
   engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-  if (prefs.getInt(PreferenceKeys::TotalCOins) >= Price) {
+  const int coins = prefs.getInt(PreferenceKeys::TotalCOins);
+  if (coins >= Price) {
     const int balance = prefs.getInt(PreferenceKeys::TotalCOins) - Price;
     prefs.setInt(PreferenceKeys::TotalCOins, balance);
     prefs.setInt(gameObject().name(), 1);
     engine::trace::event("purchase", {{"item", gameObject().name()}, {"price", Price}, {"balance", balance}});
   }
   CheckMYstatus();
+  if (coins < Price) onTooFewCoins.raise(Price - coins);
 }
 
 }  // namespace shell

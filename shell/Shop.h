@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
@@ -36,6 +37,8 @@ class Shop final : public engine::Behaviour {
   std::shared_ptr<engine::Sprite> UsingSprite;
   // The text that shows the coin balance.
   engine::Ref<engine::Text> TotalPrice;
+  // Raised by a Buy the balance cannot pay, with the coins still missing, so the shop can say so.
+  engine::Event<int> onTooFewCoins;
 
   void onStart() override;
   void onEnable() override;
@@ -44,7 +47,7 @@ class Shop final : public engine::Behaviour {
   void CheckMYstatus();
   // Makes this ball the one the matches use.
   void UseBall();
-  // Spends the price and records the ball as owned; too few coins change nothing.
+  // Spends the price and records the ball as owned; too few coins change nothing but raise onTooFewCoins.
   void Buy();
 
   // True when the match ball wears this item's texture.

@@ -83,8 +83,9 @@ BattingCard BattingCard::build(engine::GameObject& parent) {
   engine::GameObject& card = background.gameObject();
   ScreenParts::label(card, "Heading", {0.02f, kColumnTitlesTop}, {0.98f, 1}, "BATTING CARD", kHeadingSize,
                      TextAnchor::MiddleLeft, BoardColours::title, true);
-  ScreenParts::label(card, "TapToContinue", {0.5f, kColumnTitlesTop}, {0.98f, 1}, "Tap to face the next ball",
-                     kColumnTitleSize, TextAnchor::MiddleRight, BoardColours::caption);
+  ScreenParts::label(card, "TapToContinue", {0.5f, kColumnTitlesTop}, {0.98f, 1},
+                     "Click or press any key to face the next ball", kColumnTitleSize,
+                     TextAnchor::MiddleRight, BoardColours::caption);
   engine::RectTransform& titles =
       ScreenParts::area(card, "ColumnTitles", {0.01f, kLinesTop}, {0.99f, kColumnTitlesTop});
   for (const Column& column : kColumns) {

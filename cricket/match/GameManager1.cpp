@@ -1,6 +1,7 @@
 #include "cricket/match/GameManager1.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -23,15 +24,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "lib/extensions/ArrayExtensions.h"
 #include "lib/sprites/AnimatedSprite.h"
 #include "shell/AdsManager.h"
+#include "shell/PauseScript.h"
 
 namespace cricket {
 
 namespace {
 
 constexpr const char* kNoRunsYet = "-";
+// Left, right and middle: any of them answers a screen that waits for a tap.
+constexpr std::array<int, 3> kMouseButtons = {0, 1, 2};
 
 void show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->setActive(shown);
@@ -49,13 +54,10 @@ double now() {
   return engine::World::current().time().time();
 }
 
-bool tapped() {
-  // The press that closes an advert shown between balls is the advert's, not an answer to the match.
-  if (shell::AdsManager::coversInput()) return false;
-  const engine::Input& input = engine::Input::current();
-  if (input.anyKeyDown()) return true;
-  return std::any_of(input.touches().begin(), input.touches().end(),
-                     [](const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Began; });
+// A press on a screen control (the pause and speed buttons) is the control's.
+bool onAControl(engine::Vector2 screenPoint) {
+  engine::UiSystem* ui = engine::UiSystem::current();
+  return ui != nullptr && ui->pointerTargetAt(screenPoint) != nullptr;
 }
 
 void setTeamMaterial(const std::shared_ptr<engine::Material>& material, const Team& team) {
@@ -335,13 +337,33 @@ void GameManager1::ShowScorePanel(bool shown) {
   show(uiInfo.batOrderDisplayControl, shown);
 }
 
+bool GameManager1::tapped() {
+  // The press that closes an advert shown between balls is the advert's, not an answer to the match.
+  if (shell::AdsManager::coversInput()) return false;
+  // So are the presses of a pause, through to the one that resumes the game.
+  const long long frame = gameObject().world().time().frameCount();
+  if (pauseScript && pauseScript->paused) {
+    pausedFrame_ = frame;
+    return false;
+  }
+  if (frame <= pausedFrame_ + 1) return false;
+  const engine::Input& input = engine::Input::current();
+  const bool clicked = std::any_of(kMouseButtons.begin(), kMouseButtons.end(),
+                                   [&input](int button) { return input.getMouseButtonDown(button); });
+  if (clicked) return !onAControl(input.mousePosition());
+  if (input.anyKeyDown()) return true;
+  return std::any_of(input.touches().begin(), input.touches().end(), [](const engine::Touch& touch) {
+    return touch.phase == engine::TouchPhase::Began && !onAControl(touch.position);
+  });
+}
+
 engine::Routine GameManager1::WaitInput() {
   for (const auto& component : uiInfo.enableWhileMenuOpen) {
     if (component) component->setEnabled(true);
   }
   waitingForTap_ = true;
   co_await engine::seconds(kTapGuard);
-  co_await engine::until(tapped);
+  co_await engine::until([this] { return tapped(); });
   waitingForTap_ = false;
   for (const auto& component : uiInfo.enableWhileMenuOpen) {
     if (component) component->setEnabled(false);

@@ -22,6 +22,10 @@ namespace lib {
 class AnimatedSprite;
 }  // namespace lib
 
+namespace shell {
+class PauseScript;
+}  // namespace shell
+
 namespace cricket {
 
 class Ball1;
@@ -65,6 +69,9 @@ class GameManager1 final : public engine::Behaviour {
   // Signals the dismissals and the sixes.
   engine::Ref<lib::AnimatedSprite> umpire;
   engine::Ref<MatchSounds> sounds;
+  // The scene's pause: the presses that pause, work the pause menu and resume are its own, not taps
+  // the match waits for.
+  engine::Ref<shell::PauseScript> pauseScript;
   std::string swingLeftAnimation = "SwingLeft";
   std::string swingRightAnimation = "SwingRight";
   // The batter and the umpire stand ready for every ball and react to its result.
@@ -147,6 +154,8 @@ class GameManager1 final : public engine::Behaviour {
   void RefreshBatterGraphics();
   void ShowScorePanel(bool shown);
   engine::Routine WaitInput();
+  // True when the player has tapped, clicked or pressed a key to go on, this frame.
+  bool tapped();
   void swing(StrikeType strike);
   engine::Routine AttemptHit();
   engine::Routine AddRuns(int runs);
@@ -182,6 +191,8 @@ class GameManager1 final : public engine::Behaviour {
   bool isTourney_ = false;
   int nonTourneyRR_ = 0;
   bool waitingForTap_ = false;
+  // The last frame the game was seen paused while the match waited for a tap.
+  long long pausedFrame_ = -2;
   bool ballInFlight_ = false;
   double releaseTime_ = 0.0;
   // The ball has its one result: the stumps broke, so a later contact plays nothing.

@@ -26,6 +26,10 @@ void TeamChooser::onCreate() {
   chosenToken_ = TeamPanel::battingTeamChosen.subscribe(*this, [this](int index) { teamChosen(index); });
 }
 
+void TeamChooser::onStart() {
+  show(matchControls, false);
+}
+
 void TeamChooser::onDestroy() {
   TeamPanel::battingTeamChosen.unsubscribe(chosenToken_);
 }
@@ -65,6 +69,7 @@ void TeamChooser::play(bool tournament) {
   if (chosenTeam_ < 0 || !director) return;
   show(modeChoice, false);
   show(teamChoice, false);
+  show(matchControls, true);
   director->SetTournamentMode(tournament);
   director->StartGame();
 }

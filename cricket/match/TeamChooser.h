@@ -27,6 +27,9 @@ class TeamChooser final : public engine::Behaviour {
   // Shows the chosen team on the second screen.
   engine::Ref<engine::Text> chosenTeamName;
   engine::Ref<GameManager1> director;
+  // The controls of a match in play (the pause corner): hidden while the player chooses, there being
+  // nothing to pause yet.
+  engine::Ref<engine::GameObject> matchControls;
   // Works the tiles with the keys; it offers the first tile once the tiles are made.
   engine::Ref<engine::KeyboardNavigator> keys;
 
@@ -41,6 +44,7 @@ class TeamChooser final : public engine::Behaviour {
   void BackToTeams();
 
   void onCreate() override;
+  void onStart() override;
   void onFrame() override;
   void onDestroy() override;
 

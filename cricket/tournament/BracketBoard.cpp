@@ -170,6 +170,17 @@ void BracketBoard::showPools(const std::vector<Pool>& pools, int playerTeam) con
                                              : kOtherTeamColour);
     }
   }
+  // The player finds his own way through the knock-outs in the same colour.
+  const Team* player = TeamData::teamAt(playerTeam);
+  auto pickOut = [player](const BracketUI& pairing) {
+    for (const engine::Ref<engine::Text>& name : {pairing.teamName1, pairing.teamName2}) {
+      if (engine::Text* text = name.get())
+        text->setColor(player != nullptr && text->text() == player->name ? kPlayerColour : kNameColour);
+    }
+  };
+  for (const BracketUI& pairing : uiStuff.quarterFinalBrackets) pickOut(pairing);
+  for (const BracketUI& pairing : uiStuff.semiFinalBrackets) pickOut(pairing);
+  pickOut(uiStuff.finalBracket);
 }
 
 }  // namespace cricket

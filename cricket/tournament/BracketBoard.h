@@ -27,7 +27,8 @@ struct BracketBoard {
 
   // Builds the board to fill `parent`, a screen element; every win and loss mark starts hidden.
   static BracketBoard build(engine::GameObject& parent);
-  // Writes the first two pools' team names, the qualifiers and the player's team picked out.
+  // Writes the first two pools' team names and the qualifiers, and picks the player's team out in the
+  // pools and in the pairings drawn so far.
   void showPools(const std::vector<Pool>& pools, int playerTeam) const;
 };
 

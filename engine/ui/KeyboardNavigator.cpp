@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/RectTransform.h"
@@ -27,10 +28,14 @@ constexpr float kAcrossWeight = 2.5f;
 constexpr float kStickPush = 0.6f;
 constexpr float kStickRest = 0.3f;
 
+Vector2 centreOf(const Rect& r) {
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// By the last layout: right for a control a pointer can reach, since asking that lays the screen out.
 Vector2 centre(const Selectable& control) {
   const auto* rect = control.gameObject().getComponent<RectTransform>();
-  const Rect r = rect ? rect->screenRect() : Rect();
-  return {r.x + r.width / 2, r.y + r.height / 2};
+  return centreOf(rect ? rect->screenRect() : Rect());
 }
 
 }  // namespace
@@ -63,11 +68,27 @@ std::vector<Selectable*> KeyboardNavigator::reachable() const {
 
 Selectable* KeyboardNavigator::successorOf(const Selectable& gone) const {
   UiSystem* ui = UiSystem::current();
-  if (!ui || gone.isInteractable()) return nullptr;
-  GameObject* there = ui->pointerTargetAt(centre(gone));
+  const auto* rect = gone.gameObject().getComponent<RectTransform>();
+  if (!ui || !rect || gone.isInteractable()) return nullptr;
+  // Where `gone` lies now, not where the last layout put it: the layout passes a hidden control by, so
+  // that place may be from before its screen was first laid out, or before its panel moved.
+  const Rect now = rect->computeScreenRect({float(Screen::width()), float(Screen::height())});
+  GameObject* there = ui->pointerTargetAt(centreOf(now));
   auto* control = there ? there->getComponent<Selectable>() : nullptr;
   const bool sibling = control && control->transform().parent() == gone.transform().parent();
   return sibling && control != &gone && works(*control) ? control : nullptr;
+}
+
+bool KeyboardNavigator::holdsKeys() const {
+  const Selectable* control = focused_.get();
+  return ringShown_ && control && works(*control);
+}
+
+bool KeyboardNavigator::anyHoldsKeys(World& world) {
+  const auto navigators = world.behavioursOfType<KeyboardNavigator>();
+  return std::any_of(navigators.begin(), navigators.end(), [](const KeyboardNavigator* navigator) {
+    return navigator->isActiveAndEnabled() && navigator->holdsKeys();
+  });
 }
 
 void KeyboardNavigator::focus(Selectable& control) {
@@ -117,10 +138,19 @@ void KeyboardNavigator::move(float dx, float dy) {
 void KeyboardNavigator::step(int by) {
   const std::vector<Selectable*> controls = reachable();
   if (controls.empty()) return;
-  const auto at = std::find(controls.begin(), controls.end(), focused_.get());
+  // Picked by Tab alone, a control not ringed is no place to step from: Tab starts from the first again.
+  const auto at = arrowsMoveFocus || ringShown_ ? std::find(controls.begin(), controls.end(), focused_.get())
+                                                : controls.end();
   const int count = static_cast<int>(controls.size());
-  const int index = at == controls.end() ? (by > 0 ? -1 : 0) : static_cast<int>(at - controls.begin());
-  focus(*controls[static_cast<std::size_t>(((index + by) % count + count) % count)]);
+  const int index = at == controls.end() ? (by > 0 ? -1 : count) : static_cast<int>(at - controls.begin());
+  const int next = index + by;
+  if (!arrowsMoveFocus && (next < 0 || next >= count)) {
+    // Past the last control the keys go back to the play.
+    focused_ = {};
+    ringShown_ = false;
+    return;
+  }
+  focus(*controls[static_cast<std::size_t>((next % count + count) % count)]);
 }
 
 Vector2 KeyboardNavigator::stickPush() {
@@ -165,6 +195,8 @@ void KeyboardNavigator::onFrame() {
   const Vector2 stick = stickPush();
   if (input.getKeyDown(KeyCode::Tab)) {
     step(input.getKey(KeyCode::LeftShift) || input.getKey(KeyCode::RightShift) ? -1 : 1);
+  } else if (!arrowsMoveFocus && !holdsKeys()) {
+    // The arrows, Space and Return are the play's until Tab picks a control.
   } else if (down(KeyCode::UpArrow, GamepadButton::DpadUp) || stick.y > 0) {
     move(0, 1);
   } else if (down(KeyCode::DownArrow, GamepadButton::DpadDown) || stick.y < 0) {

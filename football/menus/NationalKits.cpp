@@ -32,11 +32,14 @@ const std::vector<TeamKit>& teamKits() {
   return kits;
 }
 
-void registerKit(std::string_view team, const TeamKit& kit) {
+void registerKit(const std::string& path, const TeamKit& kit) {
   const art::FigureKit person;
   const art::FigureKit figureKit = KitPainter::kitFor(kit, KitPainter::Figure{{}, person.skin, person.hair});
-  const std::string path = NationalKits::kitTexturePath(team);
   engine::Resources::global().registry().add<engine::Texture>(path, art::KitTexture::make(figureKit, path));
+}
+
+std::string changeKitTexturePath(std::string_view team) {
+  return fmt::format("Textures/player_{}_change_texture", team);
 }
 
 }  // namespace
@@ -75,10 +78,23 @@ std::shared_ptr<engine::Texture> NationalKits::kitTexture(std::string_view team)
   return engine::Resources::global().get<engine::Texture>(kitTexturePath(team));
 }
 
+std::shared_ptr<engine::Texture> NationalKits::visitingKitTexture(std::string_view home,
+                                                                  std::string_view visit) {
+  const int index = TeamList::indexOf(visit);
+  if (index < 0) return nullptr;
+  const TeamKit& away = teamKits()[static_cast<std::size_t>(index)];
+  if (!TeamKit::clash(kitOf(home).shirt, away.shirt)) return kitTexture(visit);
+  registerKitTextures();
+  return engine::Resources::global().get<engine::Texture>(changeKitTexturePath(visit));
+}
+
 void NationalKits::registerKitTextures() {
   static const bool registered = [] {
-    for (std::size_t i = 0; i < TeamList::kTeams.size(); ++i) registerKit(TeamList::kTeams[i], teamKits()[i]);
-    registerKit(kSpain, kSpainKit);
+    for (std::size_t i = 0; i < TeamList::kTeams.size(); ++i) {
+      registerKit(kitTexturePath(TeamList::kTeams[i]), teamKits()[i]);
+      registerKit(changeKitTexturePath(TeamList::kTeams[i]), teamKits()[i].changeKit());
+    }
+    registerKit(kitTexturePath(kSpain), kSpainKit);
     return true;
   }();
   (void)registered;

@@ -27,7 +27,12 @@ class NationalKits {
   // The kit texture of a team of the list or of Spain, from the registry; null for any other name, so a
   // stored text never names a resource of its own.
   static std::shared_ptr<engine::Texture> kitTexture(std::string_view team);
-  // Puts every kit texture in the resource registry; later calls do nothing.
+  // The kit texture the visiting team of the list plays in against `home`: its own, or its change kit
+  // when its shirts would be mistaken for the home team's, as the match dresses it. Null for a visiting
+  // name outside the list.
+  static std::shared_ptr<engine::Texture> visitingKitTexture(std::string_view home, std::string_view visit);
+  // Puts every kit texture (each team's own and its change kit) in the resource registry; later calls
+  // do nothing.
   static void registerKitTextures();
 };
 

@@ -161,6 +161,40 @@ bool AutoplayPilot::runPointsAtGoal(const engine::Transform& carrier) const {
   return std::fabs(across) < shotWidth;
 }
 
+const GameObject* AutoplayPilot::openTeamMate(const Player& carrier) const {
+  const engine::Transform& self = carrier.transform();
+  const GameObject* best = nullptr;
+  float bestAngle = 0.0f;
+  for (const auto& ref : carrier.players) {
+    const GameObject* mate = ref.get();
+    if (!mate || mate == &carrier.gameObject()) continue;
+    const Vector3 to = flat(mate->transform().position() - self.position());
+    // Only a mate the carrier can turn to without giving the ball away behind him.
+    const float angle = Vector3::angle(flat(self.forward()), to);
+    if (angle > maxPassTurn || !laneClear(self.position(), mate->transform().position())) continue;
+    if (!best || angle < bestAngle) {
+      best = mate;
+      bestAngle = angle;
+    }
+  }
+  return best;
+}
+
+bool AutoplayPilot::laneClear(Vector3 from, Vector3 to) const {
+  const Vector3 lane = flat(to - from);
+  const float length = lane.magnitude();
+  if (length < 1e-3f || !coreGame_) return false;
+  const Vector3 along = lane / length;
+  for (const auto& ref : coreGame_->oponents) {
+    if (!ref) continue;
+    const Vector3 offset = flat(ref->transform().position() - from);
+    const float t = Vector3::dot(offset, along);
+    if (t < 0.0f || t > length) continue;
+    if ((offset - along * t).magnitude() < laneClearance) return false;
+  }
+  return true;
+}
+
 bool AutoplayPilot::opponentClose(const GameObject& carrier, float distance) const {
   if (!coreGame_) return false;
   const engine::Transform& self = carrier.transform();
@@ -188,12 +222,19 @@ void AutoplayPilot::decideOpenPlay(float) {
     const Vector3 aim = shotTarget();
     const Vector3 toAim = flat(aim - position);
     const float distance = toAim.magnitude();
-    // Into the area first, then a shot when the run points inside the posts.
+    // Into the area first, then a shot when the run points inside the posts. Pressed, it looks for a
+    // team-mate it can pass to past the opponents: it turns to him (the pass goes to the mate the
+    // carrier faces most) and passes once he is the one the pass would find.
+    const GameObject* open = nullptr;
     if (distance < shootDistance && runPointsAtGoal(body)) {
       pressShoot();
-    } else if (distance > shootDistance && opponentClose(me->gameObject(), pressedDistance) &&
-               Player::chooseReceiver(body, me->players)) {
-      tapPass();
+    } else if (distance > shootDistance && opponentClose(me->gameObject(), pressedDistance)) {
+      open = openTeamMate(*me);
+      if (open && Player::chooseReceiver(body, me->players) == open) tapPass();
+    }
+    if (open) {
+      steer(stickFor(flat(open->transform().position() - position), camera.right(), camera.forward()));
+      return;
     }
     // Run at the goal, bending away from an opponent standing in the way.
     Vector3 run = toAim.normalized();
@@ -211,7 +252,11 @@ void AutoplayPilot::decideOpenPlay(float) {
 
   if (owner && owner->compareTag(kTagOponentTeam)) {
     const Vector3 toCarrier = flat(owner->transform().position() - position);
-    if (toCarrier.magnitude() < tackleDistance && Vector3::angle(body.forward(), toCarrier) < 45.0f)
+    // A tackle that misses leaves the man out of play while it runs: it goes in only for a ball just
+    // in front of him.
+    const Vector3 ballAhead = body.inverseTransformPoint(ballPosition);
+    if (toCarrier.magnitude() < tackleDistance && ballAhead.z > 0.0f && ballAhead.z < tackleReach &&
+        std::fabs(ballAhead.x) < tackleReach * 0.5f)
       tapPass();
     steer(stickFor(toCarrier, camera.right(), camera.forward()));
     return;

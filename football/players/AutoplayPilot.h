@@ -47,6 +47,9 @@ class AutoplayPilot : public engine::Behaviour {
   float shotInsidePost = 2.0f;     // aims this far from the goal's middle, away from the keeper
   float pressedDistance = 2.5f;    // passes when an opponent is this close in front
   float tackleDistance = 1.6f;     // tackles an opponent carrier this close
+  float tackleReach = 1.5f;        // when the ball is this far in front of it at most
+  float laneClearance = 1.5f;      // passes only along a line no opponent stands this near
+  float maxPassTurn = 100.0f;      // turns at most this far (degrees) to pass to a team-mate
   float buttonCooldown = 0.6f;     // game seconds between two presses of the buttons
   float shootHoldSeconds = 0.1f;   // how long the shoot button is held before the release
   float restartAimSeconds = 1.0f;  // how long a restart is aimed before pass takes it
@@ -82,6 +85,10 @@ class AutoplayPilot : public engine::Behaviour {
   bool runPointsAtGoal(const engine::Transform& carrier) const;
   Player* controlledPlayer() const;
   bool opponentClose(const engine::GameObject& carrier, float distance) const;
+  // The team-mate the carrier can pass to with the least turn, along a clear line; none if none.
+  const engine::GameObject* openTeamMate(const Player& carrier) const;
+  // Whether no opponent stands within `laneClearance` of the line between the two points.
+  bool laneClear(engine::Vector3 from, engine::Vector3 to) const;
 
   engine::Ref<CoreGame> coreGame_;
   engine::Ref<football::Ball> ball_;

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Overlay.h"
 #include "football/match/Tags.h"
+#include "football/players/ControlsCovered.h"
 #include "football/players/Pass.h"
 
 namespace football {
@@ -169,8 +170,7 @@ void Joystick_Script::onFrame() {
 }
 
 void Joystick_Script::onOverlay(engine::Overlay& overlay) {
-  // The pause menu covers the match: the stick steps aside rather than show through it.
-  if (gameObject().world().time().isPaused(engine::PauseHolder::Game)) return;
+  if (controlsCovered(gameObject().world())) return;
   // A faded stick shows it is there without covering the play; it lights up while held.
   const float alpha = fadeGUI && !isFingerDown() ? 0.35f : 0.8f;
   if (background) {

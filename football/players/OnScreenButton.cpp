@@ -6,6 +6,7 @@
 #include "engine/ui/Overlay.h"
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
+#include "football/players/ControlsCovered.h"
 #include "football/players/Joystick_Script.h"
 
 namespace football {
@@ -33,8 +34,7 @@ std::vector<engine::Touch> OnScreenButton::touchesOnButton() {
 }
 
 void OnScreenButton::onOverlay(engine::Overlay& overlay) {
-  // The pause menu covers the match: its controls step aside rather than show through it.
-  if (!texture || gameObject().world().time().isPaused(engine::PauseHolder::Game)) return;
+  if (!texture || controlsCovered(gameObject().world())) return;
   overlay.drawTexture(screenRect_, texture, engine::Color(1.0f, 1.0f, 1.0f, held_ ? 1.0f : 0.8f));
 }
 

@@ -191,7 +191,12 @@ void Player::onFrame() {
   if (coreGame && coreGame->end) {
     const bool localLeads = coreGame->score_local > coreGame->score_visiting;
     const bool visitLeads = coreGame->score_visiting > coreGame->score_local;
-    if ((localLeads && isLocal()) || (visitLeads && gameObject().compareTag(kTagOponentTeam))) play("win");
+    if ((localLeads && isLocal()) || (visitLeads && gameObject().compareTag(kTagOponentTeam))) {
+      play("win");
+    } else {
+      // The others stand still: a run or a walk left looping would carry on on the spot.
+      Reposo();
+    }
     return;
   }
 

@@ -59,6 +59,10 @@ constexpr float kFigureScale = 2.0f;
 constexpr float kStumpsScale = 1.3f;
 // The bowler's run-up before his delivery's own last strides.
 constexpr float kRunUpSeconds = 0.35f;
+// Two overs, not four: a well-timed swing scores so freely that in twenty-four balls a player whose
+// swings stray by a tenth of a second still passes even the final's target nearly every time; in twelve
+// balls the knock-out targets need good timing and the final's needs it on most balls.
+constexpr int kOversPerInnings = 2;
 
 // Where everyone stands, in the ground's frame (Deliveries.h). The batter and the bowler stand so that the
 // bat meets the ball at the bat's point and the ball leaves the hand at the release point; the
@@ -286,6 +290,7 @@ void buildField(CricketScene& scene) {
   director.umpire = &umpire;
   director.runUpAnimation = CricketCast::runUpAnimation();
   director.runUpSeconds = kRunUpSeconds;
+  director.oversPerGame = kOversPerInnings;
   director.uiInfo.wicketImage = wicket.getComponent<engine::SpriteRenderer>();
   director.uiInfo.wicketNormal = CricketCast::stumps(false);
   director.uiInfo.wicketHit = CricketCast::stumps(true);

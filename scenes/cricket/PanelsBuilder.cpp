@@ -31,7 +31,7 @@ constexpr Vector2 kResultCard{620.0f, 330.0f};
 constexpr Color kBand{MenuScreen::kCard.r, MenuScreen::kCard.g, MenuScreen::kCard.b, 1.0f};
 constexpr int kResultTitleSize = 64;
 constexpr int kLineSize = 26;
-const char* const kTapToGoOn = "Tap anywhere or press any key";
+const char* const kTapToGoOn = "Click anywhere or press any key";
 
 // A text that repeats one of the scoreboard's.
 engine::Text& mirror(MenuScreen& s, engine::RectTransform& rect, const engine::Ref<engine::Text>& of,
@@ -92,8 +92,9 @@ void nextMatchBand(CricketScene& scene, engine::GameObject& panel, const char* s
     mirror(s, won, ui.numberGameWins, 32, MenuScreen::kGreen);
     mirror(s, lost, ui.numberGameLosses, 32, MenuScreen::kOrange);
   }
-  s.label(s.place(band.gameObject(), "Tap", {1, 0.5f}, {-24, 0}, {190, 60}), "Tap to play", kLineSize - 4,
-          MenuScreen::kWhite, false, TextAnchor::MiddleRight);
+  s.label(s.place(band.gameObject(), "Tap", {1, 0.5f}, {-24, 0}, {190, 60}),
+          "Click or press\nany key to play", kLineSize - 6, MenuScreen::kWhite, false,
+          TextAnchor::MiddleRight);
 }
 
 cricket::BracketBoard tournamentBoard(CricketScene& scene, engine::GameObject& panel) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "cricket/match/DeliveryCaption.h"
 #include "cricket/match/FitsAcross.h"
 #include "cricket/match/GameManager1.h"
@@ -67,7 +69,7 @@ engine::GameObject& block(MenuScreen& s, engine::GameObject& strip, const char* 
   return rect.gameObject();
 }
 
-void battingSide(MenuScreen& s, engine::GameObject& strip, cricket::UIInfo& ui) {
+void battingSide(MenuScreen& s, engine::GameObject& strip, cricket::UIInfo& ui, int overs) {
   engine::GameObject& side = block(s, strip, "Batting side", 8, 300);
   ui.teamName = text(s, side, "Team", {0, 1}, {12, -3}, {280, 20}, "", kSmallSize - 1, MenuScreen::kSubtle,
                      false, TextAnchor::MiddleLeft);
@@ -83,6 +85,9 @@ void battingSide(MenuScreen& s, engine::GameObject& strip, cricket::UIInfo& ui) 
        true, TextAnchor::MiddleLeft);
   ui.overStatus = text(s, side, "Overs", {0, 0}, {226, 4}, {70, 26}, "0.0", 22, MenuScreen::kWhite, true,
                        TextAnchor::MiddleLeft);
+  // The innings' length beside the overs bowled, so the player sees how many balls are left.
+  text(s, side, "Overs in the innings", {0, 0}, {270, 4}, {28, 26}, fmt::format("/{}", overs), kSmallSize,
+       MenuScreen::kSubtle, true, TextAnchor::MiddleLeft);
 }
 
 void battersAndBowler(MenuScreen& s, engine::GameObject& strip, cricket::UIInfo& ui) {
@@ -162,7 +167,7 @@ void buildScoreboard(CricketScene& scene) {
                                          {MenuScreen::kDesign.x - kStripLeft - kStripInset, kStripHeight});
   s.panel(strip, kStrip).setRaycastTarget(false);
   strip.gameObject().addComponent<cricket::FitsAcross>().keptFree = kStripLeft + kStripInset;
-  battingSide(s, strip.gameObject(), ui);
+  battingSide(s, strip.gameObject(), ui, scene.director->oversPerGame);
   battersAndBowler(s, strip.gameObject(), ui);
   theChase(s, strip.gameObject(), ui);
   ui.ingameScoreboardEnable = &strip.gameObject();

@@ -17,7 +17,6 @@
 #include "football/match/CoreGame.h"
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
-#include "football/players/MarkerFacing.h"
 #include "football/players/RotateSelector.h"
 #include "scenes/football/MatchSounds.h"
 #include "shell/MatchBall.h"
@@ -47,6 +46,11 @@ constexpr float kMarkerSize = 1.5f;
 constexpr float kMarkerLift = 0.02f;
 constexpr int kMarkerPixels = 128;
 constexpr Color kMarkerColour{1.0f, 0.86f, 0.18f, 0.95f};
+// A picture under an object with no turn of its own lies face up on the grass by this turn.
+constexpr Vector3 kFaceUp{90.0f, 0.0f, 0.0f};
+// The selector lays the marker flat with its own down axis along the steering direction: the ring's
+// pointer, drawn along the picture's up axis, is turned half round to lie along it.
+constexpr Vector3 kPointerTurn{0.0f, 0.0f, 180.0f};
 
 // A ring with a pointer at its front, to lie on the grass round the selected player's feet.
 std::shared_ptr<engine::Sprite> markerSprite() {
@@ -73,12 +77,13 @@ std::shared_ptr<engine::Sprite> markerSprite() {
                                 float(kMarkerPixels));
 }
 
-// A picture lying flat on the grass, as a child turned face up under an object the game moves.
-engine::GameObject& flatSprite(engine::World& world, engine::GameObject& parent, const char* name,
-                               const std::shared_ptr<engine::Sprite>& sprite, float size, int order) {
+// A picture as a child of an object the game moves, turned by `turn` in it.
+engine::GameObject& childSprite(engine::World& world, engine::GameObject& parent, const char* name,
+                                const std::shared_ptr<engine::Sprite>& sprite, float size, int order,
+                                Vector3 turn) {
   engine::GameObject& flat = world.createObject(name);
   flat.transform().setParent(&parent.transform(), false);
-  flat.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  flat.transform().setLocalEulerAngles(turn);
   flat.transform().setLocalScale({size, size, 1.0f});
   flat.addComponent<engine::SpriteRenderer>(sprite).setSortingOrder(order);
   return flat;
@@ -92,17 +97,13 @@ void buildBall(MatchScene& scene) {
   // The shadow and the marker come first: the ball finds them when it is created.
   engine::GameObject& shadow = world.createObject("Ball shadow");
   shadow.setTag(std::string(football::kTagShadowBall));
-  flatSprite(world, shadow, "Blob", art::shadowSprite(), kShadowSize, -90);
+  childSprite(world, shadow, "Blob", art::shadowSprite(), kShadowSize, -90, kFaceUp);
 
   engine::GameObject& marker = world.createObject("Selection marker");
   marker.setTag(std::string(football::kTagPlayerSelected));
   marker.transform().setPosition({0.0f, kMarkerLift, 0.0f});
   auto& selector = marker.addComponent<football::RotateSelector>();
-  engine::GameObject& ring = flatSprite(world, marker, "Ring", markerSprite(), kMarkerSize, -80);
-  auto& facing = marker.addComponent<football::MarkerFacing>();
-  facing.selector = &selector;
-  facing.director = scene.director;
-  facing.drawing = &ring;
+  selector.drawing = &childSprite(world, marker, "Ring", markerSprite(), kMarkerSize, -80, kPointerTurn);
 
   engine::GameObject& object = world.createObject("Ball");
   object.setTag(std::string(football::kTagBall));

@@ -21,10 +21,11 @@ namespace {
 using engine::Color;
 
 // Places on the 800 x 600 design screen the controls are laid out on (x, y of the bottom-left corner
-// and the size; the controls are square). The stick's ring spans twice the knob.
-constexpr engine::Rect kStickInset{72.0f, 72.0f, 78.0f, 78.0f};
-constexpr engine::Rect kPassInset{588.0f, 36.0f, 84.0f, 84.0f};
-constexpr engine::Rect kShootInset{690.0f, 88.0f, 96.0f, 96.0f};
+// and the size; the controls are square). The stick's ring spans twice the knob. All of them stand clear
+// of the advert strip along the bottom of the screen (up to a twelfth of its height on a wide window).
+constexpr engine::Rect kStickInset{72.0f, 112.0f, 78.0f, 78.0f};
+constexpr engine::Rect kPassInset{588.0f, 76.0f, 84.0f, 84.0f};
+constexpr engine::Rect kShootInset{690.0f, 128.0f, 96.0f, 96.0f};
 // Stick readings under this are the thumb resting, not steering.
 constexpr float kDeadZone = 0.12f;
 

@@ -21,6 +21,7 @@ using menus::MenuScreen;
 constexpr int kSortOrder = 10;
 constexpr Vector2 kHudButton{64.0f, 64.0f};
 constexpr Vector2 kMenuButton{320.0f, 64.0f};
+constexpr std::string_view kCorner = "Pause corner";
 
 }  // namespace
 
@@ -45,12 +46,14 @@ shell::PauseScript& buildPauseScreen(engine::World& world, std::string_view rest
   // Made before the menu, which covers them while it is up.
   engine::Button* pauseButton = nullptr;
   if (button == PauseButton::InCorner) {
-    pauseButton = &s.button(canvas, "Pause", "II", MenuScreen::kInk, {0.0f, 1.0f}, {16, -16}, kHudButton,
+    // One object, so a scene can hide the corner (and with it the keys) where there is nothing to pause.
+    engine::GameObject& corner = s.fill(canvas, std::string(kCorner)).gameObject();
+    pauseButton = &s.button(corner, "Pause", "II", MenuScreen::kInk, {0.0f, 1.0f}, {16, -16}, kHudButton,
                             pauseOrResume);
-    s.button(canvas, "Faster", ">>", MenuScreen::kInk, {0.0f, 1.0f}, {88, -16}, kHudButton, [pauseRef] {
+    s.button(corner, "Faster", ">>", MenuScreen::kInk, {0.0f, 1.0f}, {88, -16}, kHudButton, [pauseRef] {
       if (pauseRef) pauseRef->Increasetime();
     });
-    s.button(canvas, "Normal speed", "1x", MenuScreen::kInk, {0.0f, 1.0f}, {160, -16}, kHudButton,
+    s.button(corner, "Normal speed", "1x", MenuScreen::kInk, {0.0f, 1.0f}, {160, -16}, kHudButton,
              [pauseRef] {
                if (pauseRef) pauseRef->Normalime();
              });
@@ -80,6 +83,11 @@ shell::PauseScript& buildPauseScreen(engine::World& world, std::string_view rest
     shortcut.keys = {engine::KeyCode::Escape, engine::KeyCode::P};
   }
   return pause;
+}
+
+engine::GameObject* pauseCorner(shell::PauseScript& pause) {
+  engine::Transform* corner = pause.transform().find(kCorner);
+  return corner ? &corner->gameObject() : nullptr;
 }
 
 }  // namespace scenes::match

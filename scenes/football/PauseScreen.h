@@ -18,4 +18,8 @@ shell::PauseScript& buildPauseScreen(engine::World& world,
                                      std::string_view restartScene = shell::SceneFlow::kFootballMatch,
                                      PauseButton button = PauseButton::InCorner);
 
+// The corner of a pause screen built with its pause button: the pause and speed buttons with their keys,
+// which a scene hides where there is nothing to pause. None when the scene shows its own button.
+engine::GameObject* pauseCorner(shell::PauseScript& pause);
+
 }  // namespace scenes::match

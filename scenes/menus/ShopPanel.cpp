@@ -11,6 +11,7 @@
 #include "shell/ObjectRotation.h"
 #include "shell/Shop.h"
 #include "shell/ShopItemLook.h"
+#include "shell/ShopNotice.h"
 
 namespace scenes::menus {
 
@@ -25,6 +26,8 @@ constexpr float kGridTop = -118.0f;
 constexpr float kBallSize = 110.0f;
 constexpr Vector2 kItemButton{120.0f, 46.0f};
 constexpr engine::Vector3 kSpin{0.0f, 0.0f, -3.0f};
+// As wide as the line about earning coins, which it covers while it speaks.
+constexpr Vector2 kNoticeSize{960.0f, 42.0f};
 
 }  // namespace
 
@@ -39,6 +42,17 @@ std::vector<ShopButtons> buildShopPanel(MenuScreen& s, engine::RectTransform& ca
               MenuScreen::kGold, true, engine::TextAnchor::MiddleLeft);
   // The items write the balance when the shop opens; a buy must show its price taken off at once.
   panel.addComponent<shell::CoinBalanceLabel>().text = &balance;
+  s.label(s.place(panel, "Earn", {0.5f, 0.0f}, {0, 18}, {900, 30}),
+          "Earn coins by playing: every football match you finish pays into your balance.", 21,
+          MenuScreen::kSubtle);
+  // A buy the balance cannot pay is told over the line that says where coins come from.
+  engine::RectTransform& note = s.place(panel, "Too few coins", {0.5f, 0.0f}, {0, 12}, kNoticeSize);
+  s.panel(note, MenuScreen::kOrange);
+  engine::Text& words = s.label(s.fill(note.gameObject(), "Words"), "", 24, MenuScreen::kInk, true);
+  note.gameObject().setActive(false);
+  auto& notice = panel.addComponent<shell::ShopNotice>();
+  notice.note = &note.gameObject();
+  notice.words = &words;
 
   const auto balls = shell::BallCatalogue::balls();
   const float gridWidth = kColumns * kItemSize.x + (kColumns - 1) * kItemGap.x;
@@ -86,6 +100,7 @@ std::vector<ShopButtons> buildShopPanel(MenuScreen& s, engine::RectTransform& ca
     shop.UsingSprite = inUseFace;
     shop.TotalPrice = &balance;
     shop.MySelectBtn = &item.gameObject();
+    notice.watch(shop);
     const engine::Ref<shell::Shop> shopRef(shop);
 
     engine::Button& use = s.button(item.gameObject(), "Use " + std::string(ball.title), "USE",
@@ -112,9 +127,6 @@ std::vector<ShopButtons> buildShopPanel(MenuScreen& s, engine::RectTransform& ca
     }
   }
   for (shell::Ball_selection* picker : pickers) picker->all = displays;
-  s.label(s.place(panel, "Earn", {0.5f, 0.0f}, {0, 18}, {900, 30}),
-          "Earn coins by playing: every football match you finish pays into your balance.", 21,
-          MenuScreen::kSubtle);
   return made;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/TextStyle.h"
 #include "football/menus/FriendlyMatch.h"
 #include "penalty/SimpleMatchLogic.h"
+#include "scenes/menus/MenuScreen.h"
 #include "scenes/penalty/PenaltyScreen.h"
 #include "scenes/penalty/ShootOutViews.h"
 #include "shell/MenuAutoplay.h"
@@ -41,6 +42,13 @@ constexpr Vector2 kBoardSize{600.0f, 96.0f};
 constexpr float kCircleSize = 22.0f;
 constexpr float kCircleSpacing = 30.0f;
 constexpr Vector2 kSliderSize{260.0f, 26.0f};
+// The level's panel, which keeps its caption, track and number off the busy pitch, and where the track
+// and its caption lie in it.
+constexpr Vector2 kLevelPanelSize{326.0f, 76.0f};
+constexpr Vector2 kSliderInPanel{14.0f, 12.0f};
+constexpr Color kTrack{0.20f, 0.25f, 0.38f};
+// The slider's stops: levels 0 to 3 of the computer shooter.
+constexpr float kTopLevel = 3.0f;
 constexpr Vector2 kResultSize{560.0f, 300.0f};
 constexpr Vector2 kResultButton{220.0f, 62.0f};
 constexpr float kMargin = PenaltyScreen::kMargin;
@@ -125,10 +133,16 @@ void scoreboard(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& l
   logic.textCountTurn = &label(round, "1", 18, kGold, engine::TextAnchor::MiddleLeft);
 }
 
-void levelSlider(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& logic) {
-  engine::RectTransform& rect = element(h, canvas, "Shooter level", {1.0f, 0.0f}, {1.0f, 0.0f},
-                                        {-kMargin - 40.0f, kMargin + 12.0f}, kSliderSize);
-  image(rect, h.panel, kPanel);
+// The computer shooter's level, above where the advert banner may lie; Tab picks it for the keys, which
+// then step it a level at a time while the kick and the keeper wait.
+engine::GameObject& levelPanel(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& logic) {
+  engine::RectTransform& panel = element(h, canvas, "Level panel", {1.0f, 0.0f}, {1.0f, 0.0f},
+                                         {-kMargin, menus::MenuScreen::kBannerClearance}, kLevelPanelSize);
+  image(panel, h.panel, kPanel);
+  engine::RectTransform& rect = element(h, panel.gameObject(), "Shooter level", {0.0f, 0.0f}, {0.0f, 0.0f},
+                                        kSliderInPanel, kSliderSize);
+  // The whole track takes a press, which moves the knob there, as on any slider.
+  image(rect, h.panel, kTrack).setRaycastTarget(true);
   engine::RectTransform& fillArea = element(h, rect.gameObject(), "Fill Area", {0.5f, 0.5f}, {0.5f, 0.5f},
                                             {-7.0f, 0.0f}, {kSliderSize.x - 22.0f, 12.0f});
   engine::RectTransform& fill =
@@ -146,19 +160,25 @@ void levelSlider(Hud& h, engine::GameObject& canvas, penalty::SimpleMatchLogic& 
   slider.setFillRect(&fill);
   slider.setHandleRect(&handle);
   slider.setTargetGraphic(&knob);
+  // One stop per level, so a key press or a drag lands on a level, never between two.
   slider.setMinValue(0.0f);
-  slider.setMaxValue(1.0f);
+  slider.setMaxValue(kTopLevel);
+  slider.setWholeNumbers(true);
   slider.setValueWithoutNotify(0.0f);
   engine::Ref<penalty::SimpleMatchLogic> match = &logic;
   slider.onValueChanged.subscribe([match](float value) {
-    if (penalty::SimpleMatchLogic* m = match.get()) m->OnChange_ShootAILevel(value);
+    if (penalty::SimpleMatchLogic* m = match.get()) m->OnChange_ShootAILevel(value / kTopLevel);
   });
+  auto& keys = rect.gameObject().addComponent<engine::KeyboardNavigator>();
+  keys.ownControlsOnly = true;
+  keys.arrowsMoveFocus = false;
   engine::RectTransform& caption = element(h, rect.gameObject(), "Caption", {0.0f, 1.0f}, {0.0f, 0.0f},
-                                           {4.0f, 6.0f}, {kSliderSize.x, 24.0f});
-  label(caption, "CPU SHOOTER LEVEL", 18, kWhite, engine::TextAnchor::LowerLeft);
+                                           {4.0f, 6.0f}, {kSliderSize.x + 40.0f, 24.0f});
+  label(caption, "CPU SHOOTER LEVEL  (TAB)", 18, kWhite, engine::TextAnchor::LowerLeft);
   engine::RectTransform& level =
       element(h, rect.gameObject(), "Level", {1.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, 0.0f}, {30.0f, 30.0f});
   logic.textLevelShootAI = &label(level, "0", 26, kGold, engine::TextAnchor::MiddleLeft);
+  return panel.gameObject();
 }
 
 void hints(Hud& h, engine::GameObject& canvas, ShootOutViews& views) {
@@ -220,11 +240,14 @@ void ShootOutHud::build(ShootOutScene& scene) {
   scoreboard(h, canvasObject, *logic);
   ShootOutViews* views = scene.views ? scene.views->getComponent<ShootOutViews>() : nullptr;
   if (views) hints(h, canvasObject, *views);
-  levelSlider(h, canvasObject, *logic);
+  engine::GameObject& level = levelPanel(h, canvasObject, *logic);
   resultPanel(h, canvasObject, *logic);
   // Last, so that the paused game's card lies over the result too.
   PenaltyScreen::cornerButtons(canvasObject, h.panel);
-  if (views) views->resultPanel = logic->panelResult;
+  if (views) {
+    views->resultPanel = logic->panelResult;
+    views->levelPanel = &level;
+  }
 }
 
 }  // namespace scenes::shootout

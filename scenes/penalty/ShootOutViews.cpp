@@ -32,7 +32,10 @@ void ShootOutViews::onDestroy() {
 
 void ShootOutViews::onLateFrame() {
   const engine::GameObject* result = resultPanel.get();
-  if (!result || !result->activeSelf()) return;
+  const bool over = result && result->activeSelf();
+  if (engine::GameObject* level = levelPanel.get(); level && level->activeSelf() == over)
+    level->setActive(!over);
+  if (!over) return;
   for (engine::GameObject* hint : {kickingHint.get(), keepingHint.get()}) {
     if (hint && hint->activeSelf()) hint->setActive(false);
   }

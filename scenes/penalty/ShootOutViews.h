@@ -21,8 +21,10 @@ class ShootOutViews final : public engine::Behaviour {
   // The hints for the player's two roles, each shown with its view.
   engine::Ref<engine::GameObject> kickingHint;
   engine::Ref<engine::GameObject> keepingHint;
-  // The match's result: while it shows, no hint does.
+  // The match's result: while it shows, no hint does, nor the computer shooter's level, whose keys would
+  // fight the result's for the arrows.
   engine::Ref<engine::GameObject> resultPanel;
+  engine::Ref<engine::GameObject> levelPanel;
   // The keeping view stands at the back of the net and looks this far from the goal toward the ball, at this
   // height.
   engine::Vector3 backPosition{0.0f, 1.95f, 2.05f};

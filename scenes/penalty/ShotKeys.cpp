@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PrimaryPointer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/KeyboardNavigator.h"
 #include "penalty/GoalKeeperHorizontalFly.h"
 #include "penalty/Shoot.h"
 
@@ -49,9 +50,11 @@ void ShotKeys::onFrame() {
   // Nothing is kicked or aimed on a paused game.
   if (!shoot || !shoot->_ballParent || gameObject().world().time().isPaused()) return;
   const Input& input = Input::current();
+  // While a screen control holds the keys (the level slider, picked with Tab), they are not the kick's.
+  const bool keysTaken = engine::KeyboardNavigator::anyHoldsKeys(gameObject().world());
   if (swipe_.active()) {
     swipe_.play(kFinger);
-    if (swipe_.holding()) bend(gameObject().world().time().deltaTime());
+    if (swipe_.holding() && !keysTaken) bend(gameObject().world().time().deltaTime());
     return;
   }
   // A pointer of the player's own: the mark makes way for the swipe.
@@ -66,6 +69,10 @@ void ShotKeys::onFrame() {
     // Each turn's aim starts from the middle of the goal.
     aim_ = Vector3(0.0f, startHeight, 0.0f);
     aimed_ = true;
+  }
+  if (keysTaken) {
+    showMark(keysInUse_);
+    return;
   }
   steerAim(gameObject().world().time().deltaTime());
   const bool shot = input.getKeyDown(KeyCode::Space) || input.getKeyDown(KeyCode::Return) ||

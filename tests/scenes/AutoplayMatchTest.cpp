@@ -162,13 +162,14 @@ TEST(AutoplayMatch, TheKeyboardAloneAndAPadAlonePlayMatchesThroughWithShotsOnTar
     SCOPED_TRACE(device == Device::Keyboard ? "keyboard" : "pad");
     int shots = 0;
     int onTarget = 0;
-    for (const std::uint64_t seed : {1u, 4u}) {
+    // Enough matches that a pair of goalless ones, as football has, still leaves shots to judge.
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
       const MatchShots match = playWith(device, seed);
       shots += match.shots;
       onTarget += match.onTarget;
     }
     EXPECT_GT(shots, 0);
-    EXPECT_GT(onTarget, 0) << "no shot on target";
+    EXPECT_GT(onTarget, 0) << "no shot on target of " << shots;
   }
 }
 

@@ -126,6 +126,46 @@ TEST(CricketAutoplayTest, PerfectTimingWinsTheFirstChaseAndRandomTimingRarelyDoe
   EXPECT_LE(random, kMatches / 4);
 }
 
+// The chase is a contest for a person: one whose swings stray by a tenth of a second, to the wrong side
+// one ball in seven, wins the first match's chase but not every final's; the pilot's sharper timing
+// wins most finals.
+TEST(CricketAutoplayTest, TheFinalsChaseNeedsGoodTimingWhileTheFirstIsWithinAnyonesReach) {
+  constexpr int kMatches = 10;
+  struct Case {
+    const char* who;
+    float timingError;
+    float wrongSideChance;
+    int target;
+    int fewestWins;
+    int mostWins;
+  };
+  const float sharp = CricketPilot().timingError;
+  const float sharpSide = CricketPilot().wrongSideChance;
+  const Case cases[] = {
+      {"a casual player, first match", 0.09f, 0.15f, 8, kMatches - 1, kMatches},
+      {"a casual player, final", 0.09f, 0.15f, 44, 0, kMatches - 3},
+      {"the pilot, final", sharp, sharpSide, 44, kMatches / 2, kMatches},
+  };
+  for (const Case& c : cases) {
+    int wins = 0;
+    for (int match = 0; match < kMatches; ++match) {
+      CricketRun run(std::uint64_t(500 + match), false);
+      run.test.step();
+      run.pilot()->timingError = c.timingError;
+      run.pilot()->wrongSideChance = c.wrongSideChance;
+      cricket::TournamentManager::single->runsRequiredProgression = {c.target};
+      const bool over = run.playUntil(
+          [&] { return run.director() && run.director()->gameIsOver() && run.director()->waitingForTap(); },
+          400.0);
+      ASSERT_TRUE(over) << c.who;
+      wins += run.director()->won() ? 1 : 0;
+    }
+    std::printf("%s, target %d: won %d/%d\n", c.who, c.target, wins, kMatches);
+    EXPECT_GE(wins, c.fewestWins) << c.who;
+    EXPECT_LE(wins, c.mostWins) << c.who;
+  }
+}
+
 TEST(CricketAutoplayTest, TheMenuAutoplayWalksIntoCricketPlaysARunAndComesHome) {
   engine::PreferenceStore::global().deleteAll();
   engine::Random::global().seed(7);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cricket/match/TeamChooser.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/Cricket.h"
 #include "scenes/Scenes.h"
+#include "shell/PauseScript.h"
 #include "shell/SceneTable.h"
 #include "tests/support/TestWorld.h"
 
@@ -59,6 +62,111 @@ TEST(CricketChooserTest, OnASmallWindowTheTilesAreBigAndTheKeysReachAndChooseThe
   tap(engine::KeyCode::Return);
   EXPECT_FALSE(chooser->modeChoice->activeInHierarchy()) << "the single match starts";
   EXPECT_FALSE(chooser->teamChoice->activeInHierarchy());
+  engine::Screen::reset();
+}
+
+// The cricket scene on its team chooser, with a main menu to go home to, worked with the keys.
+struct ChooserScene {
+  ChooserScene() {
+    engine::PreferenceStore::global().deleteAll();
+    scenes::add(test.world().scenes(), shell::SceneTable::Cricket, scenes::buildCricket);
+    scenes::add(test.world().scenes(), shell::SceneTable::MainMenu, [](engine::World&) {});
+    test.world().loadScene(shell::SceneTable::Cricket.name);
+    test.world().applyPendingSceneLoad();
+    test.step(3);
+    chooser = test.world().findObjectOfType<cricket::TeamChooser>();
+  }
+  void tap(engine::KeyCode key) {
+    script.pressKey(key);
+    test.step();
+    script.releaseKey(key);
+    test.step();
+  }
+
+  testing_support::TestWorld test{1.0 / 30.0};
+  engine::ScriptedInput script{test.runtime().input()};
+  cricket::TeamChooser* chooser = nullptr;
+};
+
+// The pause corner belongs to the match: while the player chooses there is nothing to pause, so it is
+// hidden and Escape steps back instead, from the ways to play to the teams and from the teams home.
+TEST(CricketChooserTest, ThePauseCornerShowsOnlyOnceAMatchIsPlayedAndEscapeStepsBackBeforeIt) {
+  ChooserScene scene;
+  cricket::TeamChooser* chooser = scene.chooser;
+  auto* pause = scene.test.world().findObjectOfType<shell::PauseScript>();
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_NE(pause, nullptr);
+  ASSERT_TRUE(chooser->matchControls);
+  auto cornerShown = [&] { return chooser->matchControls->activeInHierarchy(); };
+
+  EXPECT_FALSE(cornerShown()) << "on the teams";
+  scene.tap(engine::KeyCode::Return);
+  ASSERT_TRUE(chooser->modeChoice->activeInHierarchy());
+  EXPECT_FALSE(cornerShown()) << "on the ways to play";
+  scene.tap(engine::KeyCode::Escape);
+  EXPECT_FALSE(pause->paused);
+  EXPECT_TRUE(chooser->teamChoice->activeInHierarchy()) << "Escape went back to the teams, and no further";
+  EXPECT_FALSE(chooser->modeChoice->activeInHierarchy());
+  EXPECT_EQ(scene.test.world().sceneName(), shell::SceneTable::Cricket.name);
+
+  scene.tap(engine::KeyCode::Return);
+  scene.tap(engine::KeyCode::Return);
+  EXPECT_TRUE(cornerShown()) << "the match has started";
+  scene.tap(engine::KeyCode::Escape);
+  EXPECT_TRUE(pause->paused) << "in the match Escape pauses";
+}
+
+TEST(CricketChooserTest, EscapeOnTheTeamsGoesHome) {
+  ChooserScene scene;
+  scene.tap(engine::KeyCode::Escape);
+  EXPECT_EQ(scene.test.world().sceneName(), shell::SceneTable::MainMenu.name);
+}
+
+// The arrows page the strip by whole tiles: after every press each tile stands wholly between the
+// shelf's ends or is hidden behind them, from the first page to the last and back.
+TEST(CricketChooserTest, TheArrowsPageByWholeTilesBetweenTheShelfsEnds) {
+  engine::Screen::setSize(854, 480);
+  ChooserScene scene;
+  ASSERT_NE(scene.chooser, nullptr);
+  const auto& tiles = scene.chooser->tiles->panels();
+  ASSERT_EQ(tiles.size(), 14u);
+  auto rectOf = [&](const char* name) {
+    engine::GameObject* object = scene.test.world().find(name);
+    EXPECT_NE(object, nullptr) << name;
+    return object->getComponent<engine::RectTransform>()->screenRect();
+  };
+  const float roomFrom = rectOf("Shelf's left end").x + rectOf("Shelf's left end").width;
+  const float roomTo = rectOf("Shelf's right end").x;
+  auto click = [&](const char* name) {
+    const engine::Vector2 at = rectOf(name).center();
+    scene.script.pressMouse(engine::MouseButton::Left, at);
+    scene.test.step();
+    scene.script.releaseMouse(engine::MouseButton::Left, at);
+    scene.test.step();
+  };
+  auto wholeTilesShown = [&](const std::string& after) {
+    int shown = 0;
+    for (const auto& tile : tiles) {
+      const engine::Rect r = tile->getComponent<engine::RectTransform>()->screenRect();
+      const bool inside = r.x >= roomFrom - 0.5f && r.x + r.width <= roomTo + 0.5f;
+      const bool hidden = r.x + r.width <= roomFrom + 0.5f || r.x >= roomTo - 0.5f;
+      EXPECT_TRUE(inside || hidden) << tile->gameObject().name() << " is cut after " << after;
+      shown += inside ? 1 : 0;
+    }
+    return shown;
+  };
+  EXPECT_EQ(wholeTilesShown("the start"), 6);
+  for (int press = 0; press < 3; ++press) {
+    click("Later teams");
+    EXPECT_EQ(wholeTilesShown("a page forward"), 6);
+  }
+  const engine::Rect last = tiles.back()->getComponent<engine::RectTransform>()->screenRect();
+  EXPECT_LE(last.x + last.width, roomTo + 0.5f) << "the last page ends on the last team";
+  for (int press = 0; press < 3; ++press) {
+    click("Earlier teams");
+    EXPECT_EQ(wholeTilesShown("a page back"), 6);
+  }
+  EXPECT_GE(tiles.front()->getComponent<engine::RectTransform>()->screenRect().x, roomFrom - 0.5f);
   engine::Screen::reset();
 }
 

@@ -9,6 +9,7 @@
 #include "cricket/match/BowlerRunIn.h"
 #include "cricket/match/Deliveries.h"
 #include "cricket/match/FitsAcross.h"
+#include "cricket/match/TeamChooser.h"
 #include "cricket/match/GameManager1.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -80,6 +81,10 @@ TEST(CricketFieldTest, AtEveryWindowShapeTheViewRunsFromKeeperToUmpireAndTheBatt
     auto* fit = run.test.world().findObjectOfType<cricket::FitsAcross>(true);
     ASSERT_NE(fit, nullptr);
     fit->gameObject().setActive(true);
+    auto* chooser = run.test.world().findObjectOfType<cricket::TeamChooser>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->matchControls);
+    chooser->matchControls->setActive(true);
     run.test.step();
     const engine::Rect scoreboard = fit->getComponent<engine::RectTransform>()->screenRect();
     engine::GameObject* buttons = run.test.world().find("Normal speed");

@@ -42,6 +42,13 @@ class MainMenuKeysTest : public ::testing::Test {
     test.step();
   }
   std::string focused() const { return keys->focused() ? keys->focused()->gameObject().name() : ""; }
+  // Past the welcome, into the shop from its button with this many coins to spend.
+  void openTheShopWith(int coins) {
+    engine::PreferenceStore::global().setInt(shell::PreferenceKeys::TotalCOins, coins);
+    tap(engine::KeyCode::Return);
+    keys->focus(*test.world().find("ShopButton")->getComponent<engine::Selectable>());
+    tap(engine::KeyCode::Return);
+  }
 
   testing_support::TestWorld test{1.0 / 30.0};
   engine::ScriptedInput script{test.runtime().input()};
@@ -75,10 +82,7 @@ TEST_F(MainMenuKeysTest, EachPanelOpenedFromTheKeysFocusesWhatItIsForAndEscapeCl
 
 TEST_F(MainMenuKeysTest, ReturnPressedTwiceOnABallBuysItOnceAndTheShopShowsTheBalanceLeft) {
   engine::PreferenceStore& prefs = engine::PreferenceStore::global();
-  prefs.setInt(shell::PreferenceKeys::TotalCOins, 1000);
-  tap(engine::KeyCode::Return);
-  keys->focus(*test.world().find("ShopButton")->getComponent<engine::Selectable>());
-  tap(engine::KeyCode::Return);
+  openTheShopWith(1000);
   ASSERT_EQ(focused(), "Buy Sunset");
   tap(engine::KeyCode::Return);
   tap(engine::KeyCode::Return);
@@ -87,6 +91,21 @@ TEST_F(MainMenuKeysTest, ReturnPressedTwiceOnABallBuysItOnceAndTheShopShowsTheBa
   const auto* shown = test.world().find("shop")->transform().find("Card/Balance/Coins");
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->gameObject().getComponent<engine::Text>()->text(), "850");
+}
+
+TEST_F(MainMenuKeysTest, ABallTheCoinsCannotPayForSaysHowManyMoreItNeedsAndTakesNothing) {
+  engine::PreferenceStore& prefs = engine::PreferenceStore::global();
+  openTheShopWith(100);
+  ASSERT_EQ(focused(), "Buy Sunset");
+  tap(engine::KeyCode::Return);
+  const auto* note = test.world().find("shop")->transform().find("Card/Too few coins");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->gameObject().activeSelf());
+  EXPECT_EQ(note->find("Words")->gameObject().getComponent<engine::Text>()->text(),
+            "Not enough coins: this ball needs 50 more.");
+  EXPECT_EQ(prefs.getInt(shell::PreferenceKeys::TotalCOins), 100);
+  EXPECT_EQ(prefs.getInt("BallSunset"), 0);
+  EXPECT_EQ(focused(), "Buy Sunset") << "the focus stays for a second try once coins are earned";
 }
 
 }  // namespace

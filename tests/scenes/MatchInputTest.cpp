@@ -71,6 +71,66 @@ TEST(MatchInput, AShootControlHeldThroughTheLoadNeitherStartsTheMatchNorShoots) 
   }
 }
 
+// The stick and the two buttons stand clear of the advert strip that may run along the bottom twelfth of
+// the window, on a small window and a large one.
+TEST(MatchInput, TheControlsStandAboveTheAdvertStrip) {
+  MatchRun run(false);
+  engine::World& world = run.test.world();
+  const football::Joystick_Script& stick = *world.findObjectOfType<football::Joystick_Script>();
+  const football::Pass& pass = *world.findObjectOfType<football::Pass>();
+  const football::Shoott& shoot = *world.findObjectOfType<football::Shoott>();
+  for (const Vector2 window :
+       {Vector2(854.0f, 480.0f), Vector2(1280.0f, 720.0f), Vector2(1920.0f, 1080.0f)}) {
+    SCOPED_TRACE(testing::Message() << window.x << " x " << window.y);
+    const auto placed = [&](engine::Rect design) {
+      return football::Joystick_Script::layoutRect(design, window.x, window.y);
+    };
+    const float strip = window.y / 12.0f;
+    // Rects count up from the bottom; the stick's ring spans twice its knob.
+    const engine::Rect knob = placed(stick.pixelInset);
+    EXPECT_GE(knob.y + knob.height / 2.0f - knob.height, strip) << "the stick";
+    EXPECT_GE(placed(pass.pixelInset).y, strip) << "PASS";
+    EXPECT_GE(placed(shoot.pixelInset).y, strip) << "SHOOT";
+  }
+}
+
+// The marker under the controlled player lies flat on the grass and its pointer shows where the keys
+// steer, as the screen shows the pitch, and keeps pointing there when they are let go.
+TEST(MatchInput, TheSelectionMarkerPointsWhereTheKeysSteer) {
+  struct Steer {
+    engine::KeyCode key;
+    float right;
+    float forward;
+  };
+  const Steer steers[] = {{engine::KeyCode::RightArrow, 1.0f, 0.0f},
+                          {engine::KeyCode::LeftArrow, -1.0f, 0.0f},
+                          {engine::KeyCode::UpArrow, 0.0f, 1.0f},
+                          {engine::KeyCode::DownArrow, 0.0f, -1.0f}};
+  MatchRun run(false);
+  ScriptedInput input;
+  run.startOpenPlay();
+  engine::GameObject* marker = run.test.world().findWithTag("PlayerSelected");
+  ASSERT_NE(marker, nullptr);
+  ASSERT_EQ(marker->transform().childCount(), 1);
+  const engine::Transform& picture = *marker->transform().child(0);
+  for (const Steer& steer : steers) {
+    SCOPED_TRACE(static_cast<int>(steer.key));
+    input.pressKey(steer.key);
+    run.test.step(3);
+    input.releaseKey(steer.key);
+    run.test.step(3);
+    const engine::Transform& camera = run.director().transform();
+    engine::Vector3 expected = camera.right() * steer.right + camera.forward() * steer.forward;
+    expected.y = 0.0f;
+    expected = expected.normalized();
+    // The pointer is drawn up the picture; the picture's face is its back side.
+    const engine::Vector3 pointer = picture.rotation() * engine::Vector3::up();
+    const engine::Vector3 face = picture.rotation() * engine::Vector3::back();
+    EXPECT_GT(engine::Vector3::dot(pointer, expected), 0.999f);
+    EXPECT_GT(face.y, 0.999f) << "the picture does not lie face up";
+  }
+}
+
 // The autoplayer's fingers and keys live in the input: they are let go when it goes with its scene,
 // so the next scene finds nothing held that nobody holds.
 TEST(MatchInput, TheAutoplayerLetsGoOfItsFingersWhenItsSceneEnds) {

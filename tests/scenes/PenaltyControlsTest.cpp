@@ -11,6 +11,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/TestAdNetwork.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/KeyboardNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "football/menus/SelectTeamManager.h"
@@ -23,6 +24,7 @@
 #include "scenes/penalty/ShootOutViews.h"
 #include "scenes/penalty/ShotKeys.h"
 #include "shell/AdsManager.h"
+#include "shell/HouseAdView.h"
 #include "shell/SceneTable.h"
 #include "tests/support/TestWorld.h"
 
@@ -158,6 +160,61 @@ TEST(PenaltyControlsTest, ADragThatStartsOnTheLevelSliderMovesItAndKicksNothing)
   }
 }
 
+TEST(PenaltyControlsTest, TabPicksTheLevelSliderWhoseArrowsStepTheLevelWhileTheKickWaits) {
+  ControlsRun run(shell::SceneTable::PenaltyShootOut.name);
+  SimpleMatchLogic* logic = run.test.world().findObjectOfType<SimpleMatchLogic>();
+  ASSERT_NE(logic, nullptr);
+  const scenes::shootout::ShotKeys& keys = run.keys();
+  run.tap(KeyCode::Tab);
+  ASSERT_TRUE(engine::KeyboardNavigator::anyHoldsKeys(run.test.world()));
+  const struct {
+    KeyCode key;
+    const char* level;
+  } steps[] = {{KeyCode::RightArrow, "1"}, {KeyCode::RightArrow, "2"}, {KeyCode::LeftArrow, "1"},
+               {KeyCode::RightArrow, "2"}, {KeyCode::RightArrow, "3"}, {KeyCode::RightArrow, "3"}};
+  for (const auto& step : steps) {
+    run.tap(step.key);
+    EXPECT_EQ(logic->textLevelShootAI->text(), step.level);
+  }
+  run.tap(KeyCode::Space);
+  EXPECT_EQ(run.shots, 0) << "Space is not a kick while the slider has the keys";
+  EXPECT_EQ(keys.aim().x, 0.0f) << "nor are the arrows an aim";
+
+  run.tap(KeyCode::Tab);
+  EXPECT_FALSE(engine::KeyboardNavigator::anyHoldsKeys(run.test.world()));
+  run.hold(KeyCode::RightArrow, 30);
+  EXPECT_GT(keys.aim().x, 1.0f) << "the keys are the kick's again";
+  EXPECT_EQ(logic->textLevelShootAI->text(), "3");
+}
+
+// Near the bottom of the screen lies the advert banner; the slider, its panel, caption and level stay
+// above it and on the screen at the common window sizes.
+TEST(PenaltyControlsTest, TheLevelSliderIsClearOfTheBannerAndOnTheScreenAtEverySize) {
+  const struct {
+    int width;
+    int height;
+  } sizes[] = {{854, 480}, {1280, 720}, {1920, 1080}, {1024, 768}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    ControlsRun run(shell::SceneTable::PenaltyShootOut.name);
+    engine::Screen::setSize(size.width, size.height);
+    run.test.step();
+    const float banner = shell::HouseAdView::bannerHeight(static_cast<float>(size.height));
+    const engine::GameObject* slider = run.test.world().find("Shooter level");
+    ASSERT_NE(slider, nullptr);
+    for (const engine::Transform* piece :
+         {slider->transform().parent(), &slider->transform(), slider->transform().find("Caption"),
+          slider->transform().find("Level")}) {
+      ASSERT_NE(piece, nullptr);
+      SCOPED_TRACE(piece->gameObject().name());
+      const engine::Rect r = piece->gameObject().getComponent<engine::RectTransform>()->screenRect();
+      EXPECT_GE(r.y, banner);
+      EXPECT_GE(r.x, 0.0f);
+      EXPECT_LE(r.x + r.width, static_cast<float>(size.width));
+    }
+  }
+}
+
 TEST(PenaltyControlsTest, EscapePausesWithACardWhoseKeysResumeAndThePausedGameTakesNoShot) {
   for (const std::string_view scene :
        {shell::SceneTable::PenaltyShootOut.name, shell::SceneTable::SimpleSoundLogic.name}) {
@@ -197,6 +254,8 @@ TEST(PenaltyControlsTest, TheResultHidesTheHintsAndItsKeysStartOnPlayAgainWhichR
   ASSERT_NE(views, nullptr);
   EXPECT_FALSE(views->kickingHint->activeSelf());
   EXPECT_FALSE(views->keepingHint->activeSelf());
+  // Nor does the level slider, whose keys would take the arrows as the result's do.
+  EXPECT_FALSE(views->levelPanel->activeSelf());
   run.tap(KeyCode::Return);
   run.test.step(3);
   EXPECT_EQ(SimpleMatchLogic::_count, 0);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/core/Operations.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
@@ -11,6 +14,7 @@
 #include "shell/MatchBall.h"
 #include "shell/ObjectRotation.h"
 #include "shell/PreferenceKeys.h"
+#include "shell/ShopNotice.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace shell {
@@ -45,7 +49,16 @@ struct Item {
     shop->UsingSprite = BallCatalogue::picture(ball);
     balance = &w.test.create("Balance").addComponent<engine::Text>();
     shop->TotalPrice = balance;
+    notice = &w.test.create("Shop panel").addComponent<ShopNotice>();
+    engine::GameObject& note = w.test.create("Notice");
+    note.setActive(false);
+    notice->note = &note;
+    notice->words = &note.addComponent<engine::Text>();
+    notice->watch(*shop);
   }
+
+  // What the shop says to the player now: nothing while its notice is hidden.
+  std::string noticeText() const { return notice->showing() ? notice->words->text() : ""; }
 
   void show() {
     object.setActive(false);
@@ -59,13 +72,19 @@ struct Item {
   engine::GameObject* picker;
   engine::Text* balance;
   Shop* shop;
+  ShopNotice* notice;
 };
 
 struct BuyCase {
   int coins;
   int price;
   bool bought;
+  const char* notice;
 };
+
+void PrintTo(const BuyCase& c, std::ostream* os) {
+  *os << c.coins << " coins for " << c.price;
+}
 
 class ShopBuyTest : public ::testing::TestWithParam<BuyCase> {};
 
@@ -83,6 +102,7 @@ TEST_P(ShopBuyTest, BuysOnlyWithEnoughCoinsAndRemembersTheBall) {
   EXPECT_EQ(w.prefs().getInt(item.object.name()), c.bought ? 1 : 0);
   EXPECT_NE(item.buy->activeSelf(), c.bought);
   EXPECT_EQ(w.trace.events("purchase").size(), c.bought ? 1u : 0u);
+  EXPECT_EQ(item.noticeText(), c.notice);
   if (c.bought) {
     const auto event = w.trace.events("purchase").front();
     EXPECT_EQ(event["item"], item.object.name());
@@ -91,9 +111,32 @@ TEST_P(ShopBuyTest, BuysOnlyWithEnoughCoinsAndRemembersTheBall) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Balances, ShopBuyTest,
-                         ::testing::Values(BuyCase{150, 150, true}, BuyCase{149, 150, false},
-                                           BuyCase{1000, 250, true}, BuyCase{0, 150, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Balances, ShopBuyTest,
+    ::testing::Values(BuyCase{150, 150, true, ""},
+                      BuyCase{149, 150, false, "Not enough coins: this ball needs 1 more."},
+                      BuyCase{1000, 250, true, ""},
+                      BuyCase{0, 150, false, "Not enough coins: this ball needs 150 more."}));
+
+// The words stay long enough to read, even over a paused game, and do not greet the next visit.
+TEST(Shop, TheWordOnTooFewCoinsGoesAfterAFewSecondsOrWhenTheShopCloses) {
+  testing_support::ShellWorld w;
+  w.prefs().setInt(Keys::TotalCOins, 20);
+  Item item(w, 1, 150, engine::Material::create());
+  item.show();
+  w.test.world().time().setTimeScale(0.0f);
+  item.shop->Buy();
+  w.test.stepRealSeconds(ShopNotice::kShownSeconds - 0.5);
+  EXPECT_NE(item.noticeText(), "");
+  w.test.stepRealSeconds(1.0);
+  EXPECT_EQ(item.noticeText(), "");
+
+  item.shop->Buy();
+  item.notice->gameObject().setActive(false);
+  item.notice->gameObject().setActive(true);
+  EXPECT_EQ(item.noticeText(), "");
+  EXPECT_EQ(w.prefs().getInt(Keys::TotalCOins), 20);
+}
 
 TEST(Shop, AnOwnedBallShowsNoBuyButtonWhenTheShopOpensAgain) {
   testing_support::ShellWorld w;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/QuietAlsa.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(AudioFormat wanted) {
+  // A machine without a sound card is told so by the one line below, not by ALSA's search.
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::info(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
     return nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +28,27 @@ int warnings(const engine::log::Capture& log) {
   int count = 0;
   for (const auto& line : log.lines()) count += line.level == engine::log::Level::Warning ? 1 : 0;
   return count;
+}
+
+// How far apart two colours look: the distance in CIE L*a*b* (D65 white), where 100 separates black
+// from white and about 2 is the least difference an eye notices.
+double lookApart(Color first, Color second) {
+  const auto lab = [](Color c) {
+    const auto linear = [](float v) {
+      return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    const auto f = [](double t) {
+      return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+    };
+    const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+    const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+    const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+    return std::array<double, 3>{116.0 * y - 16.0, 500.0 * (x - y), 200.0 * (y - z)};
+  };
+  const auto a = lab(first);
+  const auto b = lab(second);
+  return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
 TEST(TeamDataTest, ATeamLineGivesTheNameAndTheShortName) {
@@ -153,6 +176,25 @@ TEST(TeamDataTest, TheTeamFileHoldsFourteenFullTeamsForTwoPoolsOfSeven) {
     pooled.insert(pool.teams.begin(), pool.teams.end());
   }
   for (int i = 0; i < 14; ++i) EXPECT_EQ(pooled.count(i), 1u) << "team " << i;
+}
+
+// Any two teams can meet (a single match draws from all the others, the knock-outs mix the pools), and
+// their figures share the field: every pair of shirts must be told apart at a glance.
+TEST(TeamDataTest, EveryTwoTeamsWearShirtsThatLookClearlyApart) {
+  ASSERT_NEAR(lookApart(Color::black(), Color::white()), 100.0, 0.5) << "the measure itself";
+  ASSERT_LT(lookApart(Color::fromBytes(200, 16, 46), Color::fromBytes(205, 20, 50)), 3.0)
+      << "the measure itself";
+  constexpr double kClearlyApart = 35.0;
+  const std::optional<std::string> text = engine::Resources::global().loadText(TeamData().readFrom);
+  ASSERT_TRUE(text.has_value());
+  const std::vector<Team> teams = TeamData::ReadTeams(*text);
+  ASSERT_EQ(teams.size(), 14u);
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    for (std::size_t j = i + 1; j < teams.size(); ++j) {
+      EXPECT_GE(lookApart(teams[i].jersey, teams[j].jersey), kClearlyApart)
+          << teams[i].name << " and " << teams[j].name;
+    }
+  }
 }
 
 TEST(TeamDataTest, TheComponentReadsItsFileWhenCreatedAndBecomesTheScenesList) {

@@ -64,6 +64,21 @@ TEST_F(BracketBoardScreenshotTest, TheBoardShowsTheQuarterFinalResultsAndTheSemi
   }
   EXPECT_EQ(board.uiStuff.finalBracket.teamName1->text(), "") << "the final is not drawn yet";
   EXPECT_EQ(board.poolRows[0][std::size_t(kPlayer)]->text(), teams[kPlayer].name);
+  // The player's team stands out in its pool and in every pairing it plays, and only there.
+  const Color player = board.poolRows[0][std::size_t(kPlayer)]->color();
+  int playerNames = 0;
+  auto checkPairings = [&](const std::vector<Bracket>& pairings) {
+    for (const Bracket& pairing : pairings) {
+      for (const auto& name : {pairing.myUI.teamName1, pairing.myUI.teamName2}) {
+        const bool isPlayer = name->text() == teams[kPlayer].name;
+        playerNames += isPlayer ? 1 : 0;
+        EXPECT_EQ(name->color() == player, isPlayer) << name->text();
+      }
+    }
+  };
+  checkPairings(tournament->quarterFinals());
+  checkPairings(tournament->semiFinals());
+  EXPECT_EQ(playerNames, 2) << "a quarter-final and a semi-final";
 
   // Every quarter-final shows its winner on a green band and its loser shaded, with a red cross.
   for (const Bracket& quarterFinal : tournament->quarterFinals()) {

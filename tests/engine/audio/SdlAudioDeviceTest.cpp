@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
@@ -17,6 +21,24 @@ namespace {
 
 using testing_support::ScopedEnvironment;
 
+// Everything written to the process's standard error while `run` runs: ALSA prints to the descriptor
+// itself, past any stream of ours.
+std::string standardErrorDuring(const std::function<void()>& run) {
+  std::FILE* file = std::tmpfile();
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(::fileno(file), STDERR_FILENO);
+  run();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::string written;
+  std::rewind(file);
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) written.push_back(static_cast<char>(c));
+  std::fclose(file);
+  return written;
+}
+
 TEST(SdlAudioDeviceTest, WithoutAUsableDriverOpensNothingAndSaysSoOnce) {
   ScopedEnvironment env;
   env.set("SDL_AUDIODRIVER", "no_such_driver");
@@ -24,6 +46,18 @@ TEST(SdlAudioDeviceTest, WithoutAUsableDriverOpensNothingAndSaysSoOnce) {
   EXPECT_FALSE(engine::SdlAudioDevice::open());
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].level, engine::log::Level::Info);
+  EXPECT_NE(log.lines()[0].text.find("playing silently"), std::string::npos);
+}
+
+TEST(SdlAudioDeviceTest, ACardThatCannotBeOpenedIsOneLineOfOursNotAlsasOwnSearch) {
+  ScopedEnvironment env;
+  env.set("SDL_AUDIODRIVER", "alsa");
+  // An output no machine has, so the card search fails everywhere as on a machine with no card.
+  env.set("AUDIODEV", "turfmark_no_such_output");
+  engine::log::Capture log;
+  const std::string printed = standardErrorDuring([] { EXPECT_FALSE(engine::SdlAudioDevice::open()); });
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+  ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].text.find("playing silently"), std::string::npos);
 }
 

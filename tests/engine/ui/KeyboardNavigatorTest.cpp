@@ -142,6 +142,30 @@ TEST_F(KeyboardNavigatorTest, AButtonThatGivesWayToAnotherInItsPlaceHandsItTheFo
   EXPECT_EQ(focusedName(), "middle") << "a control switched off with nothing in its place";
 }
 
+// The control in the place of one that gave way is looked for where that place is now: on an item built
+// since the screen was last laid out, and on one that moved in the frame its Buy button went.
+TEST_F(KeyboardNavigatorTest, AButtonThatGivesWayIsSucceededWhereItLiesNowNotWhereItWasLastLaidOut) {
+  const struct {
+    const char* name;
+    bool laidOutFirst;
+    engine::Vector2 movedTo;
+  } cases[] = {{"built since the last layout", false, {400, 100}}, {"moved as Buy went", true, {150, 300}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::RectTransform& item =
+        element(*canvas_, c.name, {0, 0}, {0, 0}, {0.5f, 0.5f}, {400, 100}, {300, 80});
+    engine::Button& use = button(item.gameObject(), "use", {150, 40});
+    engine::Button& buy = button(item.gameObject(), "buy", {150, 40});
+    if (c.laidOutFirst) test.step();
+    keys_->focus(buy);
+    item.setAnchoredPosition(c.movedTo);
+    buy.gameObject().setActive(false);
+    test.step();
+    EXPECT_EQ(keys_->focused(), &use);
+    item.gameObject().setActive(false);
+  }
+}
+
 TEST_F(KeyboardNavigatorTest, TheRingIsNotDrawnOverWhatCoversTheFocusedControl) {
   tap(engine::KeyCode::DownArrow);
   EXPECT_EQ(ringQuads(), 4);
@@ -188,6 +212,47 @@ TEST_F(KeyboardNavigatorTest, ANavigatorOfItsOwnControlsLeavesTheRestOfTheScreen
   tap(engine::KeyCode::Return);
   EXPECT_TRUE(pressed_.empty()) << "the buttons above the panel are not its own";
   EXPECT_EQ(panelKeys.focused(), &own);
+}
+
+// Beside play that reads the same keys, a navigator moved by Tab alone leaves the arrows, Space and
+// Return to the play until Tab picks a control, and gives them back past the last one.
+TEST_F(KeyboardNavigatorTest, ANavigatorMovedByTabAloneHoldsTheOtherKeysOnlyWhileAControlIsPicked) {
+  keys_->setEnabled(false);
+  auto& tabKeys = test.create("Tab keys").addComponent<engine::KeyboardNavigator>();
+  tabKeys.arrowsMoveFocus = false;
+  const auto holds = [&] { return engine::KeyboardNavigator::anyHoldsKeys(test.world()); };
+  for (const engine::KeyCode key : {engine::KeyCode::DownArrow, engine::KeyCode::RightArrow,
+                                    engine::KeyCode::Return, engine::KeyCode::Space})
+    tap(key);
+  EXPECT_EQ(tabKeys.focused(), nullptr);
+  EXPECT_TRUE(pressed_.empty());
+  EXPECT_FALSE(holds());
+  EXPECT_EQ(ringQuads(), 0);
+
+  tap(engine::KeyCode::Tab);
+  EXPECT_EQ(tabKeys.focused(), buttons_[0]);
+  EXPECT_TRUE(holds());
+  EXPECT_EQ(ringQuads(), 4);
+  tap(engine::KeyCode::RightArrow);
+  tap(engine::KeyCode::Return);
+  EXPECT_EQ(pressed_, std::vector<std::string>{"middle"}) << "a picked control's keys work as ever";
+  for (int i = 0; i < 3; ++i) tap(engine::KeyCode::Tab);
+  EXPECT_EQ(tabKeys.focused(), nullptr) << "past the last control";
+  EXPECT_FALSE(holds());
+  tap(engine::KeyCode::Return);
+  EXPECT_EQ(pressed_.size(), 1u);
+
+  script.pressKey(engine::KeyCode::LeftShift);
+  tap(engine::KeyCode::Tab);
+  script.releaseKey(engine::KeyCode::LeftShift);
+  EXPECT_EQ(tabKeys.focused(), buttons_[3]) << "Shift-Tab picks from the end";
+  script.pressMouse(engine::MouseButton::Left, {50, 50});
+  test.step();
+  script.releaseMouse(engine::MouseButton::Left, {50, 50});
+  test.step();
+  EXPECT_FALSE(holds()) << "a click hands the keys back";
+  tap(engine::KeyCode::Tab);
+  EXPECT_EQ(tabKeys.focused(), buttons_[0]) << "and the next Tab starts again";
 }
 
 TEST_F(KeyboardNavigatorTest, AFocusedSliderMovesWithLeftAndRightAndEscapeAsksToGoBack) {

@@ -115,26 +115,40 @@ TEST_F(ControlsAutoplay, ShootsNearTheGoal) {
   EXPECT_NE(human.state, State::CONTROLLING);
 }
 
-// Pressed by an opponent in front, with a team-mate up the pitch, the pilot passes.
-TEST_F(ControlsAutoplay, PassesWhenPressed) {
-  Player& human = local("Human", Vector3(0.0f, 0.0f, -10.0f));
-  Player& mate = local("Mate", Vector3(2.0f, 0.0f, 0.0f));
-  Player& presser = visitor("Presser", Vector3(0.0f, 0.0f, -7.8f), 180.0f);
-  addPilot();
-  ball->transform().setPosition(Vector3(0.0f, kBallRadius, -9.0f));
-  start();
-  presser.timeToBeSelectable = 100.0f;  // stands where it is
-  presser.state = State::RESTING;
-  test.step(2);
-  ball->pressiPhonePassButton = false;
-  ball->owner = &human.gameObject();
-  bool passed = false;
-  for (int i = 0; i < 45 && !passed; ++i) {
-    test.step();
-    passed = mate.state == State::WAITING_FOR_PASS || ball->passingDest.get() == &mate.transform();
+// Pressed by an opponent in front, the pilot passes to a team-mate it can reach past him, and keeps the
+// ball when the only team-mate stands behind the presser, where the pass would go to him.
+class ControlsAutoplayPressed : public ControlsAutoplay {
+ protected:
+  // Whether the pressed pilot passes to a team-mate standing at `mateAt`.
+  bool passesToMateAt(Vector3 mateAt) {
+    Player& human = local("Human", Vector3(0.0f, 0.0f, -10.0f));
+    Player& mate = local("Mate", mateAt);
+    Player& presser = visitor("Presser", Vector3(0.0f, 0.0f, -7.8f), 180.0f);
+    addPilot();
+    ball->transform().setPosition(Vector3(0.0f, kBallRadius, -9.0f));
+    start();
+    presser.timeToBeSelectable = 100.0f;  // stands where it is
+    presser.state = State::RESTING;
+    test.step(2);
+    ball->pressiPhonePassButton = false;
+    ball->owner = &human.gameObject();
+    for (int i = 0; i < 45; ++i) {
+      test.step();
+      if (mate.state == State::WAITING_FOR_PASS || ball->passingDest.get() == &mate.transform()) {
+        EXPECT_EQ(human.state, State::PASSING);
+        return true;
+      }
+    }
+    return false;
   }
-  EXPECT_TRUE(passed);
-  EXPECT_EQ(human.state, State::PASSING);
+};
+
+TEST_F(ControlsAutoplayPressed, PassesToAMateOutWide) {
+  EXPECT_TRUE(passesToMateAt(Vector3(6.0f, 0.0f, -5.0f)));
+}
+
+TEST_F(ControlsAutoplayPressed, KeepsTheBallWhenTheOnlyMateStandsBehindThePresser) {
+  EXPECT_FALSE(passesToMateAt(Vector3(0.4f, 0.0f, 0.0f)));
 }
 
 // A local throw-in waits for the pass button: the pilot presses it after a moment of aim.

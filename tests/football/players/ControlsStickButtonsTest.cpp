@@ -9,6 +9,7 @@
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Overlay.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/internal/LabelCache.h"
 #include "football/match/Tags.h"
 #include "football/players/Ball.h"
@@ -111,9 +112,9 @@ class Controls : public ::testing::Test {
   football::Shoott* shoot = nullptr;
 };
 
-// While the pause menu covers the match the stick and the buttons draw nothing over it, and they come
-// back when the game resumes.
-TEST_F(Controls, StepAsideWhileThePauseMenuCoversTheMatch) {
+// While the pause menu or a full-screen card (an advert) covers the match the stick and the buttons draw
+// nothing over it, and they come back when it goes.
+TEST_F(Controls, StepAsideWhileThePauseMenuOrAFullScreenCardCoversTheMatch) {
   pass->texture = engine::Texture::create(8, 8, engine::Color::white());
   shoot->texture = engine::Texture::create(8, 8, engine::Color::white());
   auto quadsDrawn = [&] {
@@ -130,6 +131,15 @@ TEST_F(Controls, StepAsideWhileThePauseMenuCoversTheMatch) {
   EXPECT_EQ(quadsDrawn(), 0u);
   test.time().setPaused(false, engine::PauseHolder::Game);
   EXPECT_EQ(quadsDrawn(), 3u);
+
+  engine::UiSystem* ui = engine::UiSystem::current();
+  ASSERT_NE(ui, nullptr);
+  bool cardUp = true;
+  ui->setScreenCover([&cardUp] { return cardUp; });
+  EXPECT_EQ(quadsDrawn(), 0u);
+  cardUp = false;
+  EXPECT_EQ(quadsDrawn(), 3u);
+  ui->setScreenCover({});
 }
 
 TEST_F(Controls, MatchWaitsFrozenUntilTheFirstPress) {

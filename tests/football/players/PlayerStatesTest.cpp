@@ -232,7 +232,8 @@ TEST_F(PlayerStates, WaitForAPassTimesOutAfterOneAndAHalfThenTenSeconds) {
   EXPECT_EQ(receiver.state, State::MOVE_AUTOMATIC);
 }
 
-// At the final whistle the winners play "win" and the losers stand; on a draw nobody plays "win".
+// At the final whistle the winners play "win" and the losers stand, their runs stopped; on a draw nobody
+// plays "win" and everybody stands.
 TEST_F(PlayerStates, FinalWhistleWinnersCelebrate) {
   Player& home = local("Home", Vector3(-5.0f, 0.0f, -5.0f));
   Player& away = visitor("Away", Vector3(5.0f, 0.0f, 5.0f));
@@ -242,8 +243,8 @@ TEST_F(PlayerStates, FinalWhistleWinnersCelebrate) {
     bool homeWins, awayWins;
   };
   for (const Case& c : {Case{2, 1, true, false}, Case{0, 3, false, true}, Case{1, 1, false, false}}) {
-    home.animation()->stop();
-    away.animation()->stop();
+    home.animation()->play("running");
+    away.animation()->play("running");
     director->score_local = c.local;
     director->score_visiting = c.visiting;
     director->end = true;
@@ -251,6 +252,7 @@ TEST_F(PlayerStates, FinalWhistleWinnersCelebrate) {
     run(0.5f);
     EXPECT_EQ(playing(home, "win"), c.homeWins) << c.local << "-" << c.visiting;
     EXPECT_EQ(playing(away, "win"), c.awayWins) << c.local << "-" << c.visiting;
+    EXPECT_FALSE(playing(home, "running") || playing(away, "running")) << c.local << "-" << c.visiting;
     EXPECT_EQ(home.transform().position(), homeBefore);
   }
 }
