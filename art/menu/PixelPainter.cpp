@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "art/textures/SourceOver.h"
+#include "engine/core/Color32.h"
 
 namespace art {
 
@@ -61,15 +64,30 @@ void PixelPainter::shape(const Distance& distance, Color colour, const Rect& box
   const int y0 = std::max(0, static_cast<int>(std::floor(box.y)) - 1);
   const int x1 = std::min(width_, static_cast<int>(std::ceil(box.x + box.width)) + 1);
   const int y1 = std::min(height_, static_cast<int>(std::ceil(box.y + box.height)) + 1);
+  // The box is cut to the texture above, so its bytes are read and written straight, the texture told
+  // of the change once rather than once a pixel.
+  std::vector<std::uint8_t>& bytes = target_->mutableBytes();
+  const engine::Color32 opaque = engine::Color32::fromColor(colour);
+  bool changed = false;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const float inside = std::clamp(0.5f - distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
       if (inside <= 0.0f) continue;
+      std::uint8_t* pixel = &bytes[(static_cast<std::size_t>(y) * width_ + x) * 4];
       // An opaque colour covering all of a pixel is what the blend would give, without reading it.
       const bool covers = inside >= 1.0f && colour.a == 1.0f;
-      target_->setPixel(x, y, covers ? colour : sourceOver(colour, inside, target_->pixel(x, y)));
+      const engine::Color32 blended =
+          covers ? opaque
+                 : engine::Color32::fromColor(sourceOver(
+                       colour, inside, engine::Color32{pixel[0], pixel[1], pixel[2], pixel[3]}.toColor()));
+      pixel[0] = blended.r;
+      pixel[1] = blended.g;
+      pixel[2] = blended.b;
+      pixel[3] = blended.a;
+      changed = true;
     }
   }
+  if (changed) target_->markChanged();
 }
 
 void PixelPainter::verticalGradient(Color bottom, Color top) {

@@ -1,7 +1,7 @@
 // The yardstick for the rendered cold start: a bare SDL2 + OpenGL program that opens a window of the
 // game's size with the game's context attributes (colour, depth and stencil sizes, 4x multisampling,
-// no swap interval), builds one lit program, draws one frame of one
-// triangle, reads a pixel back and exits. ProcessBench times it next to `turfmark --offscreen --frames 1`.
+// no swap interval), builds one lit program, draws one frame of one triangle, reads a pixel back and
+// exits. ProcessBench times it next to `turfmark --offscreen --frames 1`.
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 #include <SDL.h>

@@ -121,6 +121,18 @@ void GlResources::bindTexture(const Texture& texture) {
   entry.lastUsed = frame_;
 }
 
+bool GlResources::opaque(const Texture& texture) {
+  TextureEntry& entry = textures_[texture.id()];
+  if (entry.opacityVersion != texture.version()) {
+    const std::vector<std::uint8_t>& bytes = texture.bytes();
+    entry.opaque = true;
+    for (std::size_t alpha = 3; alpha < bytes.size() && entry.opaque; alpha += 4)
+      entry.opaque = bytes[alpha] == 255;
+    entry.opacityVersion = texture.version();
+  }
+  return entry.opaque;
+}
+
 void GlResources::upload(const Texture& texture, TextureEntry& entry) {
   // Mip levels are made on the CPU and uploaded level by level: glGenerateMipmap would have the driver
   // compile shaders for it, most of a first frame on software GL.

@@ -35,6 +35,8 @@ class GlResources {
   const MeshEntry& bindMesh(const Mesh& mesh);
   // Binds the texture to unit 0, uploading it first if it changed.
   void bindTexture(const Texture& texture);
+  // True when every pixel of the texture is fully opaque; worked out once for each of its versions.
+  bool opaque(const Texture& texture);
   // Deletes copies unused for a number of frames; call once per frame.
   void endFrame();
 
@@ -46,6 +48,9 @@ class GlResources {
     int height = 0;
     int levels = 0;  // mip levels below the full-size one
     long long lastUsed = 0;
+    // Whether every pixel is opaque, and the texture version that was found at (0: not yet looked).
+    bool opaque = false;
+    std::uint64_t opacityVersion = 0;
   };
   void upload(const Mesh& mesh, MeshEntry& entry);
   void upload(const Texture& texture, TextureEntry& entry);

@@ -451,8 +451,10 @@ void RendererBackend::drawScreen(ScreenDrawList& screen) {
     const Material* material = head.material.get();
     const ShaderFamily family = material ? familyOf(material->shaderName()) : ShaderFamily::Sprite;
     GlProgram& program = useProgram(family);
-    setBlend(material && blendOf(material->shaderName()) == BlendMode::Additive ? BlendMode::Additive
-                                                                                : BlendMode::Alpha);
+    const Texture* texture = head.texture.get();
+    if (!texture && material) texture = material->mainTexture().get();
+    if (!texture || texture->empty()) texture = whiteTexture().get();
+    setBlend(screenBlend(material, *texture, std::span(commands).subspan(index, end - index)));
     glUniformMatrix4fv(program.model, 1, GL_FALSE, identity.m.data());
     if (program.normalMatrix >= 0) {
       const float unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -465,9 +467,6 @@ void RendererBackend::drawScreen(ScreenDrawList& screen) {
       uniformColor(program.color, Color::white());
       if (program.materialUv >= 0) glUniform4f(program.materialUv, 1, 1, 0, 0);
     }
-    const Texture* texture = head.texture.get();
-    if (!texture && material) texture = material->mainTexture().get();
-    if (!texture || texture->empty()) texture = whiteTexture().get();
     bindTexture(*texture);
     if (head.clip) {
       const Rect& c = *head.clip;
@@ -489,6 +488,19 @@ void RendererBackend::drawScreen(ScreenDrawList& screen) {
   }
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
+}
+
+BlendMode RendererBackend::screenBlend(const Material* material, const Texture& texture,
+                                       std::span<const ScreenDrawList::Command> batch) {
+  if (material && blendOf(material->shaderName()) == BlendMode::Additive) return BlendMode::Additive;
+  // A plain opaque picture in opaque colours hides what is under it: blending would give the same
+  // pixels, at the cost of reading them first (all of them, for a backdrop over the whole screen).
+  const bool hides =
+      !material &&
+      std::all_of(batch.begin(), batch.end(),
+                  [](const ScreenDrawList::Command& command) { return command.color.a >= 1.0f; }) &&
+      resources_.opaque(texture);
+  return hides ? BlendMode::Opaque : BlendMode::Alpha;
 }
 
 Texture RendererBackend::readPixels() const {

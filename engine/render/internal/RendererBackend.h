@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenDrawList.h"
 #include "engine/render/internal/FrameFence.h"
 #include "engine/render/internal/GlProgram.h"
 #include "engine/render/internal/GlResources.h"
@@ -19,7 +21,6 @@ namespace engine {
 class Camera;
 class Material;
 class RenderComponent;
-class ScreenDrawList;
 class World;
 
 // The GL side of Renderer: programs, uploaded resources, the GL state last set, and the passes.
@@ -53,6 +54,9 @@ class RendererBackend {
   void drawScreen(ScreenDrawList& screen);
   // Makes the screen mesh from the draw list's quads unless it was made from the same ones.
   void shapeScreenQuads(const ScreenDrawList& screen);
+  // How a batch of screen commands drawing `texture` combines with what is drawn under it.
+  BlendMode screenBlend(const Material* material, const Texture& texture,
+                        std::span<const ScreenDrawList::Command> batch);
 
   GlProgram& useProgram(ShaderFamily family);
   void setBlend(BlendMode mode);

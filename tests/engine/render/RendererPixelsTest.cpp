@@ -175,6 +175,38 @@ TEST_F(RendererPixelsTest, TheScreenMeshIsKeptWhileTheQuadsStayTheSame) {
   EXPECT_TRUE(render.renderer().stats().screenMeshMade);
 }
 
+// Opaque screen pictures in opaque colours are drawn without blending: what they draw over must show
+// through exactly where either the picture or its colour is translucent.
+TEST_F(RendererPixelsTest, ScreenPicturesCoverOrBlendByTheirAlphaAndTheirColoursAlpha) {
+  struct Case {
+    const char* name;
+    float pictureAlpha;
+    float colourAlpha;
+    Color expected;  // over a red picture under it
+  };
+  const Case cases[] = {{"opaque", 1.0f, 1.0f, Color::blue()},
+                        {"translucent colour", 1.0f, 0.5f, Color(0.5f, 0, 0.5f)},
+                        {"translucent picture", 0.5f, 1.0f, Color(0.5f, 0, 0.5f)}};
+  engine::GameObject& canvas = render.test().create("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  engine::ScreenBuilder::element(canvas, "Under", engine::Placement::fill())
+      .gameObject()
+      .addComponent<engine::Image>(nullptr, Color::red());
+  auto& over = engine::ScreenBuilder::element(canvas, "Over", engine::Placement::fill())
+                   .gameObject()
+                   .addComponent<engine::Image>();
+  for (const Case& c : cases) {
+    auto picture = engine::Texture::create(2, 2, Color(0, 0, 1, c.pictureAlpha));
+    over.setSprite(engine::Sprite::create(picture));
+    over.setColor(Color(1, 1, 1, c.colourAlpha));
+    const Color drawn = pixelAt(render.frame(), {100, 50});
+    EXPECT_NEAR(drawn.r, c.expected.r, 0.01f) << c.name;
+    EXPECT_NEAR(drawn.g, c.expected.g, 0.01f) << c.name;
+    EXPECT_NEAR(drawn.b, c.expected.b, 0.01f) << c.name;
+    EXPECT_EQ(drawn.a, 1.0f) << c.name << ": the frame stays opaque";
+  }
+}
+
 TEST_F(RendererPixelsTest, TextureOffsetAndScaleMoveTheTextureAcrossTheSurface) {
   auto material = unlit(Color::white());
   material->setMainTexture(halves());
