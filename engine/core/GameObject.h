@@ -63,6 +63,9 @@ class GameObject final : public Object {
   std::vector<T*> getComponentsInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on whenever a component joins the list or leaves it (at the end of the frame it is destroyed
+  // in): what is kept by component index stands while it does.
+  std::uint64_t componentsRevision() const { return componentsRevision_; }
 
   // Change counting, for work made from a whole hierarchy and kept while it stands (a screen layout):
   // a counting object adds up the changes noted on itself and everything below it, unless an ancestor
@@ -104,6 +107,7 @@ class GameObject final : public Object {
   bool countsChanges_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t componentsRevision_ = 0;
   // Kept in step with the parents like the hierarchy itself: every change of parent finds it again,
   // and an object goes only with everything below it.
   GameObject* changeCounter_ = nullptr;

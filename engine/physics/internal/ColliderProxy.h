@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/internal/KnownHearers.h"
 
 namespace engine {
 class Collider;
@@ -34,9 +35,9 @@ struct ColliderProxy {
   ObjectId collider;
   Collider* component = nullptr;
   // The component's transform and object, its own for life: the step's walks over every collider
-  // read them straight from here.
+  // and the touches it tells read them straight from here.
   const Transform* transform = nullptr;
-  const GameObject* owner = nullptr;
+  GameObject* owner = nullptr;
   // A shape, material or trigger value changed since the last refresh.
   bool shapeDue = false;
   // Registration order: orders events and pairs the same way in identical runs.
@@ -62,6 +63,10 @@ struct ColliderProxy {
   // (for continuous collision detection).
   float volume = 0.0f;
   float innerRadius = 0.0f;
+
+  // Its object's hearers as the contact tracker last found them, at hand when this step's touches
+  // are told.
+  KnownHearers ownerHearers;
 
   // Standalone objects: the pose last given to Bullet.
   Vector3 syncedPosition;

@@ -204,14 +204,19 @@ PhysicsScene::Slot& PhysicsScene::slot(ObjectId id) {
   return found;
 }
 
-ColliderProxy* PhysicsScene::findCollider(ObjectId id) const {
+const PhysicsScene::Slot* PhysicsScene::findSlot(ObjectId id) const {
   if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return nullptr;
-  return slots_[id.index].collider;
+  return &slots_[id.index];
+}
+
+ColliderProxy* PhysicsScene::findCollider(ObjectId id) const {
+  const Slot* found = findSlot(id);
+  return found ? found->collider : nullptr;
 }
 
 BodyProxy* PhysicsScene::findBody(ObjectId id) const {
-  if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return nullptr;
-  return slots_[id.index].body;
+  const Slot* found = findSlot(id);
+  return found ? found->body : nullptr;
 }
 
 void PhysicsScene::addCollider(Collider& collider) {
@@ -823,13 +828,15 @@ void PhysicsScene::step(float seconds) {
 // Queries --------------------------------------------------------------------------------------------------
 
 ColliderProxy* PhysicsScene::colliderAt(const btCollisionObject& object, int childIndex) const {
-  const ObjectId id = idOf(object);
-  if (const BodyProxy* body = findBody(id)) {
+  // Bullet's object carries the id of the body or the collider it stands for.
+  const Slot* found = findSlot(idOf(object));
+  if (!found) return nullptr;
+  if (const BodyProxy* body = found->body) {
     if (!body->compound) return body->children.empty() ? nullptr : body->children.front();
     if (childIndex < 0 || childIndex >= static_cast<int>(body->children.size())) return nullptr;
     return body->children[static_cast<std::size_t>(childIndex)];
   }
-  return findCollider(id);
+  return found->collider;
 }
 
 std::vector<RaycastHit> PhysicsScene::raycast(Vector3 origin, Vector3 direction, float maxDistance,

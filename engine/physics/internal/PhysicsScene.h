@@ -80,7 +80,8 @@ class PhysicsScene {
   std::vector<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                   std::uint32_t layerMask, bool includeTriggers, bool nearestOnly);
 
-  // The collider behind a Bullet object and, for a body's compound, its child index.
+  // The collider behind a Bullet object and, for a body's compound, its child index: a compound asked
+  // for child -1 names none.
   ColliderProxy* colliderAt(const btCollisionObject& object, int childIndex) const;
 
  private:
@@ -98,6 +99,7 @@ class PhysicsScene {
   };
 
   Slot& slot(ObjectId id);
+  const Slot* findSlot(ObjectId id) const;
   ColliderProxy* findCollider(ObjectId id) const;
   BodyProxy* findBody(ObjectId id) const;
   // The body proxy of a registered dynamic body, its shape up to date.
