@@ -96,6 +96,8 @@ class GameObject final : public Object {
   // Finds the counting object again after the parent changed, for this object and those below it.
   void findChangeCounter();
 
+  // Next to the id: a touch told to the object reads both.
+  std::uint64_t componentsRevision_ = 0;
   World* world_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -107,7 +109,6 @@ class GameObject final : public Object {
   bool countsChanges_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
-  std::uint64_t componentsRevision_ = 0;
   // Kept in step with the parents like the hierarchy itself: every change of parent finds it again,
   // and an object goes only with everything below it.
   GameObject* changeCounter_ = nullptr;

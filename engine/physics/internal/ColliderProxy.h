@@ -30,21 +30,28 @@ enum class Placement {
   Compound,   // a solid collider of a dynamic body: a child shape of the body's compound
 };
 
-// The Bullet side of one enabled collider.
+// The Bullet side of one enabled collider. What every touch gathered and told at every step reads
+// comes first, so that it shares as few cache lines as it can.
 struct ColliderProxy {
   ObjectId collider;
   Collider* component = nullptr;
-  // The component's transform and object, its own for life: the step's walks over every collider
-  // and the touches it tells read them straight from here.
-  const Transform* transform = nullptr;
+  // The component's object, its own for life.
   GameObject* owner = nullptr;
-  // A shape, material or trigger value changed since the last refresh.
-  bool shapeDue = false;
   // Registration order: orders events and pairs the same way in identical runs.
   std::uint64_t serial = 0;
   // The body it moves with; null for a plain collider.
   BodyProxy* body = nullptr;
   Placement placement = Placement::None;
+  // The object's layer as the Bullet side has it.
+  int layer = 0;
+  // Its object's hearers as the contact tracker last found them.
+  KnownHearers ownerHearers;
+
+  // The component's transform, its own for life: the step's walks over every collider read it
+  // straight from here.
+  const Transform* transform = nullptr;
+  // A shape, material or trigger value changed since the last refresh.
+  bool shapeDue = false;
   std::unique_ptr<btCollisionShape> shape;
   // The standalone object for every placement but Compound.
   std::unique_ptr<btRigidBody> object;
@@ -57,16 +64,11 @@ struct ColliderProxy {
   std::uint32_t builtRevision = 0;
   Vector3 builtScale;
   bool builtTrigger = false;
-  int layer = 0;
 
   // Volume of the shape (for spreading a body's mass) and the radius of a ball that fits inside
   // (for continuous collision detection).
   float volume = 0.0f;
   float innerRadius = 0.0f;
-
-  // Its object's hearers as the contact tracker last found them, at hand when this step's touches
-  // are told.
-  KnownHearers ownerHearers;
 
   // Standalone objects: the pose last given to Bullet.
   Vector3 syncedPosition;

@@ -35,7 +35,7 @@ ContactTracker::Side ContactTracker::sideOf(ColliderProxy& proxy) {
 void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene, const LayerMatrix& layers) {
   std::erase_if(current_, [](const Pair& pair) { return pair.ended; });
   runs_.clear();
-  runPoints_.clear();
+  points_.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     // A pair touches when its manifold holds a point. Points live up to a small gap, so a ball at
@@ -47,18 +47,16 @@ void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene
   std::sort(runs_.begin(), runs_.end());
 
   next_.clear();
-  points_.clear();
   for (const Run& run : runs_) {
     if (next_.empty() || next_.back().firstSerial != run.firstSerial ||
         next_.back().secondSerial != run.secondSerial || next_.back().trigger != run.trigger) {
       // Made in place, field by field: a pair built aside and copied in stalls on its own fresh
       // stores, and one cleared first costs as much again.
-      const auto begin = static_cast<std::uint32_t>(points_.size());
       next_.emplace_back(run.firstSerial, run.secondSerial, run.trigger, sideOf(*run.first),
-                         sideOf(*run.second), begin, begin);
+                         sideOf(*run.second), run.pointsBegin, run.pointsEnd);
+    } else {
+      addPoints(next_.back(), run);
     }
-    points_.insert(points_.end(), runPoints_.begin() + run.pointsBegin, runPoints_.begin() + run.pointsEnd);
-    next_.back().pointsEnd = static_cast<std::uint32_t>(points_.size());
   }
 
   // The swap below keeps both lists' storage, so the events point at their pairs across it.
@@ -109,13 +107,13 @@ void ContactTracker::addRun(const btPersistentManifold& manifold, int firstPoint
   const bool swapped = b->serial < a->serial;
   if (swapped) std::swap(a, b);
   const float toFirst = swapped ? -1.0f : 1.0f;
-  const auto begin = static_cast<std::uint32_t>(runPoints_.size());
+  const auto begin = static_cast<std::uint32_t>(points_.size());
   for (int p = firstPoint; p < endPoint; ++p) {
     const btManifoldPoint& point = manifold.getContactPoint(p);
-    runPoints_.push_back({fromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
-                          fromBullet(point.m_normalWorldOnB) * toFirst, point.getDistance()});
+    points_.push_back({fromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+                       fromBullet(point.m_normalWorldOnB) * toFirst, point.getDistance()});
   }
-  const auto end = static_cast<std::uint32_t>(runPoints_.size());
+  const auto end = static_cast<std::uint32_t>(points_.size());
   const bool trigger = a->placement == Placement::Trigger || b->placement == Placement::Trigger;
   if (!runs_.empty() && runs_.back().first == a && runs_.back().second == b &&
       runs_.back().trigger == trigger) {
@@ -123,6 +121,22 @@ void ContactTracker::addRun(const btPersistentManifold& manifold, int firstPoint
   } else {
     runs_.emplace_back(a, b, a->serial, b->serial, trigger, begin, end);
   }
+}
+
+void ContactTracker::addPoints(Pair& pair, const Run& run) {
+  if (pair.pointsEnd == run.pointsBegin) {
+    pair.pointsEnd = run.pointsEnd;
+    return;
+  }
+  // Another pair's points lie between (the pairs of a compound's children take turns in a manifold):
+  // both ranges are copied together after the step's points. Reserved first, the copies read from
+  // storage that stays in place.
+  const auto begin = static_cast<std::uint32_t>(points_.size());
+  points_.reserve(points_.size() + (pair.pointsEnd - pair.pointsBegin) + (run.pointsEnd - run.pointsBegin));
+  for (std::uint32_t i = pair.pointsBegin; i < pair.pointsEnd; ++i) points_.push_back(points_[i]);
+  for (std::uint32_t i = run.pointsBegin; i < run.pointsEnd; ++i) points_.push_back(points_[i]);
+  pair.pointsBegin = begin;
+  pair.pointsEnd = static_cast<std::uint32_t>(points_.size());
 }
 
 template <class Hook>

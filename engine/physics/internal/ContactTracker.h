@@ -74,7 +74,7 @@ class ContactTracker {
   };
 
   // Consecutive points of one pair, in Bullet's order (a manifold's, or a compound's points that
-  // belong to the same two colliders): a range of runPoints_. Sorting runs, not points, orders a step's
+  // belong to the same two colliders): a range of points_. Sorting runs, not points, orders a step's
   // points by pair at a fraction of the cost.
   struct Run {
     ColliderProxy* first;
@@ -108,6 +108,8 @@ class ContactTracker {
   // Adds the manifold's points from `firstPoint` to before `endPoint`, all of the two colliders.
   void addRun(const btPersistentManifold& manifold, int firstPoint, int endPoint, ColliderProxy* a,
               ColliderProxy* b);
+  // Gives the pair the run's points after its own, which a pair of one run (most) has already.
+  void addPoints(Pair& pair, const Run& run);
   void raise(Kind kind, const Pair& pair);
   // Tells one side about the other; normals are flipped for the second side.
   void tell(Kind kind, const Pair& pair, bool toFirst);
@@ -135,7 +137,7 @@ class ContactTracker {
   std::vector<Pair> current_;
   std::vector<Pair> next_;
   std::vector<Run> runs_;
-  std::vector<ContactPoint> runPoints_;
+  // This step's points, by run; a pair of several runs has its points copied together at the end.
   std::vector<ContactPoint> points_;
   std::vector<Event> events_;
   // Whether each component type met so far is a behaviour. Every component carries the reflected type

@@ -443,6 +443,7 @@ void PhysicsScene::attach(ColliderProxy& proxy, const Collider& collider) {
   btRigidBody& object = *proxy.object;
   placeAtRest(proxy, collider);
   setIds(object, collider.id());
+  object.setUserPointer(&proxy);
   LayerDispatcher::setLayers(object, LayerMatrix::bit(proxy.layer));
 
   // Groups and masks: every pair the event rules need meets in the broadphase, and pairs that can
@@ -480,6 +481,7 @@ void PhysicsScene::detach(ColliderProxy& proxy) {
   if (proxy.placement != Placement::None) wakeTouching(proxy);
   if (proxy.placement == Placement::Compound) {
     std::erase(proxy.body->children, &proxy);
+    proxy.body->rigid->setUserPointer(nullptr);
     proxy.body->shapeDirty = true;
     // Out of the world until the compound is rebuilt: it still points at this child's shape.
     if (proxy.body->rigid->isInWorld()) world_->removeRigidBody(proxy.body->rigid.get());
@@ -591,6 +593,7 @@ void PhysicsScene::rebuildShape(BodyProxy& proxy, const Rigidbody& body) {
   if (!proxy.children.empty()) setMaterial(rigid, componentOf(*proxy.children.front()));
 
   rigid.setMassProps(body.mass(), inertia);
+  rigid.setUserPointer(proxy.children.size() == 1 ? proxy.children.front() : nullptr);
   proxy.builtMass = body.mass();
   setBodyPose(proxy, objectPose(body));
   LayerDispatcher::setLayers(rigid, layerBits);
@@ -828,7 +831,10 @@ void PhysicsScene::step(float seconds) {
 // Queries --------------------------------------------------------------------------------------------------
 
 ColliderProxy* PhysicsScene::colliderAt(const btCollisionObject& object, int childIndex) const {
-  // Bullet's object carries the id of the body or the collider it stands for.
+  // A collider's own object, and a body's made of one collider, point at that collider: contact
+  // gathering asks for both sides of every manifold at every step.
+  if (auto* only = static_cast<ColliderProxy*>(object.getUserPointer())) return only;
+  // A compound's object carries the id of its body.
   const Slot* found = findSlot(idOf(object));
   if (!found) return nullptr;
   if (const BodyProxy* body = found->body) {
