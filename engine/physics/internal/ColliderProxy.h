@@ -35,7 +35,9 @@ enum class Placement {
 struct ColliderProxy {
   ObjectId collider;
   Collider* component = nullptr;
-  // The component's object, its own for life.
+  // The component's transform and object, its own for life: the step's walks over every collider
+  // read them straight from here.
+  const Transform* transform = nullptr;
   GameObject* owner = nullptr;
   // Registration order: orders events and pairs the same way in identical runs.
   std::uint64_t serial = 0;
@@ -47,9 +49,6 @@ struct ColliderProxy {
   // Its object's hearers as the contact tracker last found them.
   KnownHearers ownerHearers;
 
-  // The component's transform, its own for life: the step's walks over every collider read it
-  // straight from here.
-  const Transform* transform = nullptr;
   // A shape, material or trigger value changed since the last refresh.
   bool shapeDue = false;
   std::unique_ptr<btCollisionShape> shape;

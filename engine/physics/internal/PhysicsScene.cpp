@@ -260,6 +260,7 @@ void PhysicsScene::addBody(Rigidbody& body) {
     makeDynamic(added, body);
   }
   bodiesChanged_ = true;
+  listBodiesByKind();
 }
 
 void PhysicsScene::removeBody(Rigidbody& body) {
@@ -279,6 +280,7 @@ void PhysicsScene::removeBody(Rigidbody& body) {
   slot(body.id()).body = nullptr;
   std::erase_if(bodies_, [&](const auto& p) { return p.get() == proxy; });
   bodiesChanged_ = true;
+  listBodiesByKind();
 }
 
 void PhysicsScene::colliderReshaped(const Collider& collider) {
@@ -315,6 +317,7 @@ void PhysicsScene::refresh() {
         makeDynamic(*proxy, body);
       }
       bodiesChanged_ = true;
+      listBodiesByKind();
     }
     if (!proxy->dynamic) continue;
     if (proxy->builtMass != body.mass()) proxy->shapeDirty = true;
@@ -346,9 +349,15 @@ void PhysicsScene::refresh() {
     if (chooseBody || rebuildShape) placeCollider(*proxy, collider, chooseBody, rebuildShape);
   }
 
-  for (auto& proxy : bodies_) {
-    if (proxy->dynamic && proxy->shapeDirty) rebuildShape(*proxy, componentOf(*proxy));
+  for (BodyProxy* proxy : dynamicBodies_) {
+    if (proxy->shapeDirty) rebuildShape(*proxy, componentOf(*proxy));
   }
+}
+
+void PhysicsScene::listBodiesByKind() {
+  dynamicBodies_.clear();
+  kinematicBodies_.clear();
+  for (auto& proxy : bodies_) (proxy->dynamic ? dynamicBodies_ : kinematicBodies_).push_back(proxy.get());
 }
 
 bool PhysicsScene::ancestorsChanged(const ColliderProxy& proxy, const Collider& collider) const {
@@ -709,8 +718,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
     }
   }
 
-  for (auto& proxy : bodies_) {
-    if (!proxy->dynamic) continue;
+  for (BodyProxy* proxy : dynamicBodies_) {
     if (proxy->shapeDirty) rebuildShape(*proxy, componentOf(*proxy));
     const Transform& transform = *proxy->transform;
     if (transform.placementRevision() == proxy->writtenRevision) continue;
@@ -725,8 +733,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
 }
 
 void PhysicsScene::measureKinematicBodies(float seconds) {
-  for (auto& proxy : bodies_) {
-    if (proxy->dynamic) continue;
+  for (BodyProxy* proxy : kinematicBodies_) {
     const std::uint64_t revision = proxy->transform->placementRevision();
     if (revision == proxy->measuredRevision) {
       proxy->stepVelocity = {};
@@ -743,8 +750,7 @@ void PhysicsScene::measureKinematicBodies(float seconds) {
 }
 
 void PhysicsScene::prepareDynamicBodies(float seconds) {
-  for (auto& proxy : bodies_) {
-    if (!proxy->dynamic) continue;
+  for (BodyProxy* proxy : dynamicBodies_) {
     const Rigidbody& body = componentOf(*proxy);
     btRigidBody& rigid = *proxy->rigid;
     proxy->maxAngularVelocity = body.maxAngularVelocity();
@@ -783,8 +789,7 @@ void PhysicsScene::prepareDynamicBodies(float seconds) {
 }
 
 void PhysicsScene::capAngularVelocities() {
-  for (auto& proxy : bodies_) {
-    if (!proxy->dynamic) continue;
+  for (BodyProxy* proxy : dynamicBodies_) {
     btRigidBody& rigid = *proxy->rigid;
     const btScalar speed = rigid.getAngularVelocity().length();
     if (speed > proxy->maxAngularVelocity) {
@@ -794,8 +799,7 @@ void PhysicsScene::capAngularVelocities() {
 }
 
 void PhysicsScene::writeBackDynamicBodies() {
-  for (auto& proxy : bodies_) {
-    if (!proxy->dynamic) continue;
+  for (BodyProxy* proxy : dynamicBodies_) {
     const btTransform pose = proxy->rigid->getWorldTransform() * proxy->principal.inverse();
     Transform& transform = componentOf(*proxy).transform();
     transform.setPositionAndRotation(fromBullet(pose.getOrigin()), fromBullet(pose.getRotation()));

@@ -109,6 +109,7 @@ class PhysicsScene {
   void makeBulletWorld();
   void startAfreshIfEmpty();
   void refresh();
+  void listBodiesByKind();
   void placeCollider(ColliderProxy& proxy, const Collider& collider, bool chooseBody, bool rebuildShape);
   BodyProxy* chooseBody(ColliderProxy& proxy, const Collider& collider) const;
   bool ancestorsChanged(const ColliderProxy& proxy, const Collider& collider) const;
@@ -151,6 +152,10 @@ class PhysicsScene {
   // In registration order, so identical runs walk them identically; the maps only find them.
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
+  // The same bodies by kind, listed again whenever one comes, goes or changes kind: most of the
+  // step's walks over bodies are over one kind (a match has one dynamic body among two dozen).
+  std::vector<BodyProxy*> dynamicBodies_;
+  std::vector<BodyProxy*> kinematicBodies_;
   std::vector<Slot> slots_;
   std::vector<ObjectId> constantForces_;
   std::uint64_t nextSerial_ = 1;
