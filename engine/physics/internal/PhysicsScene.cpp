@@ -341,7 +341,7 @@ void PhysicsScene::refresh() {
     if (revision != proxy->checkedRevision) {
       proxy->checkedRevision = revision;
       newScale = worldScale(*proxy->transform) != proxy->builtScale;
-      newParents = ancestorsChanged(*proxy, collider);
+      newParents = ancestorsChanged(*proxy);
     }
     const bool chooseBody = everyBody || proxy->placement == Placement::None ||
                             collider.isTrigger() != proxy->builtTrigger || newParents;
@@ -360,9 +360,9 @@ void PhysicsScene::listBodiesByKind() {
   for (auto& proxy : bodies_) (proxy->dynamic ? dynamicBodies_ : kinematicBodies_).push_back(proxy.get());
 }
 
-bool PhysicsScene::ancestorsChanged(const ColliderProxy& proxy, const Collider& collider) const {
+bool PhysicsScene::ancestorsChanged(const ColliderProxy& proxy) const {
   std::size_t i = 0;
-  for (const Transform* t = collider.transform().parent(); t; t = t->parent(), ++i) {
+  for (const Transform* t = proxy.transform->parent(); t; t = t->parent(), ++i) {
     if (i >= proxy.ancestors.size() || proxy.ancestors[i] != t->id()) return true;
   }
   return i != proxy.ancestors.size();
@@ -619,7 +619,10 @@ void PhysicsScene::rebuildShape(BodyProxy& proxy, const Rigidbody& body) {
 // Poses ----------------------------------------------------------------------------------------------------
 
 PhysicsScene::Pose PhysicsScene::colliderPose(const Collider& collider) {
-  const Transform& t = collider.transform();
+  return colliderPose(collider, collider.transform());
+}
+
+PhysicsScene::Pose PhysicsScene::colliderPose(const Collider& collider, const Transform& t) {
   const Vector3 center = collider.center();
   if (center == Vector3::zero()) return worldPose(t);
   // At the top level the local placement is the world one: no matrices needed.
@@ -681,7 +684,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
       // Most colliders stand still: the pitch, its walls and goals, and the volumes on them.
       if (revision == proxy->syncedRevision) continue;
       proxy->syncedRevision = revision;
-      const Pose pose = colliderPose(collider);
+      const Pose pose = colliderPose(collider, *proxy->transform);
       if (pose.position == proxy->syncedPosition && pose.rotation == proxy->syncedRotation) continue;
       proxy->syncedPosition = pose.position;
       proxy->syncedRotation = pose.rotation;
@@ -801,10 +804,10 @@ void PhysicsScene::capAngularVelocities() {
 void PhysicsScene::writeBackDynamicBodies() {
   for (BodyProxy* proxy : dynamicBodies_) {
     const btTransform pose = proxy->rigid->getWorldTransform() * proxy->principal.inverse();
-    Transform& transform = componentOf(*proxy).transform();
+    Transform& transform = *proxy->transform;
     transform.setPositionAndRotation(fromBullet(pose.getOrigin()), fromBullet(pose.getRotation()));
     // Read back what the transform holds, so that the next sync sees no move unless code makes one.
-    const Pose written = objectPose(componentOf(*proxy));
+    const Pose written = worldPose(transform);
     proxy->writtenPosition = written.position;
     proxy->writtenRotation = written.rotation;
     proxy->writtenRevision = transform.placementRevision();

@@ -112,7 +112,7 @@ class PhysicsScene {
   void listBodiesByKind();
   void placeCollider(ColliderProxy& proxy, const Collider& collider, bool chooseBody, bool rebuildShape);
   BodyProxy* chooseBody(ColliderProxy& proxy, const Collider& collider) const;
-  bool ancestorsChanged(const ColliderProxy& proxy, const Collider& collider) const;
+  bool ancestorsChanged(const ColliderProxy& proxy) const;
   void attach(ColliderProxy& proxy, const Collider& collider);
   // Gives a collider that keeps its place in the simulation its newly built shape, as a new object
   // would have it: at rest where it stands, with no contacts kept from the old shape.
@@ -135,6 +135,8 @@ class PhysicsScene {
   void writeBackDynamicBodies();
 
   static Pose colliderPose(const Collider& collider);
+  // The same with the collider's transform at hand.
+  static Pose colliderPose(const Collider& collider, const Transform& transform);
   static Pose objectPose(const Rigidbody& body);
   static Pose worldPose(const Transform& transform);
   // A collider's pose in its body object's frame.
