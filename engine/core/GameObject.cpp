@@ -58,6 +58,7 @@ void GameObject::attach(std::unique_ptr<Component> component, const TypeInfo& ty
   component->typeInfo_ = &type;
   Component& attached = *component;
   components_.push_back(std::move(component));
+  ++componentsRevision_;
   noteChange();
   if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
     world_->registerBehaviour(*behaviour);

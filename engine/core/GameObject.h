@@ -63,6 +63,9 @@ class GameObject final : public Object {
   std::vector<T*> getComponentsInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on whenever a component joins the list or leaves it (at the end of the frame it is destroyed
+  // in): what is kept by component index stands while it does.
+  std::uint64_t componentsRevision() const { return componentsRevision_; }
 
   // Change counting, for work made from a whole hierarchy and kept while it stands (a screen layout):
   // a counting object adds up the changes noted on itself and everything below it, unless an ancestor
@@ -93,6 +96,8 @@ class GameObject final : public Object {
   // Finds the counting object again after the parent changed, for this object and those below it.
   void findChangeCounter();
 
+  // Next to the id: a touch told to the object reads both.
+  std::uint64_t componentsRevision_ = 0;
   World* world_;
   std::string name_;
   std::string tag_ = "Untagged";

@@ -101,12 +101,6 @@ float Quaternion::angle(Quaternion a, Quaternion b) {
   return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * mathf::kRad2Deg;
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-  const Vector3 u{x, y, z};
-  const Vector3 t = Vector3::cross(u, v) * 2.0f;
-  return v + t * w + Vector3::cross(u, t);
-}
-
 Vector3 Quaternion::eulerAngles() const {
   // Inverse of y * x * z: pitch from the rotated forward's height, then yaw and roll.
   const Quaternion q = normalized();

@@ -46,7 +46,12 @@ struct Quaternion {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
   }
-  Vector3 operator*(Vector3 v) const;
+  // Inline: poses of colliders and bones turn their offsets at every step.
+  Vector3 operator*(Vector3 v) const {
+    const Vector3 u{x, y, z};
+    const Vector3 t = Vector3::cross(u, v) * 2.0f;
+    return v + t * w + Vector3::cross(u, t);
+  }
   Quaternion& operator*=(Quaternion o) { return *this = *this * o; }
   constexpr bool operator==(const Quaternion&) const = default;
 };

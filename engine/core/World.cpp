@@ -366,6 +366,7 @@ void World::removeComponentNow(Component& component) {
     unregisterBehaviour(*b);
   }
   std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
+  ++object.componentsRevision_;
 }
 
 void World::compact() {
@@ -424,6 +425,7 @@ GameObject& World::cloneHierarchy(const GameObject& original, Transform* parent)
         component->owner_ = &copy;
         if (auto* b = dynamic_cast<Behaviour*>(component.get())) registerBehaviour(*b);
         copy.components_.push_back(std::move(component));
+        ++copy.componentsRevision_;
       }
     }
   }

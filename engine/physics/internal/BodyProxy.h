@@ -29,6 +29,16 @@ struct BodyProxy {
   Rigidbody* component = nullptr;
   // The component's transform, its own for life.
   Transform* transform = nullptr;
+  // The velocity the body met this step's contacts with: the dynamic body's before the solver, the
+  // kinematic body's from its transform's motion. Near the top, with what the step reads of every
+  // kinematic body: every touch of the body reads the fields above.
+  Vector3 stepVelocity;
+  Vector3 stepAngularVelocity;
+  // Kinematic bodies only: the pose at the last step, and the transform's placement revision then:
+  // unchanged, the body stood still.
+  Vector3 previousPosition;
+  Quaternion previousRotation;
+  std::uint64_t measuredRevision = ~std::uint64_t{0};
   bool dynamic = true;
   // The component's kind, mass or constraints changed since the last refresh (a new body counts).
   bool settingsDue = true;
@@ -55,16 +65,6 @@ struct BodyProxy {
   Vector3 pendingTorque;
   Vector3 pendingVelocity;
   Vector3 pendingAngularVelocity;
-
-  // The velocity the body met this step's contacts with: the dynamic body's before the solver, the
-  // kinematic body's from its transform's motion.
-  Vector3 stepVelocity;
-  Vector3 stepAngularVelocity;
-  // Kinematic bodies only: the pose at the last step, and the transform's placement revision then:
-  // unchanged, the body stood still.
-  Vector3 previousPosition;
-  Quaternion previousRotation;
-  std::uint64_t measuredRevision = ~std::uint64_t{0};
 };
 
 }  // namespace engine::internal

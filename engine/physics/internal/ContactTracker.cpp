@@ -26,16 +26,16 @@ T* live(ObjectId id) {
 
 }  // namespace
 
-ContactTracker::Side ContactTracker::sideOf(const ColliderProxy& proxy) {
-  if (!proxy.body) return {proxy.collider, {}, {}, false};
-  return {proxy.collider, proxy.body->body, proxy.body->stepVelocity,
+ContactTracker::Side ContactTracker::sideOf(ColliderProxy& proxy) {
+  if (!proxy.body) return {proxy.collider, &proxy, {}, {}, false};
+  return {proxy.collider, &proxy, proxy.body->body, proxy.body->stepVelocity,
           proxy.body->transform != proxy.transform};
 }
 
 void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene, const LayerMatrix& layers) {
   std::erase_if(current_, [](const Pair& pair) { return pair.ended; });
   runs_.clear();
-  runPoints_.clear();
+  points_.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     // A pair touches when its manifold holds a point. Points live up to a small gap, so a ball at
@@ -47,18 +47,16 @@ void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene
   std::sort(runs_.begin(), runs_.end());
 
   next_.clear();
-  points_.clear();
   for (const Run& run : runs_) {
     if (next_.empty() || next_.back().firstSerial != run.firstSerial ||
         next_.back().secondSerial != run.secondSerial || next_.back().trigger != run.trigger) {
       // Made in place, field by field: a pair built aside and copied in stalls on its own fresh
       // stores, and one cleared first costs as much again.
-      const auto begin = static_cast<std::uint32_t>(points_.size());
       next_.emplace_back(run.firstSerial, run.secondSerial, run.trigger, sideOf(*run.first),
-                         sideOf(*run.second), begin, begin);
+                         sideOf(*run.second), run.pointsBegin, run.pointsEnd);
+    } else {
+      addPoints(next_.back(), run);
     }
-    points_.insert(points_.end(), runPoints_.begin() + run.pointsBegin, runPoints_.begin() + run.pointsEnd);
-    next_.back().pointsEnd = static_cast<std::uint32_t>(points_.size());
   }
 
   // The swap below keeps both lists' storage, so the events point at their pairs across it.
@@ -80,12 +78,11 @@ void ContactTracker::collect(btDispatcher& dispatcher, const PhysicsScene& scene
 
 void ContactTracker::gather(const btPersistentManifold& manifold, const PhysicsScene& scene,
                             const LayerMatrix& layers) {
-  // Only a compound's points can belong to different colliders of one manifold.
-  const bool compound0 = manifold.getBody0()->getCollisionShape()->isCompound();
-  const bool compound1 = manifold.getBody1()->getCollisionShape()->isCompound();
-  const ColliderProxy* only0 = compound0 ? nullptr : scene.colliderAt(*manifold.getBody0(), -1);
-  const ColliderProxy* only1 = compound1 ? nullptr : scene.colliderAt(*manifold.getBody1(), -1);
-  if (!compound0 && !compound1) {
+  // Only a compound's points can belong to different colliders of one manifold. Asked for no child,
+  // the scene names the collider of every other object; for a compound's children it needs the points'.
+  ColliderProxy* only0 = scene.colliderAt(*manifold.getBody0(), -1);
+  ColliderProxy* only1 = scene.colliderAt(*manifold.getBody1(), -1);
+  if (only0 && only1) {
     // The usual manifold: one pair, all its points in one run.
     if (!touches(only0, only1, layers)) return;
     addRun(manifold, 0, manifold.getNumContacts(), only0, only1);
@@ -93,8 +90,8 @@ void ContactTracker::gather(const btPersistentManifold& manifold, const PhysicsS
   }
   for (int p = 0; p < manifold.getNumContacts(); ++p) {
     const btManifoldPoint& point = manifold.getContactPoint(p);
-    const ColliderProxy* a = compound0 ? scene.colliderAt(*manifold.getBody0(), point.m_index0) : only0;
-    const ColliderProxy* b = compound1 ? scene.colliderAt(*manifold.getBody1(), point.m_index1) : only1;
+    ColliderProxy* a = only0 ? only0 : scene.colliderAt(*manifold.getBody0(), point.m_index0);
+    ColliderProxy* b = only1 ? only1 : scene.colliderAt(*manifold.getBody1(), point.m_index1);
     if (touches(a, b, layers)) addRun(manifold, p, p + 1, a, b);
   }
 }
@@ -105,18 +102,18 @@ bool ContactTracker::touches(const ColliderProxy* a, const ColliderProxy* b, con
 }
 
 void ContactTracker::addRun(const btPersistentManifold& manifold, int firstPoint, int endPoint,
-                            const ColliderProxy* a, const ColliderProxy* b) {
+                            ColliderProxy* a, ColliderProxy* b) {
   // Bullet's normal lies on B and points toward A; the pair's normals point toward its first side.
   const bool swapped = b->serial < a->serial;
   if (swapped) std::swap(a, b);
   const float toFirst = swapped ? -1.0f : 1.0f;
-  const auto begin = static_cast<std::uint32_t>(runPoints_.size());
+  const auto begin = static_cast<std::uint32_t>(points_.size());
   for (int p = firstPoint; p < endPoint; ++p) {
     const btManifoldPoint& point = manifold.getContactPoint(p);
-    runPoints_.push_back({fromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
-                          fromBullet(point.m_normalWorldOnB) * toFirst, point.getDistance()});
+    points_.push_back({fromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+                       fromBullet(point.m_normalWorldOnB) * toFirst, point.getDistance()});
   }
-  const auto end = static_cast<std::uint32_t>(runPoints_.size());
+  const auto end = static_cast<std::uint32_t>(points_.size());
   const bool trigger = a->placement == Placement::Trigger || b->placement == Placement::Trigger;
   if (!runs_.empty() && runs_.back().first == a && runs_.back().second == b &&
       runs_.back().trigger == trigger) {
@@ -124,6 +121,22 @@ void ContactTracker::addRun(const btPersistentManifold& manifold, int firstPoint
   } else {
     runs_.emplace_back(a, b, a->serial, b->serial, trigger, begin, end);
   }
+}
+
+void ContactTracker::addPoints(Pair& pair, const Run& run) {
+  if (pair.pointsEnd == run.pointsBegin) {
+    pair.pointsEnd = run.pointsEnd;
+    return;
+  }
+  // Another pair's points lie between (the pairs of a compound's children take turns in a manifold):
+  // both ranges are copied together after the step's points. Reserved first, the copies read from
+  // storage that stays in place.
+  const auto begin = static_cast<std::uint32_t>(points_.size());
+  points_.reserve(points_.size() + (pair.pointsEnd - pair.pointsBegin) + (run.pointsEnd - run.pointsBegin));
+  for (std::uint32_t i = pair.pointsBegin; i < pair.pointsEnd; ++i) points_.push_back(points_[i]);
+  for (std::uint32_t i = run.pointsBegin; i < run.pointsEnd; ++i) points_.push_back(points_[i]);
+  pair.pointsBegin = begin;
+  pair.pointsEnd = static_cast<std::uint32_t>(points_.size());
 }
 
 template <class Hook>
@@ -151,22 +164,22 @@ void ContactTracker::walkFrom(std::size_t first, GameObject& object, Behaviour::
   }
 }
 
-ContactTracker::Hearers ContactTracker::hearers(const GameObject& object, Behaviour::Hook kind) {
-  const auto& components = object.components();
-  if (components.empty()) return {};
-  const ObjectId id = object.id();
-  if (id.index >= listeners_.size()) listeners_.resize(id.index + 1);
-  Listeners& known = listeners_[id.index];
-  const ObjectId newest = components.back()->id();
-  if (known.generation != id.generation || known.newest != newest ||
-      known.contact.componentCount != components.size()) {
-    known = {id.generation, newest, findHearers(object, Behaviour::kContactHook),
+Hearers ContactTracker::hearers(const GameObject& object, KnownHearers& known, Behaviour::Hook kind) {
+  const std::uint32_t generation = object.id().generation;
+  if (known.generation != generation || known.componentsRevision != object.componentsRevision()) {
+    known = {generation, object.componentsRevision(), findHearers(object, Behaviour::kContactHook),
              findHearers(object, Behaviour::kTriggerHook)};
   }
   return kind == Behaviour::kTriggerHook ? known.trigger : known.contact;
 }
 
-ContactTracker::Hearers ContactTracker::findHearers(const GameObject& object, Behaviour::Hook kind) {
+KnownHearers& ContactTracker::knownHearers(const GameObject& object) {
+  const std::uint32_t index = object.id().index;
+  if (index >= listeners_.size()) listeners_.resize(index + 1);
+  return listeners_[index];
+}
+
+Hearers ContactTracker::findHearers(const GameObject& object, Behaviour::Hook kind) {
   Hearers found;
   found.componentCount = static_cast<std::uint32_t>(object.components().size());
   for (std::size_t i = 0; i < object.components().size(); ++i) {
@@ -236,31 +249,42 @@ void ContactTracker::raise(Kind kind, const Pair& pair) {
   tell(kind, pair, false);
 }
 
+Collider* ContactTracker::colliderOf(const Side& side, Kind kind) {
+  if (kind == Kind::Exit) return static_cast<Collider*>(Object::find(side.collider));
+  // A collider being destroyed is gone for the game already; only its exit is still told.
+  Collider* collider = side.proxy->component;
+  return collider->isDestroyed() ? nullptr : collider;
+}
+
+GameObject* ContactTracker::objectOf(const Side& side, Kind kind) {
+  if (kind != Kind::Exit) return side.proxy->owner;
+  auto* collider = static_cast<Collider*>(Object::find(side.collider));
+  return collider ? &collider->gameObject() : nullptr;
+}
+
 void ContactTracker::tell(Kind kind, const Pair& pair, bool toFirst) {
   const Side& self = toFirst ? pair.first : pair.second;
   const Side& other = toFirst ? pair.second : pair.first;
-  // A collider being destroyed is gone for the game already; only its exit is still told.
-  auto present = [kind](const Collider* collider) {
-    return collider && (kind == Kind::Exit || !collider->isDestroyed());
-  };
-  Collider* selfCollider = static_cast<Collider*>(Object::find(self.collider));
-  if (!present(selfCollider)) return;
-  GameObject& selfObject = selfCollider->gameObject();
+  GameObject* selfObject = objectOf(self, kind);
+  if (!selfObject) return;
   Rigidbody* bodyElsewhere = self.bodyElsewhere ? live<Rigidbody>(self.body) : nullptr;
   GameObject* bodyObject = bodyElsewhere ? &bodyElsewhere->gameObject() : nullptr;
   // Most touches are told to objects where nothing listens (the pitch, a wall, a player's collider
-  // objects): they need no contact made, nor the other side looked at.
+  // objects): they need no contact made, nor either collider looked at.
   const Behaviour::Hook kindOfHook = pair.trigger ? Behaviour::kTriggerHook : Behaviour::kContactHook;
   // Copies: a receiver's own touches may look the objects up again.
-  const Hearers selfHearers = hearers(selfObject, kindOfHook);
-  const Hearers bodyHearers = bodyObject ? hearers(*bodyObject, kindOfHook) : Hearers{};
+  const Hearers selfHearers = hearers(
+      *selfObject, kind == Kind::Exit ? knownHearers(*selfObject) : self.proxy->ownerHearers, kindOfHook);
+  const Hearers bodyHearers =
+      bodyObject ? hearers(*bodyObject, knownHearers(*bodyObject), kindOfHook) : Hearers{};
   if (selfHearers.none() && bodyHearers.none()) return;
-  Collider* otherCollider = static_cast<Collider*>(Object::find(other.collider));
-  if (!present(otherCollider)) return;
+  Collider* selfCollider = colliderOf(self, kind);
+  Collider* otherCollider = colliderOf(other, kind);
+  if (!selfCollider || !otherCollider) return;
   Rigidbody* otherBody = live<Rigidbody>(other.body);
   auto tellObjects = [&](std::string_view name, auto&& hook) {
     auto guarded = [&](Behaviour& b) { HookGuard::call(b, name, [&] { hook(b); }); };
-    callEach(selfObject, selfHearers, kindOfHook, guarded);
+    callEach(*selfObject, selfHearers, kindOfHook, guarded);
     if (bodyObject) callEach(*bodyObject, bodyHearers, kindOfHook, guarded);
   };
 

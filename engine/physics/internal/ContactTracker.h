@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/ContactPoint.h"
+#include "engine/physics/internal/KnownHearers.h"
 
 namespace engine {
 class GameObject;
@@ -43,6 +44,9 @@ class ContactTracker {
 
   struct Side {
     ObjectId collider;
+    // In place while the pair is this step's and has not ended: a collider that leaves the simulation
+    // ends its pairs before anything else hears of it.
+    ColliderProxy* proxy = nullptr;
     ObjectId body;
     Vector3 velocity;
     // The body sits on another object than the collider: that object hears the touch too.
@@ -70,11 +74,11 @@ class ContactTracker {
   };
 
   // Consecutive points of one pair, in Bullet's order (a manifold's, or a compound's points that
-  // belong to the same two colliders): a range of runPoints_. Sorting runs, not points, orders a step's
+  // belong to the same two colliders): a range of points_. Sorting runs, not points, orders a step's
   // points by pair at a fraction of the cost.
   struct Run {
-    const ColliderProxy* first;
-    const ColliderProxy* second;
+    ColliderProxy* first;
+    ColliderProxy* second;
     std::uint64_t firstSerial;
     std::uint64_t secondSerial;
     bool trigger;
@@ -97,38 +101,22 @@ class ContactTracker {
     const Pair* pair;
   };
 
-  // The behaviours of an object that hear touches of one kind, by their index among its components.
-  // An object with more than kKept of them, or too many components to index here, is walked whole.
-  struct Hearers {
-    static constexpr std::size_t kKept = 12;
-    std::uint32_t componentCount = 0;
-    std::uint8_t count = 0;
-    bool walkAll = false;
-    std::array<std::uint8_t, kKept> indices{};
-
-    bool none() const { return count == 0 && !walkAll; }
-  };
-
-  // An object's hearers as its components stood when last looked at. Components are removed only
-  // between steps and added at the end, so the same count and the same newest component mean the
-  // same components: telling an object then needs no walk through them.
-  struct Listeners {
-    std::uint32_t generation = 0;
-    ObjectId newest;
-    Hearers contact;
-    Hearers trigger;
-  };
-
-  static Side sideOf(const ColliderProxy& proxy);
+  static Side sideOf(ColliderProxy& proxy);
   void gather(const btPersistentManifold& manifold, const PhysicsScene& scene, const LayerMatrix& layers);
   // Whether touches of the two colliders raise events.
   static bool touches(const ColliderProxy* a, const ColliderProxy* b, const LayerMatrix& layers);
   // Adds the manifold's points from `firstPoint` to before `endPoint`, all of the two colliders.
-  void addRun(const btPersistentManifold& manifold, int firstPoint, int endPoint, const ColliderProxy* a,
-              const ColliderProxy* b);
+  void addRun(const btPersistentManifold& manifold, int firstPoint, int endPoint, ColliderProxy* a,
+              ColliderProxy* b);
+  // Gives the pair the run's points after its own, which a pair of one run (most) has already.
+  void addPoints(Pair& pair, const Run& run);
   void raise(Kind kind, const Pair& pair);
   // Tells one side about the other; normals are flipped for the second side.
   void tell(Kind kind, const Pair& pair, bool toFirst);
+  // The side's collider and its object for an event of the kind: an enter or a stay takes them from
+  // the pair's proxies, an exit, which may come after the collider left, finds them by id.
+  static Collider* colliderOf(const Side& side, Kind kind);
+  static GameObject* objectOf(const Side& side, Kind kind);
   // Calls `hook` on every behaviour of the object whose type overrides hooks of the kind; stops if the
   // object is deactivated or destroyed.
   template <class Hook>
@@ -136,8 +124,11 @@ class ContactTracker {
   // The same for the object's components from `first` on, looked at as they stand.
   template <class Hook>
   void walkFrom(std::size_t first, GameObject& object, Behaviour::Hook kind, Hook&& hook);
-  // The object's behaviours that hear touches of the kind, looked up again only if its components changed.
-  Hearers hearers(const GameObject& object, Behaviour::Hook kind);
+  // The object's behaviours that hear touches of the kind, looked up again only if its components
+  // changed since `known` was made from them.
+  Hearers hearers(const GameObject& object, KnownHearers& known, Behaviour::Hook kind);
+  // What is known of the hearers of an object met by id (an exit's, a body's elsewhere).
+  KnownHearers& knownHearers(const GameObject& object);
   Hearers findHearers(const GameObject& object, Behaviour::Hook kind);
   // The component as a behaviour that hears touches of the kind, or null.
   Behaviour* listener(Component& component, Behaviour::Hook kind);
@@ -146,14 +137,14 @@ class ContactTracker {
   std::vector<Pair> current_;
   std::vector<Pair> next_;
   std::vector<Run> runs_;
-  std::vector<ContactPoint> runPoints_;
+  // This step's points, by run; a pair of several runs has its points copied together at the end.
   std::vector<ContactPoint> points_;
   std::vector<Event> events_;
   // Whether each component type met so far is a behaviour. Every component carries the reflected type
   // of its own class, so a type, once asked, needs no cast again.
   std::vector<std::pair<const TypeInfo*, bool>> behaviourTypes_;
   // By the slot index of the object's id.
-  std::vector<Listeners> listeners_;
+  std::vector<KnownHearers> listeners_;
   Contact scratch_;
   bool delivering_ = false;
 };

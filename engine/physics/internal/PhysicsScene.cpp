@@ -204,14 +204,19 @@ PhysicsScene::Slot& PhysicsScene::slot(ObjectId id) {
   return found;
 }
 
-ColliderProxy* PhysicsScene::findCollider(ObjectId id) const {
+const PhysicsScene::Slot* PhysicsScene::findSlot(ObjectId id) const {
   if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return nullptr;
-  return slots_[id.index].collider;
+  return &slots_[id.index];
+}
+
+ColliderProxy* PhysicsScene::findCollider(ObjectId id) const {
+  const Slot* found = findSlot(id);
+  return found ? found->collider : nullptr;
 }
 
 BodyProxy* PhysicsScene::findBody(ObjectId id) const {
-  if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return nullptr;
-  return slots_[id.index].body;
+  const Slot* found = findSlot(id);
+  return found ? found->body : nullptr;
 }
 
 void PhysicsScene::addCollider(Collider& collider) {
@@ -255,6 +260,7 @@ void PhysicsScene::addBody(Rigidbody& body) {
     makeDynamic(added, body);
   }
   bodiesChanged_ = true;
+  listBodiesByKind();
 }
 
 void PhysicsScene::removeBody(Rigidbody& body) {
@@ -274,6 +280,7 @@ void PhysicsScene::removeBody(Rigidbody& body) {
   slot(body.id()).body = nullptr;
   std::erase_if(bodies_, [&](const auto& p) { return p.get() == proxy; });
   bodiesChanged_ = true;
+  listBodiesByKind();
 }
 
 void PhysicsScene::colliderReshaped(const Collider& collider) {
@@ -310,6 +317,7 @@ void PhysicsScene::refresh() {
         makeDynamic(*proxy, body);
       }
       bodiesChanged_ = true;
+      listBodiesByKind();
     }
     if (!proxy->dynamic) continue;
     if (proxy->builtMass != body.mass()) proxy->shapeDirty = true;
@@ -333,7 +341,7 @@ void PhysicsScene::refresh() {
     if (revision != proxy->checkedRevision) {
       proxy->checkedRevision = revision;
       newScale = worldScale(*proxy->transform) != proxy->builtScale;
-      newParents = ancestorsChanged(*proxy, collider);
+      newParents = ancestorsChanged(*proxy);
     }
     const bool chooseBody = everyBody || proxy->placement == Placement::None ||
                             collider.isTrigger() != proxy->builtTrigger || newParents;
@@ -341,14 +349,20 @@ void PhysicsScene::refresh() {
     if (chooseBody || rebuildShape) placeCollider(*proxy, collider, chooseBody, rebuildShape);
   }
 
-  for (auto& proxy : bodies_) {
-    if (proxy->dynamic && proxy->shapeDirty) rebuildShape(*proxy, componentOf(*proxy));
+  for (BodyProxy* proxy : dynamicBodies_) {
+    if (proxy->shapeDirty) rebuildShape(*proxy, componentOf(*proxy));
   }
 }
 
-bool PhysicsScene::ancestorsChanged(const ColliderProxy& proxy, const Collider& collider) const {
+void PhysicsScene::listBodiesByKind() {
+  dynamicBodies_.clear();
+  kinematicBodies_.clear();
+  for (auto& proxy : bodies_) (proxy->dynamic ? dynamicBodies_ : kinematicBodies_).push_back(proxy.get());
+}
+
+bool PhysicsScene::ancestorsChanged(const ColliderProxy& proxy) const {
   std::size_t i = 0;
-  for (const Transform* t = collider.transform().parent(); t; t = t->parent(), ++i) {
+  for (const Transform* t = proxy.transform->parent(); t; t = t->parent(), ++i) {
     if (i >= proxy.ancestors.size() || proxy.ancestors[i] != t->id()) return true;
   }
   return i != proxy.ancestors.size();
@@ -438,6 +452,7 @@ void PhysicsScene::attach(ColliderProxy& proxy, const Collider& collider) {
   btRigidBody& object = *proxy.object;
   placeAtRest(proxy, collider);
   setIds(object, collider.id());
+  object.setUserPointer(&proxy);
   LayerDispatcher::setLayers(object, LayerMatrix::bit(proxy.layer));
 
   // Groups and masks: every pair the event rules need meets in the broadphase, and pairs that can
@@ -475,6 +490,7 @@ void PhysicsScene::detach(ColliderProxy& proxy) {
   if (proxy.placement != Placement::None) wakeTouching(proxy);
   if (proxy.placement == Placement::Compound) {
     std::erase(proxy.body->children, &proxy);
+    proxy.body->rigid->setUserPointer(nullptr);
     proxy.body->shapeDirty = true;
     // Out of the world until the compound is rebuilt: it still points at this child's shape.
     if (proxy.body->rigid->isInWorld()) world_->removeRigidBody(proxy.body->rigid.get());
@@ -586,6 +602,7 @@ void PhysicsScene::rebuildShape(BodyProxy& proxy, const Rigidbody& body) {
   if (!proxy.children.empty()) setMaterial(rigid, componentOf(*proxy.children.front()));
 
   rigid.setMassProps(body.mass(), inertia);
+  rigid.setUserPointer(proxy.children.size() == 1 ? proxy.children.front() : nullptr);
   proxy.builtMass = body.mass();
   setBodyPose(proxy, objectPose(body));
   LayerDispatcher::setLayers(rigid, layerBits);
@@ -602,7 +619,10 @@ void PhysicsScene::rebuildShape(BodyProxy& proxy, const Rigidbody& body) {
 // Poses ----------------------------------------------------------------------------------------------------
 
 PhysicsScene::Pose PhysicsScene::colliderPose(const Collider& collider) {
-  const Transform& t = collider.transform();
+  return colliderPose(collider, collider.transform());
+}
+
+PhysicsScene::Pose PhysicsScene::colliderPose(const Collider& collider, const Transform& t) {
   const Vector3 center = collider.center();
   if (center == Vector3::zero()) return worldPose(t);
   // At the top level the local placement is the world one: no matrices needed.
@@ -664,7 +684,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
       // Most colliders stand still: the pitch, its walls and goals, and the volumes on them.
       if (revision == proxy->syncedRevision) continue;
       proxy->syncedRevision = revision;
-      const Pose pose = colliderPose(collider);
+      const Pose pose = colliderPose(collider, *proxy->transform);
       if (pose.position == proxy->syncedPosition && pose.rotation == proxy->syncedRotation) continue;
       proxy->syncedPosition = pose.position;
       proxy->syncedRotation = pose.rotation;
@@ -701,8 +721,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
     }
   }
 
-  for (auto& proxy : bodies_) {
-    if (!proxy->dynamic) continue;
+  for (BodyProxy* proxy : dynamicBodies_) {
     if (proxy->shapeDirty) rebuildShape(*proxy, componentOf(*proxy));
     const Transform& transform = *proxy->transform;
     if (transform.placementRevision() == proxy->writtenRevision) continue;
@@ -717,8 +736,7 @@ void PhysicsScene::syncPoses(bool forQuery) {
 }
 
 void PhysicsScene::measureKinematicBodies(float seconds) {
-  for (auto& proxy : bodies_) {
-    if (proxy->dynamic) continue;
+  for (BodyProxy* proxy : kinematicBodies_) {
     const std::uint64_t revision = proxy->transform->placementRevision();
     if (revision == proxy->measuredRevision) {
       proxy->stepVelocity = {};
@@ -735,8 +753,7 @@ void PhysicsScene::measureKinematicBodies(float seconds) {
 }
 
 void PhysicsScene::prepareDynamicBodies(float seconds) {
-  for (auto& proxy : bodies_) {
-    if (!proxy->dynamic) continue;
+  for (BodyProxy* proxy : dynamicBodies_) {
     const Rigidbody& body = componentOf(*proxy);
     btRigidBody& rigid = *proxy->rigid;
     proxy->maxAngularVelocity = body.maxAngularVelocity();
@@ -775,8 +792,7 @@ void PhysicsScene::prepareDynamicBodies(float seconds) {
 }
 
 void PhysicsScene::capAngularVelocities() {
-  for (auto& proxy : bodies_) {
-    if (!proxy->dynamic) continue;
+  for (BodyProxy* proxy : dynamicBodies_) {
     btRigidBody& rigid = *proxy->rigid;
     const btScalar speed = rigid.getAngularVelocity().length();
     if (speed > proxy->maxAngularVelocity) {
@@ -786,13 +802,12 @@ void PhysicsScene::capAngularVelocities() {
 }
 
 void PhysicsScene::writeBackDynamicBodies() {
-  for (auto& proxy : bodies_) {
-    if (!proxy->dynamic) continue;
+  for (BodyProxy* proxy : dynamicBodies_) {
     const btTransform pose = proxy->rigid->getWorldTransform() * proxy->principal.inverse();
-    Transform& transform = componentOf(*proxy).transform();
+    Transform& transform = *proxy->transform;
     transform.setPositionAndRotation(fromBullet(pose.getOrigin()), fromBullet(pose.getRotation()));
     // Read back what the transform holds, so that the next sync sees no move unless code makes one.
-    const Pose written = objectPose(componentOf(*proxy));
+    const Pose written = worldPose(transform);
     proxy->writtenPosition = written.position;
     proxy->writtenRotation = written.rotation;
     proxy->writtenRevision = transform.placementRevision();
@@ -823,13 +838,18 @@ void PhysicsScene::step(float seconds) {
 // Queries --------------------------------------------------------------------------------------------------
 
 ColliderProxy* PhysicsScene::colliderAt(const btCollisionObject& object, int childIndex) const {
-  const ObjectId id = idOf(object);
-  if (const BodyProxy* body = findBody(id)) {
+  // A collider's own object, and a body's made of one collider, point at that collider: contact
+  // gathering asks for both sides of every manifold at every step.
+  if (auto* only = static_cast<ColliderProxy*>(object.getUserPointer())) return only;
+  // A compound's object carries the id of its body.
+  const Slot* found = findSlot(idOf(object));
+  if (!found) return nullptr;
+  if (const BodyProxy* body = found->body) {
     if (!body->compound) return body->children.empty() ? nullptr : body->children.front();
     if (childIndex < 0 || childIndex >= static_cast<int>(body->children.size())) return nullptr;
     return body->children[static_cast<std::size_t>(childIndex)];
   }
-  return findCollider(id);
+  return found->collider;
 }
 
 std::vector<RaycastHit> PhysicsScene::raycast(Vector3 origin, Vector3 direction, float maxDistance,

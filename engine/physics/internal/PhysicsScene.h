@@ -80,7 +80,8 @@ class PhysicsScene {
   std::vector<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                   std::uint32_t layerMask, bool includeTriggers, bool nearestOnly);
 
-  // The collider behind a Bullet object and, for a body's compound, its child index.
+  // The collider behind a Bullet object and, for a body's compound, its child index: a compound asked
+  // for child -1 names none.
   ColliderProxy* colliderAt(const btCollisionObject& object, int childIndex) const;
 
  private:
@@ -98,6 +99,7 @@ class PhysicsScene {
   };
 
   Slot& slot(ObjectId id);
+  const Slot* findSlot(ObjectId id) const;
   ColliderProxy* findCollider(ObjectId id) const;
   BodyProxy* findBody(ObjectId id) const;
   // The body proxy of a registered dynamic body, its shape up to date.
@@ -107,9 +109,10 @@ class PhysicsScene {
   void makeBulletWorld();
   void startAfreshIfEmpty();
   void refresh();
+  void listBodiesByKind();
   void placeCollider(ColliderProxy& proxy, const Collider& collider, bool chooseBody, bool rebuildShape);
   BodyProxy* chooseBody(ColliderProxy& proxy, const Collider& collider) const;
-  bool ancestorsChanged(const ColliderProxy& proxy, const Collider& collider) const;
+  bool ancestorsChanged(const ColliderProxy& proxy) const;
   void attach(ColliderProxy& proxy, const Collider& collider);
   // Gives a collider that keeps its place in the simulation its newly built shape, as a new object
   // would have it: at rest where it stands, with no contacts kept from the old shape.
@@ -132,6 +135,8 @@ class PhysicsScene {
   void writeBackDynamicBodies();
 
   static Pose colliderPose(const Collider& collider);
+  // The same with the collider's transform at hand.
+  static Pose colliderPose(const Collider& collider, const Transform& transform);
   static Pose objectPose(const Rigidbody& body);
   static Pose worldPose(const Transform& transform);
   // A collider's pose in its body object's frame.
@@ -149,6 +154,10 @@ class PhysicsScene {
   // In registration order, so identical runs walk them identically; the maps only find them.
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
+  // The same bodies by kind, listed again whenever one comes, goes or changes kind: most of the
+  // step's walks over bodies are over one kind (a match has one dynamic body among two dozen).
+  std::vector<BodyProxy*> dynamicBodies_;
+  std::vector<BodyProxy*> kinematicBodies_;
   std::vector<Slot> slots_;
   std::vector<ObjectId> constantForces_;
   std::uint64_t nextSerial_ = 1;

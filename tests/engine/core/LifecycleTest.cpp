@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include <string>
@@ -220,6 +221,27 @@ TEST_F(LifecycleTest, DestroyingWhileTheFrameIteratesSkipsTheDeadAndRemovesAtThe
   EXPECT_EQ(test.world().find("Victim"), nullptr);
   EXPECT_NE(test.world().find("Killer"), nullptr);
   EXPECT_EQ(killer.getComponent<FrameCounter>(), nullptr);
+}
+
+// Work kept by component index (who hears an object's touches) holds while the revision stands.
+TEST_F(LifecycleTest, TheComponentsRevisionMovesWithTheComponentListAndOnlyWithIt) {
+  GameObject& object = test.create("Listed");
+  FrameCounter& counter = object.addComponent<FrameCounter>();
+  test.step();
+  std::uint64_t revision = object.componentsRevision();
+  counter.setEnabled(false);
+  object.setActive(false);
+  object.setActive(true);
+  test.step();
+  EXPECT_EQ(object.componentsRevision(), revision) << "the list did not change";
+
+  object.addComponent<FrameCounter>();
+  EXPECT_GT(object.componentsRevision(), revision) << "a component joined";
+  revision = object.componentsRevision();
+  test.world().destroy(counter);
+  EXPECT_EQ(object.componentsRevision(), revision) << "marked, it is still in the list";
+  test.step();
+  EXPECT_GT(object.componentsRevision(), revision) << "it left at the end of the frame";
 }
 
 TEST_F(LifecycleTest, DestroyWithDelayWaitsThatMuchGameTime) {

@@ -273,6 +273,115 @@ TEST_F(ContactEventTest, APairEndedByAReceiverIsToldOnlyAsAnExitFromThenOn) {
   EXPECT_EQ(secondListener.events(), heard);
 }
 
+// Writes the trigger events it hears as "<event> <other object>" into a log that outlives it.
+class TriggerLog : public engine::Behaviour {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void onTriggerEnter(Collider& other) override { write("trigger-enter", other); }
+  void onTriggerStay(Collider& other) override { write("trigger-stay", other); }
+  void onTriggerExit(Collider& other) override { write("trigger-exit", other); }
+
+ private:
+  void write(const std::string& what, const Collider& other) {
+    log->push_back(what + " " + other.gameObject().name());
+  }
+};
+
+// Acts once on its own object, inside the first stay it hears once given something to do.
+class Actor : public TriggerLog {
+ public:
+  std::function<void(Actor&)> act;
+  void onTriggerStay(Collider& other) override {
+    TriggerLog::onTriggerStay(other);
+    if (!act) return;
+    const auto once = std::move(act);
+    act = nullptr;
+    once(*this);
+  }
+};
+
+struct Act {
+  const char* name;
+  std::function<void(Actor&)> act;
+  // Heard in the step the actor acts: by the actor, by a listener behind it on its object, and by
+  // the second trigger the runner stands in.
+  std::vector<std::string> actorHears;
+  std::vector<std::string> witnessHears;
+  std::vector<std::string> secondHears;
+  // Whether the witness goes on hearing both triggers at the steps after.
+  bool witnessHearsOn;
+};
+
+// A runner stands in two triggers; the first of its two listeners acts inside its first stay of a
+// step. Whatever it does to its object, the touches still to be told in that step and in the steps
+// after are told as the object now stands, and none reaches a collider or a behaviour that has gone.
+TEST_F(ContactEventTest, WhatAReceiverDoesToItsOwnObjectHoldsForTheRestOfTheStepAndAfter) {
+  const Act acts[] = {
+      {"deactivates it",
+       [](Actor& a) { a.gameObject().setActive(false); },
+       {"trigger-stay First"},
+       {},
+       {"trigger-exit Runner"},
+       false},
+      {"destroys it",
+       [](Actor& a) { a.gameObject().world().destroy(a.gameObject()); },
+       {"trigger-stay First"},
+       {},
+       {"trigger-exit Runner"},
+       false},
+      // The exits come at once, inside the actor's stay; the witness hears that stay after them.
+      {"switches its collider off",
+       [](Actor& a) { a.gameObject().getComponent<CapsuleCollider>()->setEnabled(false); },
+       {"trigger-stay First", "trigger-exit First", "trigger-exit Second"},
+       {"trigger-exit First", "trigger-exit Second", "trigger-stay First"},
+       {"trigger-exit Runner"},
+       false},
+      // The witness moves up a place in its object's components at the end of the frame.
+      {"destroys itself",
+       [](Actor& a) { a.gameObject().world().destroy(a); },
+       {"trigger-stay First"},
+       {"trigger-stay First", "trigger-stay Second"},
+       {"trigger-stay Runner"},
+       true},
+  };
+  for (const Act& act : acts) {
+    SCOPED_TRACE(act.name);
+    std::vector<std::string> actorHeard;
+    std::vector<std::string> witnessHeard;
+    std::vector<std::string> secondHeard;
+    GameObject& first = triggerBox("First", {0, 1, 0}, {2, 2, 2});
+    GameObject& second = triggerBox("Second", {0.5f, 1, 0}, {2, 2, 2});
+    second.addComponent<TriggerLog>().log = &secondHeard;
+    GameObject& runner = kinematicCapsule("Runner", {0.2f, 1, 0});
+    auto& actor = runner.addComponent<Actor>();
+    actor.log = &actorHeard;
+    runner.addComponent<TriggerLog>().log = &witnessHeard;
+    const engine::Ref<GameObject> objects[] = {first, second, runner};
+    test.step(2);
+    actorHeard.clear();
+    witnessHeard.clear();
+    secondHeard.clear();
+
+    actor.act = act.act;
+    test.step();
+    EXPECT_EQ(actorHeard, act.actorHears);
+    EXPECT_EQ(witnessHeard, act.witnessHears);
+    EXPECT_EQ(secondHeard, act.secondHears);
+
+    witnessHeard.clear();
+    test.step(2);
+    const std::vector<std::string> bothStays{"trigger-stay First", "trigger-stay Second"};
+    std::vector<std::string> heardOn;
+    if (act.witnessHearsOn) heardOn = {bothStays[0], bothStays[1], bothStays[0], bothStays[1]};
+    EXPECT_EQ(witnessHeard, heardOn);
+
+    for (const auto& object : objects) {
+      if (object) test.world().destroy(*object);
+    }
+    test.step();
+  }
+}
+
 TEST_F(ContactEventTest, IgnoredLayersNeitherCollideNorReport) {
   GameObject& floor = ground();
   floor.setLayer(9);
