@@ -51,9 +51,13 @@ int runHeadless(Runtime& runtime, const Options& options) {
   runtime.setFillsDrawListHeadless(false);
   World& world = runtime.world();
   const double frameSeconds = 1.0 / std::max(1, world.time().targetFrameRate());
+  // The virtual screen takes the game's resolution like a window would, unless the run gave a size.
+  const bool sizeChosenByRun = options.windowWidth > 0 && options.windowHeight > 0;
   for (long long frame = 0;; ++frame) {
     if (options.frames && frame >= *options.frames) break;
     if (options.seconds && world.time().realTimeSinceStartup() + 1e-9 >= *options.seconds) break;
+    if (const auto request = Screen::takeResolutionRequest(); request && !sizeChosenByRun)
+      Screen::setSize(request->width, request->height);
     runtime.runFrame(frameSeconds);
   }
   return 0;

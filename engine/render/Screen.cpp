@@ -42,10 +42,7 @@ void Screen::setNeverSleep(bool neverSleep) {
 }
 
 void Screen::setResolution(int width, int height, bool fullScreen) {
-  State& s = state();
-  s.width = std::max(1, width);
-  s.height = std::max(1, height);
-  s.request = Resolution{s.width, s.height, fullScreen};
+  state().request = Resolution{std::max(1, width), std::max(1, height), fullScreen};
 }
 
 void Screen::setSize(int width, int height) {

@@ -22,8 +22,10 @@ class Screen {
   static float dpi();
   // True while the game covers the whole display.
   static bool fullScreen();
-  // Asks for a drawing area of this size. The size reads back at once; the window follows on the next
-  // frame (on desktop full screen is honoured only when the run allows it).
+  // Asks for a drawing area of this size. The size above changes only once the window (or the headless
+  // run) has taken the request, before the next frame: until then the screen still reads the window's
+  // own size, so nothing lays out for a size nobody draws at. On desktop full screen is honoured only
+  // when the run allows it, and a size the run or the user chose stays.
   static void setResolution(int width, int height, bool fullScreen);
   // True when the display is kept awake while the game runs.
   static bool neverSleep();

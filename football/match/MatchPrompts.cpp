@@ -51,13 +51,15 @@ std::vector<std::string> MatchPrompts::lines() const {
 void MatchPrompts::onOverlay(engine::Overlay& overlay) {
   const std::vector<std::string> words = lines();
   if (words.empty()) return;
+  // The aim mark first, so the card's panel covers any dots that run behind it and its text stays
+  // readable wherever the thrower stands.
+  if (coreGame && coreGame->state == State::SAQUE_BANDA_APUNTANDO) drawAim(overlay);
   std::vector<BannerLine> card;
   for (std::size_t i = 0; i < words.size(); ++i) {
     card.push_back(i == 0 ? BannerLine{words[i], kPromptHeight}
                           : BannerLine{words[i], kKeysHeight, kKeysColour});
   }
   drawBannerCard(overlay, kCardMiddle, card);
-  if (coreGame && coreGame->state == State::SAQUE_BANDA_APUNTANDO) drawAim(overlay);
 }
 
 void MatchPrompts::drawAim(engine::Overlay& overlay) const {

@@ -10,7 +10,11 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/ui/Overlay.h"
+#include "engine/ui/internal/LabelCache.h"
 #include "football/match/CoreGame.h"
+#include "football/match/MatchPrompts.h"
 #include "tests/scenes/MatchRun.h"
 
 namespace scenes_test {
@@ -112,8 +116,41 @@ TEST(Restarts, AThrowInFliesFromTheHandsAndMostReachATeamMate) {
   EXPECT_GE(toTeamMate, 3);
 }
 
+// Draws the match prompts' overlay and checks the aim's dots come before the prompt's panel (the
+// largest plain quad), so the panel covers any that run behind it.
+void expectAimDrawnUnderThePrompt(MatchRun& run) {
+  auto* prompts = run.test.world().findObjectOfType<football::MatchPrompts>();
+  ASSERT_NE(prompts, nullptr);
+  engine::ScreenDrawList list;
+  engine::LabelCache labels;
+  engine::Overlay overlay(
+      list, labels,
+      {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+  prompts->onOverlay(overlay);
+  const auto area = [](const engine::ScreenDrawList::Command& quad) {
+    return (quad.corners[2].x - quad.corners[0].x) * (quad.corners[2].y - quad.corners[0].y);
+  };
+  const auto& quads = list.commands();
+  std::size_t panel = quads.size();
+  std::size_t lastDot = 0;
+  int dots = 0;
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    if (quads[i].texture) continue;
+    if (panel == quads.size() || area(quads[i]) > area(quads[panel])) panel = i;
+  }
+  ASSERT_LT(panel, quads.size()) << "the prompt has a panel";
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    if (quads[i].texture || i == panel) continue;
+    ++dots;
+    lastDot = i;
+  }
+  ASSERT_GT(dots, 0) << "the aim is marked";
+  EXPECT_LT(lastDot, panel) << "an aim dot drawn over the prompt's panel";
+}
+
 // The human's throw-in waits for pass with a prompt across the upper middle of the screen and the stick
-// and buttons along the bottom: on either touchline the camera frames the thrower between them.
+// and buttons along the bottom: on either touchline the camera frames the thrower between them, and the
+// dots of his aim go under the prompt's panel, never over its text.
 TEST(Restarts, TheHumansThrowInFramesTheThrowerBetweenThePromptAndTheControls) {
   const ThrowIn throwIns[] = {
       {"the touchline on the camera's side", true, {-D::kHalfWidth - 0.3f, kBallRadius, 6.0f}},
@@ -135,6 +172,7 @@ TEST(Restarts, TheHumansThrowInFramesTheThrowerBetweenThePromptAndTheControls) {
     const float height = seen.y / static_cast<float>(engine::Screen::height());
     EXPECT_GT(height, 0.3f) << "down among the stick and the buttons";
     EXPECT_LT(height, 0.6f) << "up under the prompt";
+    expectAimDrawnUnderThePrompt(run);
   }
 }
 

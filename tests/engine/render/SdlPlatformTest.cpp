@@ -74,6 +74,7 @@ TEST_F(SdlPlatformTest, AQuitEventEndsTheRun) {
 
 TEST_F(SdlPlatformTest, AResolutionRequestSizesTheWindowButFullScreenNeedsTheOption) {
   engine::Screen::setResolution(400, 240, true);
+  EXPECT_EQ(engine::Screen::width(), 320) << "the window is not that size yet: nothing may lay out for it";
   platform->applyScreenRequests();
   EXPECT_FALSE(platform->window().fullScreen()) << "full screen only with --fullscreen";
   EXPECT_EQ(platform->window().drawableWidth(), 400);
@@ -94,6 +95,7 @@ TEST_F(SdlPlatformTest, AResolutionRequestLeavesASizeTheRunOrTheUserChose) {
   platform = SdlPlatform::open(config, false, sink(), true);
   ASSERT_NE(platform, nullptr);
   engine::Screen::setResolution(400, 240, false);
+  EXPECT_EQ(engine::Screen::width(), 320) << "not even for the frame before the window takes the request";
   platform->applyScreenRequests();
   EXPECT_EQ(platform->window().drawableWidth(), 320);
   EXPECT_EQ(engine::Screen::width(), 320);
