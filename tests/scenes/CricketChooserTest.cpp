@@ -14,6 +14,7 @@
 #include "scenes/Scenes.h"
 #include "shell/PauseScript.h"
 #include "shell/SceneTable.h"
+#include "tests/support/KeyTap.h"
 #include "tests/support/TestWorld.h"
 
 namespace scenes_test {
@@ -39,12 +40,7 @@ TEST(CricketChooserTest, OnASmallWindowTheTilesAreBigAndTheKeysReachAndChooseThe
   };
   EXPECT_GE(tileRect(0).width, 100.0f) << "a tile wide enough for a two-word name in readable letters";
 
-  auto tap = [&](engine::KeyCode key) {
-    script.pressKey(key);
-    test.step();
-    script.releaseKey(key);
-    test.step();
-  };
+  auto tap = [&](engine::KeyCode key) { testing_support::tapKey(test, script, key); };
   auto* keys = chooser->keys.get();
   ASSERT_NE(keys, nullptr);
   ASSERT_NE(keys->focused(), nullptr);
@@ -76,12 +72,7 @@ struct ChooserScene {
     test.step(3);
     chooser = test.world().findObjectOfType<cricket::TeamChooser>();
   }
-  void tap(engine::KeyCode key) {
-    script.pressKey(key);
-    test.step();
-    script.releaseKey(key);
-    test.step();
-  }
+  void tap(engine::KeyCode key) { testing_support::tapKey(test, script, key); }
 
   testing_support::TestWorld test{1.0 / 30.0};
   engine::ScriptedInput script{test.runtime().input()};

@@ -20,6 +20,7 @@
 #include "scenes/Cricket.h"
 #include "scenes/Scenes.h"
 #include "shell/SceneTable.h"
+#include "tests/support/KeyTap.h"
 #include "tests/support/TestWorld.h"
 
 namespace scenes_test {
@@ -58,12 +59,7 @@ class CricketSetUpPicturesTest : public ::testing::TestWithParam<engine::Vector2
   }
   void TearDown() override { engine::Screen::reset(); }
 
-  void tap(engine::KeyCode key) {
-    script.pressKey(key);
-    test.step();
-    script.releaseKey(key);
-    test.step();
-  }
+  void tap(engine::KeyCode key) { testing_support::tapKey(test, script, key); }
   void click(engine::Button& button) {
     const engine::Vector2 at = button.getComponent<engine::RectTransform>()->screenRect().center();
     script.pressMouse(engine::MouseButton::Left, at);

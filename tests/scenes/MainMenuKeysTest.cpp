@@ -14,6 +14,7 @@
 #include "scenes/Scenes.h"
 #include "shell/AdsManager.h"
 #include "shell/PreferenceKeys.h"
+#include "tests/support/KeyTap.h"
 #include "tests/support/TestWorld.h"
 
 namespace scenes_test {
@@ -35,12 +36,7 @@ class MainMenuKeysTest : public ::testing::Test {
   }
   void TearDown() override { engine::Screen::reset(); }
 
-  void tap(engine::KeyCode key) {
-    script.pressKey(key);
-    test.step();
-    script.releaseKey(key);
-    test.step();
-  }
+  void tap(engine::KeyCode key) { testing_support::tapKey(test, script, key); }
   std::string focused() const { return keys->focused() ? keys->focused()->gameObject().name() : ""; }
   // Past the welcome, into the shop from its button with this many coins to spend.
   void openTheShopWith(int coins) {

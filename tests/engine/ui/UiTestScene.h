@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenBuilder.h"
+#include "tests/support/KeyTap.h"
 #include "tests/support/TestWorld.h"
 
 namespace engine {
@@ -83,13 +84,7 @@ class UiTestScene : public ::testing::Test {
     return rect.gameObject().addComponent<engine::Button>();
   }
 
-  // Presses and lets go of a key, a frame each.
-  void tap(engine::KeyCode key) {
-    script.pressKey(key);
-    test.step();
-    script.releaseKey(key);
-    test.step();
-  }
+  void tap(engine::KeyCode key) { testing_support::tapKey(test, script, key); }
 
   testing_support::TestWorld test;
   engine::ScriptedInput script{test.runtime().input()};
