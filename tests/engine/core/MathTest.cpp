@@ -7,17 +7,14 @@
 #include "engine/core/Matrix4.h"
 #include "engine/core/Quaternion.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/VectorNear.h"
 
 namespace {
 
 using engine::Quaternion;
 using engine::Vector3;
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::expectNear;
 
 TEST(QuaternionTest, WorldConventions) {
   // A positive yaw turns +z toward +x; a positive pitch turns +z downward; a positive roll turns +x toward

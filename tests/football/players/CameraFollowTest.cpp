@@ -11,6 +11,7 @@
 #include "football/players/MyCamera.h"
 #include "football/players/my_camera_follow.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/VectorNear.h"
 
 namespace football_test {
 namespace {
@@ -19,11 +20,7 @@ using engine::Vector3;
 using football::CoreGame;
 using InGameState = CoreGame::InGameState;
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::expectNear;
 
 // The match camera on the director's object, behind the touchline at x = -14, and a ball at rest.
 class CameraFollow : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "engine/core/Quaternion.h"
 #include "football/players/RotateSelector.h"
 #include "tests/football/match/MatchWorld.h"
+#include "tests/support/VectorNear.h"
 
 namespace football {
 namespace {
@@ -11,11 +12,7 @@ namespace {
 using engine::Quaternion;
 using engine::Vector3;
 
-void expectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testing_support::expectNear;
 
 // The marker turns to where the stick steers as the camera sees it, laid flat by its model's turn, and
 // stays as it was while the stick is centred.
