@@ -6,6 +6,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/physics/ConstantForce.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/VectorNear.h"
 
 namespace physics_test {
 namespace {
@@ -26,11 +27,7 @@ class RigidbodyTest : public PhysicsFixture {
   }
 };
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::expectNear;
 
 struct ModeCase {
   const char* name;

@@ -9,17 +9,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/VectorNear.h"
 
 namespace {
 
 using engine::Quaternion;
 using engine::Vector3;
 
-void expectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testing_support::expectNear;
 
 struct Scene {
   testing_support::TestWorld test;
